@@ -1,0 +1,151 @@
+// The program's HTTP client: one plain HTTP/1.0 GET at a time, worked off
+// asynchronously on the calling thread's event loop. The body goes into the
+// receive stream block by block as it arrives; the end of every request is
+// reported once through OnRequestDone. Relocations are followed here, so the
+// caller sees only the last response.
+#pragma once
+
+#include "HostLookup.h"
+#include "HttpAddress.h"
+#include "HttpResponseReader.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QIODevice>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QTcpSocket;
+
+namespace norvale::update {
+
+class THttpCli : public QObject {
+    Q_OBJECT
+public:
+    // The kind of request OnRequestDone reports; this client only ever GETs.
+    static constexpr int RequestGet = 1;
+
+    // The `error` OnRequestDone reports: 0 when the exchange ended normally
+    // (whatever status the server answered), one of these otherwise.
+    enum RequestError : quint16 {
+        NoError = 0,
+        Aborted,
+        HostNotFound,
+        ConnectFailed,
+        ConnectionError,
+        TimedOut,
+        TooManyRedirections,
+        DocumentIncomplete,
+        NoResponse,
+        LineTooLong,
+        BadStatusLine,
+        WriteFailed,
+        BadAddress,
+    };
+
+    // Relocations followed for one request before it fails.
+    static constexpr int maxRedirections = 20;
+    // Bytes taken from the socket at a time; also the bound of its read buffer.
+    static constexpr qsizetype readBlockSize = 64 * 1024;
+
+    explicit THttpCli(QObject *parent = nullptr);
+    ~THttpCli() override; // ends a running request without reporting it
+
+    void setURL(const QString &url) { m_url = url; }
+    QString URL() const { return m_url; }
+    // An empty proxy host means a direct connection.
+    void setProxy(const QString &host) { m_proxy = host; }
+    QString Proxy() const { return m_proxy; }
+    void setProxyPort(const QString &port) { m_proxyPort = port; }
+    QString ProxyPort() const { return m_proxyPort; }
+
+    // Where the body goes; not owned. Without a stream the body is counted
+    // and dropped.
+    void setRcvdStream(QIODevice *stream) { m_stream = stream; }
+    QIODevice *RcvdStream() const { return m_stream; }
+
+    // Starts a GET of URL() and returns at once; all else happens in the
+    // event loop. Throws EHttpException("HTTP component is busy") while a
+    // request runs.
+    void GetASync();
+    // Ends the running request at once: status 404, "Connection aborted on
+    // request", and OnRequestDone is called before Abort returns. Does
+    // nothing when no request runs (or it has already ended).
+    void Abort();
+
+    // The status of the last response, 0 until a status line arrived; 404
+    // when the client itself failed.
+    int StatusCode() const { return m_statusCode; }
+    // The text after the status code, or the client's own failure text.
+    QString ReasonPhrase() const { return m_reasonPhrase; }
+    // Body bytes of the current request written to the stream so far.
+    qint64 RcvdCount() const { return m_rcvdCount; }
+    // From the response's Content-Length; -1 when it announced none.
+    qint64 ContentLength() const { return m_contentLength; }
+    // True from GetASync until OnRequestDone has been called.
+    bool busy() const { return m_phase != Phase::Idle; }
+
+    // Fired for every block of body written to the stream, RcvdCount already
+    // counting it.
+    std::function<void(QObject *sender)> OnDocData;
+    // Fired once per request after it has ended, always from the event loop
+    // or from Abort, never from inside GetASync.
+    std::function<void(QObject *sender, int rqType, quint16 error)> OnRequestDone;
+
+    // No byte moving for this long ends the request ("Connection timed out").
+    void setIdleTimeout(int ms) { m_idleTimeoutMs = ms; }
+    int idleTimeout() const { return m_idleTimeoutMs; }
+    // Replaces the system resolver (for tests).
+    void setHostLookup(HostLookup lookup) { m_hostLookup = std::move(lookup); }
+
+private:
+    enum class Phase { Idle, Running, Ending };
+
+    void startHop();
+    void connectTo(const QList<QHostAddress> &addresses, quint16 port);
+    void tryNextAddress();
+    void onConnected();
+    void onSocketError();
+    void readAvailable();
+    void onClosed();
+    bool process(QByteArrayView data);
+    bool followRelocation();
+    bool writeBody(QByteArrayView block);
+    void failFromReader();
+    void dropSocket();
+    void touch();
+    void finish(quint16 error, const QString &failureText = {});
+    void endWithLineTooLong();
+    template <typename Call> void deliver(Call &&call);
+
+    QString m_url;
+    QString m_proxy;
+    QString m_proxyPort = QStringLiteral("80");
+    QIODevice *m_stream = nullptr;
+    int m_idleTimeoutMs = 30000;
+    HostLookup m_hostLookup;
+
+    Phase m_phase = Phase::Idle;
+    quint64 m_generation = 0; // bumped at every hop and end; late callbacks compare it
+    int m_statusCode = 0;
+    QString m_reasonPhrase;
+    qint64 m_rcvdCount = 0;
+    qint64 m_contentLength = -1;
+
+    QString m_hopUrl;
+    HttpAddress m_address;
+    int m_redirections = 0;
+    QList<QHostAddress> m_addresses;
+    quint16 m_connectPort = 0;
+    QTcpSocket *m_socket = nullptr;
+    bool m_connected = false;
+    HttpResponseReader m_reader;
+    QByteArray m_block;
+    QTimer m_idleTimer;
+};
+
+} // namespace norvale::update
