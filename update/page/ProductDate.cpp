@@ -1,0 +1,60 @@
+#include "ProductDate.h"
+
+#include "DateEncode.h"
+#include "WholeNumber.h"
+
+namespace norvale::update {
+
+namespace {
+
+qint32 readDatePart(QByteArrayView text)
+{
+    if (const std::optional<qint32> value = readWholeNumber(text))
+        return *value;
+    throw PageDateError(QStringLiteral("'%1' is not a valid integer value").arg(pageText(text)));
+}
+
+char upperAscii(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// 1..12 for the first three letters of a month name. Any three letters of
+// the table count for the month they fall in; anything else gives 0.
+int monthOf(QByteArrayView text)
+{
+    static constexpr QByteArrayView table = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
+    QByteArray head = text.first(qMin<qsizetype>(3, text.size())).toByteArray();
+    for (char &c : head)
+        c = upperAscii(c);
+    if (head.isEmpty())
+        return 0;
+    const qsizetype found = table.indexOf(head);
+    return found < 0 ? 0 : int((found + 1 + 2) / 3);
+}
+
+} // namespace
+
+double ParseProductDate(const QByteArray &text, TWfiDateFormat format)
+{
+    if (format == TWfiDateFormat::wfidNone)
+        return 0.0;
+
+    const int month = monthOf(text);
+
+    // Without a comma there are no characters before it: the empty day text
+    // then fails to read like any other bad day.
+    const qsizetype comma = text.indexOf(',');
+    const qsizetype dayStart = comma < 0 ? 0 : qMax<qsizetype>(0, comma - 2);
+    const qsizetype dayLength = comma < 0 ? 0 : comma - dayStart;
+    const qint32 day = readDatePart(QByteArrayView(text).sliced(dayStart, dayLength));
+
+    const qsizetype yearLength = qMin<qsizetype>(4, text.size());
+    const qint32 year = readDatePart(QByteArrayView(text).last(yearLength));
+
+    if (const std::optional<qint32> days = encodeDate(year, month, day))
+        return *days;
+    throw PageDateError(QStringLiteral("Invalid argument to date encode"));
+}
+
+} // namespace norvale::update
