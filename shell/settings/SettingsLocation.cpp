@@ -1,0 +1,44 @@
+#include "SettingsLocation.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace norvale {
+
+namespace {
+
+// Asks the file system itself: permission bits alone do not tell about
+// read-only media or an administrator's rights.
+bool canCreateFileIn(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".norvale-probe-XXXXXX")));
+    return probe.open();
+}
+
+} // namespace
+
+QString findFileIgnoringCase(const QString &folder, const QString &fileName)
+{
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : names) {
+        if (name.compare(fileName, Qt::CaseInsensitive) == 0)
+            return dir.filePath(name);
+    }
+    return dir.filePath(fileName);
+}
+
+QString settingsFolder(const QString &programFolder, const QString &fileName,
+                       const QString &fallbackFolder)
+{
+    if (canCreateFileIn(programFolder) ||
+        QFileInfo::exists(findFileIgnoringCase(programFolder, fileName)))
+        return programFolder;
+    QDir().mkpath(fallbackFolder);
+    return fallbackFolder;
+}
+
+} // namespace norvale
