@@ -1,0 +1,57 @@
+// One running copy per user and lock name. The first copy takes a lock file
+// and listens on a local socket; a later copy finds the lock taken and knocks
+// on the socket so that the running copy comes to the front. A copy that
+// crashed leaves a stale lock, which the next start takes over.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+namespace norvale {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // lockName: the application title in the program; tests pass a name of
+    // their own so they never meet a running program.
+    explicit SingleInstance(const QString &lockName, QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // True for the first copy, which then listens for activation requests and
+    // keeps the lock until it is destroyed. False when another copy holds it.
+    // A lock that cannot be made at all (no writable runtime folder) counts
+    // as first: the program then runs rather than silently never starting.
+    bool acquire();
+
+    // From a copy whose acquire() was false: asks the running copy to come to
+    // the front. True when the running copy confirmed the request within
+    // timeoutMs.
+    bool notifyRunningCopy(int timeoutMs = 5000);
+
+    // Per-user names derived from the lock name.
+    QString serverName() const { return m_serverName; }
+    QString lockFilePath() const { return m_lockFilePath; }
+
+    // A name safe for a socket or file name: the lock name's letters and
+    // digits, a hash of the full lock name and the user id.
+    static QString baseNameFor(const QString &lockName);
+
+signals:
+    // A later copy asked this one to come to the front.
+    void activationRequested();
+
+private:
+    void acceptConnections();
+
+    QString m_serverName;
+    QString m_lockFilePath;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer *m_server = nullptr;
+};
+
+} // namespace norvale
