@@ -68,8 +68,10 @@ done
 base="http://127.0.0.1:$port"
 
 echo "== (a) 1 MiB page, time per fetch"
-NORVALE_BENCH_URL="$base/page.htm" "$bench" --benchmark_repetitions=5 \
-  --benchmark_report_aggregates_only=true --benchmark_out="$work/a.json" --benchmark_out_format=json
+# Repetitions of the two interleave at random, so that a change of load on a
+# shared machine falls on both alike.
+NORVALE_BENCH_URL="$base/page.htm" "$bench" --benchmark_repetitions=10 \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true --benchmark_out="$work/a.json" --benchmark_out_format=json
 python3 - "$work/a.json" <<'PY'
 import json, sys
 runs = json.load(open(sys.argv[1]))["benchmarks"]
