@@ -1,0 +1,49 @@
+// A currency amount field. It holds its value in extended precision and shows
+// it as a currency amount of the user's locale; while it has the focus it
+// shows the plain digits for editing and takes only what a number needs.
+#pragma once
+
+#include "NumberLocale.h"
+
+#include <QLineEdit>
+
+namespace norvale {
+
+class AmountEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit AmountEdit(calc::NumberLocale locale, QWidget *parent = nullptr);
+
+    long double value() const { return m_value; }
+    // Stores the value when it differs from the current one and shows it.
+    // Throws calc::MathError after storing when it cannot be shown; the text
+    // then keeps what it showed before.
+    void setValue(long double value);
+
+    const calc::NumberLocale &numberLocale() const { return m_locale; }
+
+    // Characters typed while the field has the focus, beyond which only the
+    // decimal separator and the minus add one each.
+    static constexpr int typedLengthLimit = 12;
+
+signals:
+    // The focus moved to another control of the window, after the field
+    // has taken in its text.
+    void exited();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void refresh();
+    bool acceptsTyped(const QString &typed) const;
+    bool fitsLengthLimit(const QString &typed) const;
+
+    calc::NumberLocale m_locale;
+    long double m_value = 0;
+    bool m_editing = false;
+};
+
+} // namespace norvale

@@ -1,0 +1,134 @@
+#include "CalculatorPanel.h"
+
+#include "AmountEdit.h"
+#include "CalcErrors.h"
+#include "Desktop.h"
+#include "FixedDecimalEdit.h"
+#include "Frequency.h"
+#include "FrequencyList.h"
+#include "LoanMath.h"
+#include "NumberText.h"
+
+#include <QLabel>
+
+namespace norvale {
+
+const QString CalculatorPanel::mathErrorCaption = QStringLiteral("Information");
+const QString CalculatorPanel::mathErrorText =
+    QStringLiteral("Valid results cannot be calculated using\n\rthe variables you have entered."
+                   "\n\r\n\rPlease try again with reasonable values.");
+
+CalculatorPanel::CalculatorPanel(QWidget *parent, calc::NumberLocale locale)
+    : QFrame(parent), m_locale(std::move(locale))
+{
+    setUpPanel();
+    createLabels();
+    createFields();
+    chainTabOrder();
+    connectPasses();
+}
+
+void CalculatorPanel::connectPasses()
+{
+    // Each handler only starts the pass; what it throws goes on to the
+    // application's exception handler.
+    for (AmountEdit *field : {m_edtLoan, m_edtPayment})
+        connect(field, &AmountEdit::exited, this, [this, field] { calculate(field); });
+    for (FixedDecimalEdit *field : {m_edtTerm, m_edtInterest})
+        connect(field, &FixedDecimalEdit::exited, this, [this, field] { calculate(field); });
+    connect(m_cbFrequency, &FrequencyList::changed, this, [this] { calculate(m_cbFrequency); });
+    connect(m_cbFrequency, &FrequencyList::exited, this, [this] { calculate(m_cbFrequency); });
+}
+
+void CalculatorPanel::calculate(QObject *sender)
+{
+    if (sender == m_cbFrequency && !calc::frequencyIndexOf(frequencyText()))
+        setFrequencyTextFromCode(calc::defaults::frequencyText.toString());
+    setFrequencyIndexFromText();
+    const long double years =
+        static_cast<long double>(m_edtTerm->value()) / calc::termLabelDivisor(m_frequencyIndex);
+    showTermLabel(calc::termLabelText(years, m_locale));
+    doTheMath();
+}
+
+void CalculatorPanel::doTheMath()
+{
+    // Recorded first: a pass that fails later still keeps these inputs.
+    m_lastLoan = static_cast<double>(m_edtLoan->value());
+    m_lastInterest = m_edtInterest->value();
+    m_lastTerm = m_edtTerm->value();
+    m_lastPayment = static_cast<double>(m_edtPayment->value());
+
+    const int frequency = m_frequencyIndex;
+    const double amount = static_cast<double>(m_edtLoan->value());
+    // Through the 15-digit text: a term is first brought to 15 digits, and a
+    // fraction or a term beyond 32 bits fails as no integer.
+    const int count = calc::parseInteger(calc::generalFloatText(m_edtTerm->value(), m_locale));
+    const double rate = m_edtInterest->value();
+
+    const double payment = calc::CalcPayment(count, frequency, amount, rate);
+    m_edtPayment->setValue(payment);
+    // The totals come from the payment as computed, not as shown in cents.
+    m_edtTotalPaid->setValue(static_cast<long double>(payment) * count);
+    m_edtInterestPaid->setValue(static_cast<long double>(count) * payment - amount);
+}
+
+void CalculatorPanel::setDefaultInputs()
+{
+    m_edtLoan->setValue(calc::defaults::loan);
+    m_edtInterest->setValue(calc::defaults::interest);
+    m_edtTerm->setValue(calc::defaults::term);
+    setFrequencyTextFromCode(calc::defaults::frequencyText.toString());
+    m_frequencyIndex = calc::defaults::frequencyIndex;
+}
+
+void CalculatorPanel::btnResetClick(QObject *sender)
+{
+    setDefaultInputs();
+    m_edtLoan->setFocus(Qt::OtherFocusReason);
+    calculate(sender);
+}
+
+void CalculatorPanel::recoverFromMathError()
+{
+    showMessage(mathErrorText, mathErrorCaption, MessageIcon::Information);
+    setDefaultInputs();
+    // Before the window is first shown there is nowhere to put the focus.
+    if (window()->isVisible())
+        m_edtLoan->setFocus(Qt::OtherFocusReason);
+}
+
+bool CalculatorPanel::isMathError(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const calc::MathError &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void CalculatorPanel::setFrequencyTextFromCode(const QString &text)
+{
+    m_cbFrequency->setTextFromCode(text);
+}
+
+QString CalculatorPanel::frequencyText() const
+{
+    return m_cbFrequency->currentText();
+}
+
+void CalculatorPanel::setFrequencyIndexFromText()
+{
+    if (const std::optional<int> index = calc::frequencyIndexOf(frequencyText()))
+        m_frequencyIndex = *index;
+}
+
+void CalculatorPanel::showTermLabel(const QString &text)
+{
+    m_lblTerm->setText(text);
+    m_lblTerm->adjustSize();
+}
+
+} // namespace norvale

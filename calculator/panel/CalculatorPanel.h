@@ -1,0 +1,99 @@
+// The calculator panel: the four inputs, the term of the loan and the three
+// results, and the calculation pass that turns the inputs into the results.
+// The panel also holds the calculator's state: the frequency index and the
+// last values of the latest pass.
+#pragma once
+
+#include "NumberLocale.h"
+
+#include <QFrame>
+
+#include <exception>
+
+class QLabel;
+
+namespace norvale {
+
+class AmountEdit;
+class FixedDecimalEdit;
+class FrequencyList;
+
+class CalculatorPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit CalculatorPanel(QWidget *parent = nullptr,
+                             calc::NumberLocale locale = calc::NumberLocale::fromSystem());
+
+    // The calculation pass. Throws what fails (calc::ConversionError,
+    // calc::MathError); catches nothing. sender matters only when it is the
+    // frequency list, whose text is then checked first.
+    void calculate(QObject *sender);
+    // The results step that ends every pass.
+    void doTheMath();
+    // The default inputs in the fields, the list and the frequency index.
+    void setDefaultInputs();
+    // The reset: default inputs, focus to the amount field, a pass.
+    void btnResetClick(QObject *sender);
+    // After a pass failed with a math error: tells the user, puts the default
+    // inputs back and, once the window is shown, the focus in the amount.
+    void recoverFromMathError();
+    static bool isMathError(std::exception_ptr error);
+
+    // Puts a text in the frequency list without starting a pass.
+    void setFrequencyTextFromCode(const QString &text);
+    QString frequencyText() const;
+    int frequencyIndex() const { return m_frequencyIndex; }
+    // Sets the index from the list's text; a text that is no frequency leaves
+    // it as it is.
+    void setFrequencyIndexFromText();
+
+    // The inputs of the latest pass, kept in the settings file.
+    double lastLoan() const { return m_lastLoan; }
+    double lastInterest() const { return m_lastInterest; }
+    double lastTerm() const { return m_lastTerm; }
+    double lastPayment() const { return m_lastPayment; }
+    void setLastLoan(double value) { m_lastLoan = value; }
+    void setLastInterest(double value) { m_lastInterest = value; }
+    void setLastTerm(double value) { m_lastTerm = value; }
+    void setLastPayment(double value) { m_lastPayment = value; }
+
+    AmountEdit *edtLoan() const { return m_edtLoan; }
+    FrequencyList *cbFrequency() const { return m_cbFrequency; }
+    FixedDecimalEdit *edtTerm() const { return m_edtTerm; }
+    FixedDecimalEdit *edtInterest() const { return m_edtInterest; }
+    AmountEdit *edtPayment() const { return m_edtPayment; }
+    AmountEdit *edtInterestPaid() const { return m_edtInterestPaid; }
+    AmountEdit *edtTotalPaid() const { return m_edtTotalPaid; }
+    QLabel *lblTerm() const { return m_lblTerm; }
+
+    const calc::NumberLocale &numberLocale() const { return m_locale; }
+
+    static const QString mathErrorCaption;
+    static const QString mathErrorText;
+
+private:
+    void setUpPanel();
+    void createLabels();
+    void createFields();
+    void chainTabOrder();
+    void connectPasses();
+    void showTermLabel(const QString &text);
+
+    calc::NumberLocale m_locale;
+    int m_frequencyIndex = 0;
+    double m_lastLoan = 0;
+    double m_lastInterest = 0;
+    double m_lastTerm = 0;
+    double m_lastPayment = 0;
+
+    AmountEdit *m_edtLoan = nullptr;
+    FrequencyList *m_cbFrequency = nullptr;
+    FixedDecimalEdit *m_edtTerm = nullptr;
+    FixedDecimalEdit *m_edtInterest = nullptr;
+    AmountEdit *m_edtPayment = nullptr;
+    AmountEdit *m_edtInterestPaid = nullptr;
+    AmountEdit *m_edtTotalPaid = nullptr;
+    QLabel *m_lblTerm = nullptr;
+};
+
+} // namespace norvale

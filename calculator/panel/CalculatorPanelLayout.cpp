@@ -1,0 +1,151 @@
+// Building the calculator panel: its look, labels, fields and tab order.
+#include "CalculatorPanel.h"
+
+#include "AmountEdit.h"
+#include "FixedDecimalEdit.h"
+#include "Frequency.h"
+#include "FrequencyList.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace norvale {
+
+namespace {
+
+constexpr int fieldLeft = 150;
+constexpr int fieldWidth = 110;
+constexpr int fieldHeight = 23;
+constexpr int labelHeight = 15;
+
+struct LabelSpec {
+    const char *name;
+    int left;
+    int top;
+    int width;
+    const char *caption;
+    Qt::Alignment alignment;
+    bool bold;
+};
+
+constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+
+constexpr LabelSpec labels[] = {
+    {"Label21", 97, 6, 89, "Loan Calculator", right, true},
+    {"lbl1", 46, 30, 98, "Amount Borrowed", right, false},
+    {"Label5", 36, 55, 108, "Payment Frequency", right, false},
+    {"lblFrequency", 28, 82, 116, "Number of Payments", right, false},
+    {"lbl3", 33, 108, 111, "Annual Interest Rate", right, false},
+    {"Label6", 22, 139, 129, "The term of this loan is", right, true},
+    {"lblTerm", 154, 139, 67, "", left, true},
+    {"Label2", 51, 166, 93, "Payment Amount", right, false},
+    {"Label4", 45, 191, 99, "Total Interest Paid", right, false},
+    {"Label3", 44, 216, 100, "Total Amount Paid", right, false},
+};
+
+void colour(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+// The common settings of a field: place, name, hint and background.
+void placeField(QWidget *field, const char *name, int top, const QString &hint, const QColor &base)
+{
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(fieldLeft, top, fieldWidth, fieldHeight);
+    field->setProperty("hint", hint);
+    colour(field, QPalette::Base, base);
+}
+
+void makeOutput(AmountEdit *field, bool readOnly)
+{
+    // Outputs are reached with the mouse only.
+    field->setFocusPolicy(Qt::ClickFocus);
+    field->setReadOnly(readOnly);
+}
+
+} // namespace
+
+void CalculatorPanel::setUpPanel()
+{
+    setObjectName(QStringLiteral("Panel1"));
+    setFixedSize(272, 249);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    colour(this, QPalette::Window, QApplication::palette().color(QPalette::Button));
+    QFont panelFont(QStringLiteral("Arial"));
+    panelFont.setPixelSize(12);
+    setFont(panelFont);
+}
+
+void CalculatorPanel::createLabels()
+{
+    for (const LabelSpec &spec : labels) {
+        auto *label = new QLabel(QString::fromLatin1(spec.caption), this);
+        label->setObjectName(QString::fromLatin1(spec.name));
+        label->setGeometry(spec.left, spec.top, spec.width, labelHeight);
+        label->setAlignment(spec.alignment);
+        if (spec.bold) {
+            QFont bold = label->font();
+            bold.setBold(true);
+            label->setFont(bold);
+        }
+        if (label->objectName() == u"lblTerm")
+            m_lblTerm = label;
+        if (label->objectName() == u"Label21")
+            colour(label, QPalette::WindowText, Qt::blue);
+    }
+}
+
+void CalculatorPanel::createFields()
+{
+    m_edtLoan = new AmountEdit(m_locale, this);
+    placeField(m_edtLoan, "edtLoan", 27, QStringLiteral(" Enter the amount of the loan"),
+               Qt::white);
+
+    m_cbFrequency = new FrequencyList(this);
+    placeField(m_cbFrequency, "cbFrequency", 53, QStringLiteral("Choose payment frequency"),
+               Qt::white);
+
+    m_edtTerm = new FixedDecimalEdit(0, m_locale, this);
+    placeField(m_edtTerm, "edtTerm", 79, QStringLiteral("Enter the number of payment periods"),
+               Qt::white);
+
+    m_edtInterest = new FixedDecimalEdit(3, m_locale, this);
+    placeField(m_edtInterest, "edtInterest", 105, QStringLiteral(" Enter the annual interest rate"),
+               Qt::white);
+
+    m_edtPayment = new AmountEdit(m_locale, this);
+    placeField(m_edtPayment, "edtPayment", 163, QStringLiteral("Calculated payment amount"),
+               Qt::yellow);
+    makeOutput(m_edtPayment, false);
+
+    m_edtInterestPaid = new AmountEdit(m_locale, this);
+    placeField(m_edtInterestPaid, "edtInterestPaid", 188,
+               QStringLiteral("Total interest paid over term of loan"), Qt::yellow);
+    makeOutput(m_edtInterestPaid, true);
+
+    m_edtTotalPaid = new AmountEdit(m_locale, this);
+    placeField(m_edtTotalPaid, "edtTotalPaid", 213,
+               QStringLiteral("Total amount paid over term of loan"), Qt::yellow);
+    makeOutput(m_edtTotalPaid, true);
+
+    m_edtLoan->setValue(calc::defaults::loan);
+    m_cbFrequency->setTextFromCode(calc::defaults::frequencyText.toString());
+    m_edtTerm->setValue(calc::defaults::term);
+    m_edtInterest->setValue(calc::defaults::interest);
+}
+
+void CalculatorPanel::chainTabOrder()
+{
+    QWidget *const order[] = {m_edtLoan,    m_cbFrequency,     m_edtTerm,     m_edtInterest,
+                              m_edtPayment, m_edtInterestPaid, m_edtTotalPaid};
+    for (std::size_t k = 1; k < std::size(order); ++k)
+        QWidget::setTabOrder(order[k - 1], order[k]);
+}
+
+} // namespace norvale

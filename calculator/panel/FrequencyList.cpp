@@ -1,0 +1,40 @@
+#include "FrequencyList.h"
+
+#include "FocusExit.h"
+#include "Frequency.h"
+
+#include <QLineEdit>
+
+namespace norvale {
+
+FrequencyList::FrequencyList(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // No completion: a typed character stays what it is.
+    setCompleter(nullptr);
+    addItems(calc::frequencyListTexts());
+    setMaxVisibleItems(count());
+    connect(this, &QComboBox::activated, this, &FrequencyList::changed);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &FrequencyList::changed);
+}
+
+void FrequencyList::setTextFromCode(const QString &text)
+{
+    // Keeping the current item in step with the text means leaving the list
+    // never "activates" an item on its own.
+    const int item = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (item >= 0 && item != currentIndex())
+        setCurrentIndex(item);
+    if (currentText() != text)
+        setEditText(text);
+}
+
+void FrequencyList::focusOutEvent(QFocusEvent *event)
+{
+    QComboBox::focusOutEvent(event);
+    if (isExitToAnotherControl(this, event))
+        emit exited();
+}
+
+} // namespace norvale

@@ -1,0 +1,28 @@
+// The payment frequency list: an editable drop-down list whose change event
+// fires only for what the user does (typing, picking an item), never for a
+// text put there by the program.
+#pragma once
+
+#include <QComboBox>
+
+namespace norvale {
+
+class FrequencyList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit FrequencyList(QWidget *parent = nullptr);
+
+    // Puts a text in the edit box without a change event.
+    void setTextFromCode(const QString &text);
+
+signals:
+    // The user edited the text or picked an item (its text is in place).
+    void changed();
+    // The focus moved to another control of the window.
+    void exited();
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+};
+
+} // namespace norvale

@@ -1,0 +1,794 @@
+// The calculator panel: its controls, the calculation pass, the events that
+// start it, the reset and the recovery after a math error.
+#include "AmountEdit.h"
+#include "CalcErrors.h"
+#include "CalculatorPanel.h"
+#include "FakeDesktop.h"
+#include "FieldTestWindow.h"
+#include "FixedDecimalEdit.h"
+#include "FrequencyList.h"
+#include "TestMain.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace norvale;
+using calc::NumberLocale;
+
+class TestCalculatorPanel : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void panelSettings();
+    void labels_data();
+    void labels();
+    void fields_data();
+    void fields();
+    void tabOrder();
+    void initialContents();
+
+    void defaultPassAndLastValues();
+    void passPerFrequency_data();
+    void passPerFrequency();
+    void passEdgeCases_data();
+    void passEdgeCases();
+    void negativeCount();
+    void termLabel_data();
+    void termLabel();
+    void termThatIsNoInteger_data();
+    void termThatIsNoInteger();
+    void termTextThatIsNoNumberStopsBeforeTheLabel();
+    void outputThatCannotBeShown();
+    void commaDecimals();
+
+    void listTextCheckedOnlyWhenTheListStartsThePass();
+    void codeTextStartsNoPass();
+    void unmatchedRestoredTextLeavesTheIndex();
+    void typingIntoTheList();
+    void pastingAWholeText();
+    void pickingAnItem();
+    void leavingAControl_data();
+    void leavingAControl();
+    void typedAmountTakenByThePass();
+
+    void resetRunsAPassEvenOnDefaults();
+    void rateTextThatIsNoNumberResetsNothing();
+    void mathErrorRecoveryAfterAnExit();
+    void recoveryBeforeTheWindowIsShown();
+    void isMathError();
+
+private:
+    QString shown(AmountEdit *field) const { return field->text(); }
+    void pasteInto(QLineEdit *field, const QString &text);
+
+    std::unique_ptr<test::FakeDesktop> m_desktop;
+    std::unique_ptr<QWidget> m_window;
+    CalculatorPanel *m_panel = nullptr;
+    QLineEdit *m_elsewhere = nullptr;
+};
+
+void TestCalculatorPanel::init()
+{
+    m_desktop = std::make_unique<test::FakeDesktop>();
+    m_window = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(m_window.get());
+    m_panel = new CalculatorPanel(m_window.get(), NumberLocale::unitedStates());
+    m_elsewhere = new QLineEdit(m_window.get());
+    layout->addWidget(m_panel);
+    layout->addWidget(m_elsewhere);
+    m_elsewhere->setFocus();
+    QVERIFY(test::showActive(m_window.get()));
+}
+
+void TestCalculatorPanel::cleanup()
+{
+    m_window.reset();
+    m_desktop.reset();
+}
+
+void TestCalculatorPanel::pasteInto(QLineEdit *field, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(field->text(), text);
+}
+
+// --- The controls ---------------------------------------------------------
+
+void TestCalculatorPanel::panelSettings()
+{
+    QCOMPARE(m_panel->objectName(), QStringLiteral("Panel1"));
+    QCOMPARE(m_panel->size(), QSize(272, 249));
+    QCOMPARE(m_panel->frameShape(), QFrame::Panel);
+    QCOMPARE(m_panel->frameShadow(), QFrame::Raised);
+    QVERIFY(m_panel->autoFillBackground());
+    QCOMPARE(m_panel->palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Button));
+    QCOMPARE(m_panel->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(m_panel->font().pixelSize(), 12);
+    for (const QWidget *child : m_panel->findChildren<QWidget *>())
+        QVERIFY2(child->toolTip().isEmpty(), qPrintable(child->objectName()));
+}
+
+void TestCalculatorPanel::labels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("rightAligned");
+    QTest::addColumn<bool>("bold");
+
+    QTest::newRow("Label21") << "Label21" << QRect(97, 6, 89, 15) << "Loan Calculator" << true
+                             << true;
+    QTest::newRow("lbl1") << "lbl1" << QRect(46, 30, 98, 15) << "Amount Borrowed" << true << false;
+    QTest::newRow("Label5") << "Label5" << QRect(36, 55, 108, 15) << "Payment Frequency" << true
+                            << false;
+    QTest::newRow("lblFrequency") << "lblFrequency" << QRect(28, 82, 116, 15)
+                                  << "Number of Payments" << true << false;
+    QTest::newRow("lbl3") << "lbl3" << QRect(33, 108, 111, 15) << "Annual Interest Rate" << true
+                          << false;
+    QTest::newRow("Label6") << "Label6" << QRect(22, 139, 129, 15) << "The term of this loan is"
+                            << true << true;
+    QTest::newRow("Label2") << "Label2" << QRect(51, 166, 93, 15) << "Payment Amount" << true
+                            << false;
+    QTest::newRow("Label4") << "Label4" << QRect(45, 191, 99, 15) << "Total Interest Paid" << true
+                            << false;
+    QTest::newRow("Label3") << "Label3" << QRect(44, 216, 100, 15) << "Total Amount Paid" << true
+                            << false;
+}
+
+void TestCalculatorPanel::labels()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(bool, rightAligned);
+    QFETCH(bool, bold);
+
+    const auto *label = m_panel->findChild<QLabel *>(name);
+    QVERIFY(label);
+    QCOMPARE(label->geometry(), geometry);
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(bool(label->alignment() & Qt::AlignRight), rightAligned);
+    QCOMPARE(label->font().bold(), bold);
+    QCOMPARE(label->font().pixelSize(), 12);
+    if (name == u"Label21")
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+void TestCalculatorPanel::fields_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<bool>("tabStop");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("hint");
+
+    const QColor white(Qt::white);
+    const QColor yellow(Qt::yellow);
+    QTest::newRow("edtLoan") << "edtLoan" << 27 << true << false << white
+                             << " Enter the amount of the loan";
+    QTest::newRow("cbFrequency") << "cbFrequency" << 53 << true << false << white
+                                 << "Choose payment frequency";
+    QTest::newRow("edtTerm") << "edtTerm" << 79 << true << false << white
+                             << "Enter the number of payment periods";
+    QTest::newRow("edtInterest") << "edtInterest" << 105 << true << false << white
+                                 << " Enter the annual interest rate";
+    QTest::newRow("edtPayment") << "edtPayment" << 163 << false << false << yellow
+                                << "Calculated payment amount";
+    QTest::newRow("edtInterestPaid") << "edtInterestPaid" << 188 << false << true << yellow
+                                     << "Total interest paid over term of loan";
+    QTest::newRow("edtTotalPaid") << "edtTotalPaid" << 213 << false << true << yellow
+                                  << "Total amount paid over term of loan";
+}
+
+void TestCalculatorPanel::fields()
+{
+    QFETCH(QString, name);
+    QFETCH(int, top);
+    QFETCH(bool, tabStop);
+    QFETCH(bool, readOnly);
+    QFETCH(QColor, colour);
+    QFETCH(QString, hint);
+
+    auto *field = m_panel->findChild<QWidget *>(name);
+    QVERIFY(field);
+    QCOMPARE(field->geometry(), QRect(150, top, 110, 23));
+    QCOMPARE(bool(field->focusPolicy() & Qt::TabFocus), tabStop);
+    QVERIFY(field->focusPolicy() & Qt::ClickFocus);
+    QCOMPARE(field->property("hint").toString(), hint);
+    QCOMPARE(field->palette().color(QPalette::Base), colour);
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        QCOMPARE(edit->isReadOnly(), readOnly);
+}
+
+void TestCalculatorPanel::tabOrder()
+{
+    const QList<QWidget *> expected{m_panel->edtLoan(),     m_panel->cbFrequency(),
+                                    m_panel->edtTerm(),     m_panel->edtInterest(),
+                                    m_panel->edtPayment(),  m_panel->edtInterestPaid(),
+                                    m_panel->edtTotalPaid()};
+    QList<QWidget *> chain;
+    for (QWidget *w = expected.first(); chain.size() < expected.size(); w = w->nextInFocusChain()) {
+        if (expected.contains(w))
+            chain.append(w);
+    }
+    QCOMPARE(chain, expected);
+
+    // With the keyboard: the inputs in order, then on past the outputs.
+    m_panel->edtLoan()->setFocus(Qt::TabFocusReason);
+    const QList<QWidget *> byTab{m_panel->cbFrequency(), m_panel->edtTerm(), m_panel->edtInterest(),
+                                 m_elsewhere};
+    for (QWidget *next : byTab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void TestCalculatorPanel::initialContents()
+{
+    QCOMPARE(shown(m_panel->edtLoan()), QStringLiteral("$100,000.00"));
+    QCOMPARE(m_panel->frequencyText(), QStringLiteral("Monthly 12"));
+    QCOMPARE(m_panel->edtTerm()->text(), QStringLiteral("360"));
+    QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("8.750"));
+    QCOMPARE(m_panel->edtTerm()->decimals(), 0);
+    QCOMPARE(m_panel->edtInterest()->decimals(), 3);
+    QVERIFY(m_panel->edtTerm()->alignment() & Qt::AlignHCenter);
+    QVERIFY(m_panel->edtInterest()->alignment() & Qt::AlignHCenter);
+    for (AmountEdit *output :
+         {m_panel->edtPayment(), m_panel->edtInterestPaid(), m_panel->edtTotalPaid()})
+        QCOMPARE(shown(output), QStringLiteral("$0.00"));
+    QCOMPARE(m_panel->frequencyIndex(), 0);
+    QVERIFY(m_panel->cbFrequency()->isEditable());
+    QCOMPARE(m_panel->cbFrequency()->count(), 9);
+    QCOMPARE(m_panel->cbFrequency()->itemText(0), QStringLiteral("Daily 365"));
+    QCOMPARE(m_panel->cbFrequency()->itemText(8), QStringLiteral("Annually 1"));
+    QCOMPARE(m_panel->cbFrequency()->maxVisibleItems(), 9);
+}
+
+// --- The pass ---------------------------------------------------------------
+
+void TestCalculatorPanel::defaultPassAndLastValues()
+{
+    m_panel->calculate(m_panel);
+    QCOMPARE(m_panel->frequencyIndex(), 6);
+    QCOMPARE(m_panel->lblTerm()->text(), QStringLiteral("30.00 years."));
+    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
+    QCOMPARE(shown(m_panel->edtInterestPaid()), QStringLiteral("$183,212.15"));
+    QCOMPARE(shown(m_panel->edtTotalPaid()), QStringLiteral("$283,212.15"));
+    QCOMPARE(m_panel->lastLoan(), 100000.0);
+    QCOMPARE(m_panel->lastInterest(), 8.75);
+    QCOMPARE(m_panel->lastTerm(), 360.0);
+    QCOMPARE(m_panel->lastPayment(), 0.0);
+
+    // The last payment is the one the field held when the pass began.
+    const double firstPayment = static_cast<double>(m_panel->edtPayment()->value());
+    m_panel->edtLoan()->setValue(200000);
+    m_panel->calculate(m_panel);
+    QCOMPARE(m_panel->lastPayment(), firstPayment);
+    QCOMPARE(m_panel->lastLoan(), 200000.0);
+    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$1,573.40"));
+}
+
+void TestCalculatorPanel::passPerFrequency_data()
+{
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QString>("term");
+
+    QTest::newRow("Constant") << "Constant" << 0 << "$8,750.00"
+                              << "15.00 years.";
+    QTest::newRow("Daily 365") << "Daily 365" << 1 << "$289.97"
+                               << "0.99 years.";
+    QTest::newRow("Daily 360") << "Daily 360" << 2 << "$290.14"
+                               << "1.00 year.";
+    QTest::newRow("Weekly 52") << "Weekly 52" << 3 << "$370.58"
+                               << "6.92 years.";
+    QTest::newRow("Biweekly 26") << "Biweekly 26" << 4 << "$479.64"
+                                 << "13.85 years.";
+    QTest::newRow("Bimonthly 24") << "Bimonthly 24" << 5 << "$499.29"
+                                  << "15.00 years.";
+    QTest::newRow("Monthly 12") << "Monthly 12" << 6 << "$786.70"
+                                << "30.00 years.";
+    QTest::newRow("Quarterly 4") << "Quarterly 4" << 7 << "$2,188.41"
+                                 << "90.00 years.";
+    QTest::newRow("Biannually 2") << "Biannually 2" << 8 << "$4,375.00"
+                                  << "180.00 years.";
+    QTest::newRow("Annually 1") << "Annually 1" << 9 << "$8,750.00"
+                                << "360.00 years.";
+}
+
+void TestCalculatorPanel::passPerFrequency()
+{
+    QFETCH(QString, frequency);
+    QFETCH(int, index);
+    QFETCH(QString, payment);
+    QFETCH(QString, term);
+
+    m_panel->setFrequencyTextFromCode(frequency);
+    m_panel->calculate(m_panel);
+    QCOMPARE(m_panel->frequencyIndex(), index);
+    QCOMPARE(m_panel->frequencyText(), frequency);
+    QCOMPARE(shown(m_panel->edtPayment()), payment);
+    QCOMPARE(m_panel->lblTerm()->text(), term);
+}
+
+void TestCalculatorPanel::passEdgeCases_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QString>("interestPaid"); // empty: not checked
+    QTest::addColumn<QString>("totalPaid");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("a rate of 0 spreads the amount") << "360"
+                                                    << "0.000"
+                                                    << "$277.78"
+                                                    << "$0.00"
+                                                    << "$100,000.00"
+                                                    << "30.00 years.";
+    QTest::newRow("no payments") << "0"
+                                 << "8.750"
+                                 << "$0.00"
+                                 << "($100,000.00)"
+                                 << "$0.00"
+                                 << "0.00 years.";
+    QTest::newRow("a rate of -1200 makes the base 0") << "360"
+                                                      << "-1200"
+                                                      << "($100,000.00)"
+                                                      << "($36,100,000.00)"
+                                                      << "($36,000,000.00)"
+                                                      << "30.00 years.";
+    QTest::newRow("a huge count leaves the interest only") << "2147483647"
+                                                           << "8.750"
+                                                           << "$729.17"
+                                                           << ""
+                                                           << ""
+                                                           << "178956970.58 years.";
+    QTest::newRow("an exponent above 88 is held there") << "10000"
+                                                        << "-50"
+                                                        << "$0.00"
+                                                        << "($100,000.00)"
+                                                        << "$0.00"
+                                                        << "833.33 years.";
+    QTest::newRow("a term just below 360 passes as 360") << "359.99999999999997"
+                                                         << "8.750"
+                                                         << "$786.70"
+                                                         << "$183,212.15"
+                                                         << "$283,212.15"
+                                                         << "30.00 years.";
+}
+
+void TestCalculatorPanel::passEdgeCases()
+{
+    QFETCH(QString, term);
+    QFETCH(QString, rate);
+    QFETCH(QString, payment);
+    QFETCH(QString, interestPaid);
+    QFETCH(QString, totalPaid);
+    QFETCH(QString, label);
+
+    // Texts as a paste would leave them.
+    m_panel->edtTerm()->setText(term);
+    m_panel->edtInterest()->setText(rate);
+    m_panel->calculate(m_panel);
+    QCOMPARE(shown(m_panel->edtPayment()), payment);
+    if (!interestPaid.isEmpty())
+        QCOMPARE(shown(m_panel->edtInterestPaid()), interestPaid);
+    if (!totalPaid.isEmpty())
+        QCOMPARE(shown(m_panel->edtTotalPaid()), totalPaid);
+    QCOMPARE(m_panel->lblTerm()->text(), label);
+}
+
+void TestCalculatorPanel::negativeCount()
+{
+    m_panel->edtTerm()->setText(QStringLiteral("-360"));
+    m_panel->calculate(m_panel);
+    QVERIFY(m_panel->edtPayment()->value() < 0);
+    QVERIFY(shown(m_panel->edtPayment()).startsWith(u'('));
+    QVERIFY(m_panel->edtTotalPaid()->value() > 0);
+    QCOMPARE(m_panel->lblTerm()->text(), QStringLiteral("-30.00 years."));
+}
+
+void TestCalculatorPanel::termLabel_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("360 annually") << "360"
+                                  << "Annually 1"
+                                  << "360.00 years.";
+    QTest::newRow("360 daily") << "360"
+                               << "Daily 365"
+                               << "0.99 years.";
+    QTest::newRow("360 biweekly") << "360"
+                                  << "Biweekly 26"
+                                  << "13.85 years.";
+    QTest::newRow("one payment a year") << "1"
+                                        << "Annually 1"
+                                        << "1.00 year.";
+    QTest::newRow("no payments") << "0"
+                                 << "Monthly 12"
+                                 << "0.00 years.";
+    QTest::newRow("minus twelve monthly") << "-12"
+                                          << "Monthly 12"
+                                          << "-1.00 years.";
+    QTest::newRow("constant counts 24 a year") << "360"
+                                               << "Constant"
+                                               << "15.00 years.";
+}
+
+void TestCalculatorPanel::termLabel()
+{
+    QFETCH(QString, term);
+    QFETCH(QString, frequency);
+    QFETCH(QString, label);
+
+    m_panel->edtTerm()->setText(term);
+    m_panel->setFrequencyTextFromCode(frequency);
+    m_panel->calculate(m_panel);
+    QCOMPARE(m_panel->lblTerm()->text(), label);
+}
+
+void TestCalculatorPanel::termThatIsNoInteger_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<double>("termValue");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("fraction") << "360.5" << 360.5 << "'360.5' is not a valid integer value"
+                              << "30.04 years.";
+    QTest::newRow("beyond 32 bits")
+        << "2147483648" << 2147483648.0 << "'2147483648' is not a valid integer value"
+        << "178956970.67 years.";
+    QTest::newRow("exponent form from 10^15")
+        << "1000000000000000" << 1e15 << "'1E15' is not a valid integer value"
+        << "8.33333333333E13 years.";
+}
+
+void TestCalculatorPanel::termThatIsNoInteger()
+{
+    QFETCH(QString, term);
+    QFETCH(double, termValue);
+    QFETCH(QString, message);
+    QFETCH(QString, label);
+
+    m_panel->calculate(m_panel);
+    m_panel->edtLoan()->setValue(5000);
+    m_panel->edtTerm()->setText(term);
+    try {
+        m_panel->calculate(m_panel);
+        QFAIL("no error");
+    } catch (const calc::ConversionError &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), message);
+    }
+    // The label was written and the inputs recorded before the failure.
+    QCOMPARE(m_panel->lblTerm()->text(), label);
+    QCOMPARE(m_panel->lastLoan(), 5000.0);
+    QCOMPARE(m_panel->lastTerm(), termValue);
+    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
+}
+
+void TestCalculatorPanel::termTextThatIsNoNumberStopsBeforeTheLabel()
+{
+    m_panel->calculate(m_panel);
+    m_panel->edtLoan()->setValue(5000);
+    m_panel->edtTerm()->setText(QString());
+    m_panel->lblTerm()->setText(QStringLiteral("before"));
+    try {
+        m_panel->calculate(m_panel);
+        QFAIL("no error");
+    } catch (const calc::ConversionError &error) {
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 QStringLiteral("'' is not a valid floating point value"));
+    }
+    QCOMPARE(m_panel->lblTerm()->text(), QStringLiteral("before"));
+    QCOMPARE(m_panel->lastLoan(), 100000.0);
+}
+
+void TestCalculatorPanel::outputThatCannotBeShown()
+{
+    m_panel->calculate(m_panel);
+    const long double interestBefore = m_panel->edtInterestPaid()->value();
+    // A payment that shows, but a total beyond 2^63 hundredths.
+    m_panel->edtLoan()->setValue(1e13L);
+    m_panel->edtTerm()->setText(QStringLiteral("2147483647"));
+    try {
+        m_panel->calculate(m_panel);
+        QFAIL("no error");
+    } catch (const calc::MathError &error) {
+        QCOMPARE(error.kind(), calc::MathError::Kind::InvalidOperation);
+    }
+    const long double payment = m_panel->edtPayment()->value();
+    QVERIFY(payment > 7e10L);
+    QCOMPARE(m_panel->edtTotalPaid()->value(), payment * 2147483647);
+    QCOMPARE(shown(m_panel->edtTotalPaid()), QStringLiteral("$283,212.15"));
+    QCOMPARE(m_panel->edtInterestPaid()->value(), interestBefore);
+}
+
+void TestCalculatorPanel::commaDecimals()
+{
+    CalculatorPanel panel(nullptr, NumberLocale::germany());
+    panel.calculate(&panel);
+    QCOMPARE(panel.edtInterest()->text(), QStringLiteral("8,750"));
+    QCOMPARE(panel.edtPayment()->text(), QStringLiteral("786,70 €"));
+    QCOMPARE(panel.edtTotalPaid()->text(), QStringLiteral("283.212,15 €"));
+    QCOMPARE(panel.lblTerm()->text(), QStringLiteral("30,00 years."));
+    panel.edtTerm()->setText(QStringLiteral("12"));
+    panel.calculate(&panel);
+    QCOMPARE(panel.lblTerm()->text(), QStringLiteral("1,00 year."));
+}
+
+// --- The frequency list and the events that start a pass -------------------
+
+void TestCalculatorPanel::listTextCheckedOnlyWhenTheListStartsThePass()
+{
+    m_panel->setFrequencyTextFromCode(QStringLiteral("Weekly 52"));
+    m_panel->calculate(m_panel);
+    QCOMPARE(m_panel->frequencyIndex(), 3);
+
+    // Not started by the list: the text stays and so does the index.
+    m_panel->setFrequencyTextFromCode(QStringLiteral("D"));
+    m_panel->calculate(m_panel);
+    QCOMPARE(m_panel->frequencyText(), QStringLiteral("D"));
+    QCOMPARE(m_panel->frequencyIndex(), 3);
+    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$370.58"));
+
+    // Started by the list: an unknown text becomes "Monthly 12" in the pass.
+    m_panel->calculate(m_panel->cbFrequency());
+    QCOMPARE(m_panel->frequencyText(), QStringLiteral("Monthly 12"));
+    QCOMPARE(m_panel->frequencyIndex(), 6);
+    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
+}
+
+void TestCalculatorPanel::codeTextStartsNoPass()
+{
+    m_panel->edtPayment()->setValue(1);
+    m_panel->setFrequencyTextFromCode(QStringLiteral("Weekly 52"));
+    m_panel->setFrequencyTextFromCode(QStringLiteral("Constant"));
+    m_panel->setFrequencyTextFromCode(QStringLiteral("x"));
+    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$1.00"));
+    QCOMPARE(m_panel->frequencyIndex(), 0);
+    QCOMPARE(m_panel->lastLoan(), 0.0);
+}
+
+void TestCalculatorPanel::unmatchedRestoredTextLeavesTheIndex()
+{
+    CalculatorPanel fresh(nullptr, NumberLocale::unitedStates());
+    fresh.setFrequencyTextFromCode(QStringLiteral("Fortnightly 26"));
+    fresh.setFrequencyIndexFromText();
+    QCOMPARE(fresh.frequencyIndex(), 0);
+    QCOMPARE(fresh.frequencyText(), QStringLiteral("Fortnightly 26"));
+    fresh.setFrequencyTextFromCode(QStringLiteral("Quarterly 4"));
+    fresh.setFrequencyIndexFromText();
+    QCOMPARE(fresh.frequencyIndex(), 7);
+}
+
+void TestCalculatorPanel::typingIntoTheList()
+{
+    test::RecordingExceptionHandler handler;
+    m_panel->setFrequencyTextFromCode(QStringLiteral("Weekly 52"));
+    m_panel->edtPayment()->setValue(1);
+    m_panel->cbFrequency()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_panel->cbFrequency(), Qt::Key_W);
+    // The first keystroke runs a pass, which finds "w" in no row.
+    QCOMPARE(m_panel->frequencyText(), QStringLiteral("Monthly 12"));
+    QCOMPARE(m_panel->frequencyIndex(), 6);
+    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
+    QTest::keyClicks(m_panel->cbFrequency(), QStringLiteral("eekly"));
+    QCOMPARE(m_panel->frequencyText(), QStringLiteral("Monthly 12"));
+    QVERIFY(handler.errors.isEmpty());
+}
+
+void TestCalculatorPanel::pastingAWholeText()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("Constant"));
+    m_panel->cbFrequency()->setFocus(Qt::TabFocusReason);
+    m_panel->cbFrequency()->lineEdit()->selectAll();
+    QTest::keyClick(m_panel->cbFrequency(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_panel->frequencyText(), QStringLiteral("Constant"));
+    QCOMPARE(m_panel->frequencyIndex(), 0);
+    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$8,750.00"));
+    QCOMPARE(m_panel->lblTerm()->text(), QStringLiteral("15.00 years."));
+}
+
+void TestCalculatorPanel::pickingAnItem()
+{
+    m_panel->cbFrequency()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_panel->cbFrequency(), Qt::Key_Down);
+    QCOMPARE(m_panel->frequencyText(), QStringLiteral("Quarterly 4"));
+    QCOMPARE(m_panel->frequencyIndex(), 7);
+    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$2,188.41"));
+}
+
+void TestCalculatorPanel::leavingAControl_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("runsAPass");
+
+    QTest::newRow("edtLoan") << "edtLoan" << true;
+    QTest::newRow("cbFrequency") << "cbFrequency" << true;
+    QTest::newRow("edtTerm") << "edtTerm" << true;
+    QTest::newRow("edtInterest") << "edtInterest" << true;
+    QTest::newRow("edtPayment") << "edtPayment" << true;
+    QTest::newRow("edtInterestPaid") << "edtInterestPaid" << false;
+    QTest::newRow("edtTotalPaid") << "edtTotalPaid" << false;
+}
+
+void TestCalculatorPanel::leavingAControl()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, runsAPass);
+
+    auto *control = m_panel->findChild<QWidget *>(name);
+    QVERIFY(control);
+    m_panel->edtPayment()->setValue(1);
+    control->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), control);
+    m_elsewhere->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(shown(m_panel->edtPayment()),
+             runsAPass ? QStringLiteral("$786.70") : QStringLiteral("$1.00"));
+    QCOMPARE(m_panel->lastLoan(), runsAPass ? 100000.0 : 0.0);
+}
+
+void TestCalculatorPanel::typedAmountTakenByThePass()
+{
+    m_panel->edtLoan()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(m_panel->edtLoan(), QStringLiteral("200000"));
+    QTest::keyClick(m_panel->edtLoan(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_panel->cbFrequency());
+    QCOMPARE(shown(m_panel->edtLoan()), QStringLiteral("$200,000.00"));
+    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$1,573.40"));
+}
+
+// --- Reset and recovery -----------------------------------------------------
+
+void TestCalculatorPanel::resetRunsAPassEvenOnDefaults()
+{
+    m_panel->calculate(m_panel);
+    m_panel->edtPayment()->setValue(1);
+    m_panel->btnResetClick(m_panel);
+    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
+    QVERIFY(m_panel->edtLoan()->hasFocus());
+
+    m_panel->edtLoan()->setValue(5000);
+    m_panel->edtTerm()->setText(QStringLiteral("12"));
+    m_panel->edtInterest()->setText(QStringLiteral("1.000"));
+    m_panel->setFrequencyTextFromCode(QStringLiteral("Constant"));
+    m_panel->edtTerm()->setFocus(Qt::MouseFocusReason);
+    m_panel->btnResetClick(m_panel);
+    QCOMPARE(m_panel->edtLoan()->value(), 100000.0L);
+    QCOMPARE(m_panel->edtTerm()->text(), QStringLiteral("360"));
+    QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("8.750"));
+    QCOMPARE(m_panel->frequencyText(), QStringLiteral("Monthly 12"));
+    QCOMPARE(m_panel->frequencyIndex(), 6);
+    QVERIFY(m_panel->edtLoan()->hasFocus());
+    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
+    QVERIFY(m_desktop->messages.isEmpty());
+}
+
+void TestCalculatorPanel::rateTextThatIsNoNumberResetsNothing()
+{
+    test::RecordingExceptionHandler handler;
+    handler.onError = [this](std::exception_ptr error) {
+        if (CalculatorPanel::isMathError(error))
+            m_panel->recoverFromMathError();
+    };
+    m_panel->calculate(m_panel);
+    m_panel->edtLoan()->setValue(5000);
+    pasteInto(m_panel->edtInterest(), QStringLiteral("eight"));
+    QTest::keyClick(m_panel->edtInterest(), Qt::Key_Tab);
+
+    QCOMPARE(handler.messages, QStringList{"'eight' is not a valid floating point value"});
+    QVERIFY(m_desktop->messages.isEmpty());
+    QCOMPARE(m_panel->edtLoan()->value(), 5000.0L);
+    QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("eight"));
+    QCOMPARE(m_panel->lastLoan(), 5000.0);
+    QCOMPARE(m_panel->lastInterest(), 8.75);
+    QCOMPARE(QApplication::focusWidget(), m_elsewhere);
+}
+
+void TestCalculatorPanel::mathErrorRecoveryAfterAnExit()
+{
+    test::RecordingExceptionHandler handler;
+    handler.onError = [this](std::exception_ptr error) {
+        if (CalculatorPanel::isMathError(error))
+            m_panel->recoverFromMathError();
+    };
+    int exits = 0;
+    for (AmountEdit *field : {m_panel->edtLoan(), m_panel->edtPayment()})
+        connect(field, &AmountEdit::exited, this, [&exits] { ++exits; });
+    for (FixedDecimalEdit *field : {m_panel->edtTerm(), m_panel->edtInterest()})
+        connect(field, &FixedDecimalEdit::exited, this, [&exits] { ++exits; });
+    connect(m_panel->cbFrequency(), &FrequencyList::exited, this, [&exits] { ++exits; });
+
+    // While the box is up it holds the focus, as a real message box does.
+    int exitsWhileTheBoxIsUp = -1;
+    QString paymentWhileTheBoxIsUp;
+    m_desktop->onMessage = [&](const MessageRequest &) {
+        const int before = exits;
+        QWidget box;
+        QVERIFY(test::showActive(&box));
+        box.close();
+        QVERIFY(test::showActive(m_window.get()));
+        exitsWhileTheBoxIsUp = exits - before;
+        paymentWhileTheBoxIsUp = shown(m_panel->edtPayment());
+    };
+
+    m_panel->calculate(m_panel);
+    m_panel->edtLoan()->setValue(5000);
+    m_panel->calculate(m_panel);
+    const QString paymentBefore = shown(m_panel->edtPayment());
+    pasteInto(m_panel->edtInterest(), QStringLiteral("-1300"));
+    m_panel->edtTerm()->setFocus(Qt::MouseFocusReason);
+
+    QCOMPARE(handler.messages, QStringList{"Invalid floating point operation"});
+    QCOMPARE(m_desktop->messages.size(), 1);
+    const MessageRequest box = m_desktop->messages.first();
+    QCOMPARE(box.caption, QStringLiteral("Information"));
+    QCOMPARE(box.icon, MessageIcon::Information);
+    QCOMPARE(box.buttons, MessageButtons::Ok);
+    QCOMPARE(box.text, QStringLiteral("Valid results cannot be calculated using\n\rthe variables "
+                                      "you have entered.\n\r\n\rPlease try again with reasonable "
+                                      "values."));
+    QCOMPARE(exitsWhileTheBoxIsUp, 0);
+    QCOMPARE(paymentWhileTheBoxIsUp, paymentBefore);
+    // The defaults are back and the focus is in the amount. Moving it there
+    // was an exit of the number of payments, so a pass ran over the defaults.
+    QVERIFY(m_panel->edtLoan()->hasFocus());
+    QCOMPARE(m_panel->edtLoan()->value(), 100000.0L);
+    QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("8.750"));
+    QCOMPARE(m_panel->frequencyIndex(), 6);
+    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
+    QCOMPARE(handler.errors.size(), 1);
+}
+
+void TestCalculatorPanel::recoveryBeforeTheWindowIsShown()
+{
+    QWidget window;
+    auto *panel = new CalculatorPanel(&window, NumberLocale::unitedStates());
+    panel->edtLoan()->setValue(5000);
+    // Below -100 × 52: the logarithm of a negative base.
+    panel->edtInterest()->setText(QStringLiteral("-6000"));
+    panel->setFrequencyTextFromCode(QStringLiteral("Weekly 52"));
+    QVERIFY_THROWS_EXCEPTION(calc::MathError, panel->calculate(&window));
+    panel->recoverFromMathError();
+
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(panel->edtLoan()->value(), 100000.0L);
+    QCOMPARE(panel->edtInterest()->text(), QStringLiteral("8.750"));
+    QCOMPARE(panel->frequencyText(), QStringLiteral("Monthly 12"));
+    QCOMPARE(panel->frequencyIndex(), 6);
+    // No focus was placed: the window has none to give when it first shows.
+    QCOMPARE(window.focusWidget(), nullptr);
+    // The outputs keep what the failed pass left.
+    QCOMPARE(panel->edtPayment()->text(), QStringLiteral("$0.00"));
+    QCOMPARE(panel->lblTerm()->text(), QStringLiteral("6.92 years."));
+}
+
+void TestCalculatorPanel::isMathError()
+{
+    using Kind = calc::MathError::Kind;
+    for (Kind kind : {Kind::InvalidOperation, Kind::DivisionByZero, Kind::Overflow})
+        QVERIFY(CalculatorPanel::isMathError(std::make_exception_ptr(calc::MathError(kind))));
+    QVERIFY(!CalculatorPanel::isMathError(
+        std::make_exception_ptr(calc::ConversionError::notFloat(QStringLiteral("x")))));
+    QVERIFY(!CalculatorPanel::isMathError(std::make_exception_ptr(std::runtime_error("x"))));
+}
+
+NORVALE_TEST_MAIN(TestCalculatorPanel)
+#include "tst_CalculatorPanel.moc"
