@@ -1,6 +1,7 @@
 // The HTTP client with real servers on 127.0.0.1: a file server (Python's
 // http.server) directly, and the scripted server through a real proxy
 // (tinyproxy). Both are started and stopped by the test.
+#include "ClientTestSupport.h"
 #include "LocalProcess.h"
 #include "RequestWatch.h"
 #include "ScriptedHttpServer.h"
@@ -10,28 +11,19 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using norvale::test::freeLoopbackPort;
 using norvale::test::LocalProcess;
+using norvale::test::randomBytes;
 using norvale::test::RequestWatch;
 using norvale::test::ScriptedHttpServer;
 using norvale::update::HostLookupDone;
 using norvale::update::THttpCli;
 
 namespace {
-
-QByteArray randomBytes(qsizetype size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(size);
-    for (char &c : bytes)
-        c = char(generator.bounded(256));
-    return bytes;
-}
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
