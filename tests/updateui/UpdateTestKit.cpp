@@ -1,0 +1,94 @@
+#include "UpdateTestKit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+
+namespace norvale::test {
+
+void configureAsProgram(update::TWebFileInfo &info)
+{
+    using namespace update;
+    info.setCurrentVersion(QStringLiteral("1.00"));
+    TWfiTags &tags = info.InfoTags();
+    tags.AuthorTag = QStringLiteral("author");
+    tags.AuthorEMailTag = QStringLiteral("email");
+    tags.DateTag = QStringLiteral("date");
+    tags.DownloadTag = QStringLiteral("url");
+    tags.ProductNameTag = QStringLiteral("name");
+    tags.ReadMeTag = QStringLiteral("readme");
+    tags.RedirectTag = QStringLiteral("redirect");
+    tags.RunParamsTag = QStringLiteral("runparams");
+    tags.VersionTag = QStringLiteral("version");
+    info.setOptions(wfioDisplayUI | wfioRunUpdate | wfioExitDuringUpdate);
+}
+
+QByteArray metaPage(const QList<std::pair<QByteArray, QByteArray>> &values)
+{
+    QByteArray page = "<HTML><HEAD>\r\n<TITLE>Update</TITLE>\r\n";
+    for (const auto &[name, value] : values)
+        page += "<META HTTP-EQUIV=\"" + name + "\" CONTENT=\"" + value + "\">\r\n";
+    return page + "</HEAD><BODY></BODY></HTML>\r\n";
+}
+
+RecordingHandler::RecordingHandler() : m_saved(Application::instance()->exceptionHandler())
+{
+    Application::instance()->setExceptionHandler(this);
+}
+
+RecordingHandler::~RecordingHandler()
+{
+    Application::instance()->setExceptionHandler(m_saved);
+}
+
+void RecordingHandler::handleException(QObject *, std::exception_ptr error)
+{
+    messages << errorMessage(error);
+}
+
+WindowWatch::WindowWatch()
+{
+    qApp->installEventFilter(this);
+}
+
+WindowWatch::~WindowWatch()
+{
+    qApp->removeEventFilter(this);
+}
+
+QStringList WindowWatch::names() const
+{
+    QStringList result;
+    for (const Shown &window : shown)
+        result << window.name;
+    return result;
+}
+
+bool WindowWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show) {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (dialog && dialog->isWindow()) {
+            const auto *label = dialog->findChild<QLabel *>(QStringLiteral("lblWaitMessage"));
+            shown.append({dialog->objectName(), dialog->windowTitle(),
+                          dialog->windowModality() == Qt::ApplicationModal,
+                          label ? label->text() : QString()});
+            if (onShown)
+                onShown(dialog);
+        }
+    }
+    return false;
+}
+
+QStringList visibleDialogs()
+{
+    QStringList names;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog *>(widget) && widget->isVisible())
+            names << widget->objectName();
+    }
+    return names;
+}
+
+} // namespace norvale::test

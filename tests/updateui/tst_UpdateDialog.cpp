@@ -1,0 +1,312 @@
+// The update dialog with the update component against a scripted server on
+// 127.0.0.1 that stands in as the proxy, so the page address the dialog
+// builds is fetched as it is.
+#include "BuildConfig.h"
+#include "FakeDesktop.h"
+#include "ScriptedHttpServer.h"
+#include "UpdateDialog.h"
+#include "UpdateTestKit.h"
+#include "WebFileInfo.h"
+
+#include "TestMain.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace norvale;
+using namespace norvale::update;
+using norvale::test::FakeDesktop;
+using norvale::test::metaPage;
+using norvale::test::RecordingHandler;
+using norvale::test::ScriptedHttpServer;
+using norvale::test::visibleDialogs;
+using Script = ScriptedHttpServer::Script;
+
+Q_DECLARE_METATYPE(ScriptedHttpServer::Script)
+
+namespace {
+
+const QString referralTag = QStringLiteral("?ref=kelvo100Free");
+const QString pageAddress =
+    QStringLiteral("http://") + QLatin1String(build::makerHost) + QStringLiteral("/kelvomo.htm");
+const QByteArray fetchedAddress =
+    (pageAddress + referralTag + QStringLiteral("frmUpdate")).toLatin1();
+const QColor silver(0xC0, 0xC0, 0xC0);
+
+QColor textColor(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+Script pageOffering(const QByteArray &version)
+{
+    return ScriptedHttpServer::answer(200, "OK",
+                                      metaPage({{"version", version},
+                                                {"date", "October 3, 2004"},
+                                                {"readme", "http://files.example/readme.txt"},
+                                                {"url", "http://files.example/setup.bin"}}));
+}
+
+} // namespace
+
+class TestUpdateDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void formCreate();
+    void outcome_data();
+    void outcome();
+    void checksOnceOnActivation();
+    void openingTwiceFetchesTwice();
+    void hiddenCheckButton_data();
+    void hiddenCheckButton();
+    void cursorBackAfterBadDate();
+    void retrieveUpdateHandsOver();
+    void onlyOkCloses();
+
+private:
+    std::unique_ptr<TfrmUpdate> openDialog();
+    // Waits until the check that the activation started has ended.
+    bool waitForCheck(int requests);
+
+    std::unique_ptr<ScriptedHttpServer> m_server;
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<RecordingHandler> m_handler;
+    std::unique_ptr<TWebFileInfo> m_info;
+    int m_centred = 0;
+};
+
+void TestUpdateDialog::init()
+{
+    m_server = std::make_unique<ScriptedHttpServer>();
+    QVERIFY(m_server->listen());
+    m_desktop = std::make_unique<FakeDesktop>();
+    m_handler = std::make_unique<RecordingHandler>();
+    m_info = std::make_unique<TWebFileInfo>();
+    test::configureAsProgram(*m_info);
+    m_info->setProxyHost(QStringLiteral("127.0.0.1"));
+    m_info->setProxyPort(m_server->port());
+    m_centred = 0;
+}
+
+void TestUpdateDialog::cleanup()
+{
+    QVERIFY(!QGuiApplication::overrideCursor());
+    m_info.reset();
+    m_handler.reset();
+    m_desktop.reset();
+    m_server.reset();
+    QCOMPARE(visibleDialogs(), QStringList());
+}
+
+std::unique_ptr<TfrmUpdate> TestUpdateDialog::openDialog()
+{
+    auto dialog = std::make_unique<TfrmUpdate>(nullptr, m_info.get(), referralTag,
+                                               [this](QWidget *) { ++m_centred; });
+    dialog->show();
+    dialog->activateWindow();
+    return dialog;
+}
+
+bool TestUpdateDialog::waitForCheck(int requests)
+{
+    // The hourglass is up from before the request until the check ends.
+    return QTest::qWaitFor([&] { return m_server->requests().size() >= requests; }, 10000) &&
+           QTest::qWaitFor([] { return !QGuiApplication::overrideCursor(); }, 10000) &&
+           m_server->requests().size() == requests;
+}
+
+void TestUpdateDialog::formCreate()
+{
+    m_server->route(fetchedAddress, pageOffering("1.01"));
+    const std::unique_ptr<TfrmUpdate> dialog = openDialog();
+    QCOMPARE(m_centred, 1);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Checking for a New Version ..."));
+    QCOMPARE(dialog->lblApplicationName->text(), QStringLiteral("Norvale Free Loan Calculator"));
+    QCOMPARE(dialog->lblCurrentVersion->text(), QStringLiteral("1.00"));
+    QCOMPARE(dialog->lblCurrentCompileDate->text(), QStringLiteral("September 26, 2004"));
+    QCOMPARE(dialog->lblUpdateUrl->text(), pageAddress);
+    QCOMPARE(m_info->HomeURL(), QString::fromLatin1(fetchedAddress));
+    QVERIFY(waitForCheck(1));
+    QVERIFY2(m_server->requests()[0].startsWith("GET " + fetchedAddress + " HTTP/1.0\r\n"),
+             m_server->requests()[0].constData());
+}
+
+void TestUpdateDialog::outcome_data()
+{
+    QTest::addColumn<Script>("page");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QColor>("statusColor");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QColor>("valueColor");
+    QTest::addColumn<bool>("retrieveShown");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString update = QStringLiteral("Update Information");
+    const QString noUpdate = QStringLiteral("No Update Available");
+    const QString date = QStringLiteral("October 3, 2004");
+    QTest::newRow("1.01 is newer") << pageOffering("1.01") << update << QColor(Qt::red) << "1.01"
+                                   << date << QColor(Qt::blue) << true << QStringList{};
+    QTest::newRow("2 is newer") << pageOffering("2") << update << QColor(Qt::red) << "2" << date
+                                << QColor(Qt::blue) << true << QStringList{};
+    QTest::newRow("1.00 is the same")
+        << pageOffering("1.00") << noUpdate << QColor(Qt::red) << "1.00" << date << QColor(Qt::blue)
+        << false << QStringList{};
+    QTest::newRow("1.0 is the same") << pageOffering("1.0") << noUpdate << QColor(Qt::red) << "1.0"
+                                     << date << QColor(Qt::blue) << false << QStringList{};
+    QTest::newRow("1.00.1: the extra part is not looked at")
+        << pageOffering("1.00.1") << noUpdate << QColor(Qt::red) << "1.00.1" << date
+        << QColor(Qt::blue) << false << QStringList{};
+    QTest::newRow("no version on the page")
+        << ScriptedHttpServer::answer(200, "OK", metaPage({{"name", "Calculator"}})) << noUpdate
+        << QColor(Qt::red) << ""
+        << "" << QColor(Qt::blue) << false << QStringList{};
+    QTest::newRow("404 leaves the labels")
+        << ScriptedHttpServer::answer(404, "Not Found") << "Update Status:  Unknown"
+        << QColor(Qt::black) << "Status Unknown"
+        << "Status Unknown" << silver << false
+        << QStringList{"404", "Get Info failed due to:\r\nNot Found"};
+}
+
+void TestUpdateDialog::outcome()
+{
+    QFETCH(Script, page);
+    QFETCH(QString, status);
+    QFETCH(QColor, statusColor);
+    QFETCH(QString, version);
+    QFETCH(QString, date);
+    QFETCH(QColor, valueColor);
+    QFETCH(bool, retrieveShown);
+    QFETCH(QStringList, messages);
+    m_server->route(fetchedAddress, page);
+
+    const std::unique_ptr<TfrmUpdate> dialog = openDialog();
+    QVERIFY(waitForCheck(1));
+    QCOMPARE(dialog->lblUpdateStatus->text(), status);
+    QCOMPARE(textColor(dialog->lblUpdateStatus), statusColor);
+    QCOMPARE(dialog->lblVersion->text(), version);
+    QCOMPARE(textColor(dialog->lblVersion), valueColor);
+    QCOMPARE(dialog->lblDate->text(), date);
+    QCOMPARE(textColor(dialog->lblDate), valueColor);
+    QCOMPARE(dialog->btnRetrieveUpdate->isVisible(), retrieveShown);
+    QStringList texts;
+    for (const MessageRequest &message : m_desktop->messages) {
+        texts << message.text;
+        QCOMPARE(message.caption, QStringLiteral("Norvale Free Loan Calculator, 1.00"));
+        QCOMPARE(message.icon, MessageIcon::None);
+    }
+    QCOMPARE(texts, messages);
+    if (retrieveShown) {
+        QCOMPARE(dialog->lblReadMe->text(), QStringLiteral("http://files.example/readme.txt"));
+        QCOMPARE(dialog->lblURL->text(), QStringLiteral("http://files.example/setup.bin"));
+    }
+}
+
+void TestUpdateDialog::checksOnceOnActivation()
+{
+    m_server->route(fetchedAddress, ScriptedHttpServer::answer(404, "Not Found"));
+    const std::unique_ptr<TfrmUpdate> dialog = openDialog();
+    QVERIFY(waitForCheck(1));
+    QCOMPARE(m_desktop->messages.size(), 2);
+
+    // Another window takes the focus and hands it back.
+    QDialog other;
+    other.setObjectName(QStringLiteral("other"));
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QTest::qWait(50);
+    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(m_desktop->messages.size(), 2);
+}
+
+void TestUpdateDialog::openingTwiceFetchesTwice()
+{
+    m_server->route(fetchedAddress, pageOffering("1.01"));
+    for (int opening = 1; opening <= 2; ++opening) {
+        const std::unique_ptr<TfrmUpdate> dialog = openDialog();
+        QVERIFY(waitForCheck(opening));
+        QCOMPARE(dialog->lblVersion->text(), QStringLiteral("1.01"));
+        dialog->btnClose->click();
+    }
+}
+
+void TestUpdateDialog::hiddenCheckButton_data()
+{
+    QTest::addColumn<Script>("first");
+    QTest::addColumn<int>("requests"); // after the button's check
+    QTest::addColumn<QString>("version");
+    QTest::newRow("after a success: no new request") << pageOffering("1.01") << 1 << "1.01";
+    QTest::newRow("after a failure: tries again")
+        << ScriptedHttpServer::answer(404, "Not Found") << 2 << "1.02";
+}
+
+void TestUpdateDialog::hiddenCheckButton()
+{
+    QFETCH(Script, first);
+    QFETCH(int, requests);
+    QFETCH(QString, version);
+    m_server->route(fetchedAddress, first);
+    const std::unique_ptr<TfrmUpdate> dialog = openDialog();
+    QVERIFY(waitForCheck(1));
+    m_server->route(fetchedAddress, pageOffering("1.02"));
+
+    dialog->btnCheckForUpdate->click();
+    QCOMPARE(m_server->requests().size(), requests);
+    QCOMPARE(dialog->lblVersion->text(), version);
+    QVERIFY(dialog->btnRetrieveUpdate->isVisible());
+}
+
+void TestUpdateDialog::cursorBackAfterBadDate()
+{
+    m_server->route(fetchedAddress,
+                    ScriptedHttpServer::answer(
+                        200, "OK", metaPage({{"version", "1.01"}, {"date", "Sep 31, 2004"}})));
+    const std::unique_ptr<TfrmUpdate> dialog = openDialog();
+    QVERIFY(waitForCheck(1));
+    QTRY_COMPARE(m_handler->messages, QStringList{"Invalid argument to date encode"});
+    QCOMPARE(dialog->lblUpdateStatus->text(), QStringLiteral("Update Status:  Unknown"));
+    QVERIFY(!dialog->btnRetrieveUpdate->isVisible());
+    QCOMPARE(m_desktop->messages.size(), 0);
+}
+
+void TestUpdateDialog::retrieveUpdateHandsOver()
+{
+    m_server->route(fetchedAddress, pageOffering("1.01"));
+    const std::unique_ptr<TfrmUpdate> dialog = openDialog();
+    QVERIFY(waitForCheck(1));
+    QVERIFY(dialog->btnRetrieveUpdate->isVisible());
+
+    dialog->btnRetrieveUpdate->click(); // the download question is answered No
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_desktop->messages[0].caption, QStringLiteral("Update Available"));
+    QCOMPARE(m_desktop->messages[0].text,
+             QStringLiteral(
+                 "Current version is 1.00.\rVersion 1.01 is available.\rDownload the update?"));
+    QCOMPARE(m_server->requests().size(), 1);
+}
+
+void TestUpdateDialog::onlyOkCloses()
+{
+    m_server->route(fetchedAddress, pageOffering("1.00"));
+    const std::unique_ptr<TfrmUpdate> dialog = openDialog();
+    QVERIFY(waitForCheck(1));
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QVERIFY(dialog->isVisible());
+    dialog->btnClose->click();
+    QVERIFY(!dialog->isVisible());
+}
+
+NORVALE_TEST_MAIN(TestUpdateDialog)
+#include "tst_UpdateDialog.moc"

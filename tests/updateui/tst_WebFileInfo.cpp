@@ -1,0 +1,497 @@
+// The update component's retrieval against a scripted server on 127.0.0.1:
+// its settings, the wait window, redirects, failures and the exception hook.
+#include "EHttpException.h"
+#include "FakeDesktop.h"
+#include "ScriptedHttpServer.h"
+#include "UpdateTestKit.h"
+#include "WebFileInfo.h"
+
+#include "TestMain.h"
+
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+using namespace norvale;
+using namespace norvale::update;
+using norvale::test::FakeDesktop;
+using norvale::test::metaPage;
+using norvale::test::RecordingHandler;
+using norvale::test::ScriptedHttpServer;
+using norvale::test::visibleDialogs;
+using norvale::test::WindowWatch;
+using Script = ScriptedHttpServer::Script;
+
+Q_DECLARE_METATYPE(ScriptedHttpServer::Script)
+
+namespace {
+
+const QByteArray pageTarget = "/page.htm";
+
+QStringList texts(const QVector<MessageRequest> &messages)
+{
+    QStringList result;
+    for (const MessageRequest &message : messages)
+        result << message.text;
+    return result;
+}
+
+// Throws from an event, the way errors reach the application's handler.
+template <typename Error> void throwFromEvent(const Error &error)
+{
+    QTimer::singleShot(0, qApp, [error] { throw error; });
+    QTest::qWait(20);
+}
+
+} // namespace
+
+class TestWebFileInfo : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void activeSkipsTheRequest();
+    void missingSettings_data();
+    void missingSettings();
+    void homeUrlWrite_data();
+    void homeUrlWrite();
+    void optionsWrite_data();
+    void optionsWrite();
+    void activeWrite();
+    void uiFont();
+    void waitWindowIsModalAndCloses();
+    void redirect_data();
+    void redirect();
+    void redirectLoopEnds();
+    void statusOutcome_data();
+    void statusOutcome();
+    void proxy_data();
+    void proxy();
+    void lineTooLong();
+    void badDateReachesTheHandler();
+    void hookChain();
+    void sharedClientLivesWithItsMaker();
+
+private:
+    bool getInfoOk(const QByteArray &page);
+
+    std::unique_ptr<ScriptedHttpServer> m_server;
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<RecordingHandler> m_handler;
+    std::unique_ptr<TWebFileInfo> m_info;
+};
+
+void TestWebFileInfo::init()
+{
+    m_server = std::make_unique<ScriptedHttpServer>();
+    QVERIFY(m_server->listen());
+    m_desktop = std::make_unique<FakeDesktop>();
+    m_handler = std::make_unique<RecordingHandler>();
+    m_info = std::make_unique<TWebFileInfo>();
+    test::configureAsProgram(*m_info);
+    m_info->setHomeURL(m_server->url(QString::fromLatin1(pageTarget)));
+}
+
+void TestWebFileInfo::cleanup()
+{
+    m_info.reset();
+    m_handler.reset();
+    m_desktop.reset();
+    m_server.reset();
+    QCOMPARE(visibleDialogs(), QStringList());
+}
+
+bool TestWebFileInfo::getInfoOk(const QByteArray &page)
+{
+    m_server->route(pageTarget, ScriptedHttpServer::answer(200, "OK", page));
+    return m_info->GetInfo();
+}
+
+void TestWebFileInfo::activeSkipsTheRequest()
+{
+    QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
+    QVERIFY(m_info->Active());
+    WindowWatch watch;
+    QVERIFY(m_info->GetInfo());
+    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(watch.names(), QStringList());
+    QCOMPARE(m_info->ProductVersion(), QStringLiteral("1.01"));
+}
+
+void TestWebFileInfo::missingSettings_data()
+{
+    QTest::addColumn<bool>("withHomeUrl");
+    QTest::addColumn<bool>("emailTagOnly");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no home url")
+        << false << false << "Missing Home URL"
+        << "Can not retrieve version information\rbecause no home url was provided.";
+    QTest::newRow("the e-mail tag alone is no tag")
+        << true << true << "Missing Tag Information"
+        << "Can not retrieve version information\rbecause no tag information was provided.";
+}
+
+void TestWebFileInfo::missingSettings()
+{
+    QFETCH(bool, withHomeUrl);
+    QFETCH(bool, emailTagOnly);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    TWebFileInfo info;
+    if (withHomeUrl)
+        info.setHomeURL(m_server->url());
+    else
+        test::configureAsProgram(info);
+    if (emailTagOnly)
+        info.InfoTags().AuthorEMailTag = QStringLiteral("email");
+
+    QVERIFY(!info.GetInfo());
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_desktop->messages[0].caption, caption);
+    QCOMPARE(m_desktop->messages[0].text, text);
+    QCOMPARE(m_desktop->messages[0].icon, MessageIcon::Warning);
+    QCOMPARE(m_server->requests().size(), 0);
+    QVERIFY(Application::instance()->exceptionHandler() == m_handler.get());
+}
+
+void TestWebFileInfo::homeUrlWrite_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("scheme in capitals is taken") << "HTTP://Example.test/kelvomo.htm" << true;
+    QTest::newRow("http:// alone is taken") << "http://" << true;
+    QTest::newRow("https is ignored") << "https://example.test/kelvomo.htm" << false;
+    QTest::newRow("six characters are ignored") << "http:/" << false;
+    QTest::newRow("another scheme is ignored") << "ftp://example.test/kelvomo.htm" << false;
+}
+
+void TestWebFileInfo::homeUrlWrite()
+{
+    QFETCH(QString, written);
+    QFETCH(bool, taken);
+    QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
+    const QString before = m_info->HomeURL();
+
+    m_info->setHomeURL(written);
+    QCOMPARE(m_info->HomeURL(), taken ? written : before);
+    QCOMPARE(m_info->Active(), !taken);
+}
+
+void TestWebFileInfo::optionsWrite_data()
+{
+    QTest::addColumn<int>("written");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("empty set keeps the windows") << 0 << int(wfioDisplayUI);
+    QTest::newRow("one option gains the windows")
+        << int(wfioRunUpdate) << int(wfioRunUpdate | wfioDisplayUI);
+    QTest::newRow("the windows once")
+        << int(wfioDisplayUI | wfioAlwaysOverwrite) << int(wfioDisplayUI | wfioAlwaysOverwrite);
+}
+
+void TestWebFileInfo::optionsWrite()
+{
+    QFETCH(int, written);
+    QFETCH(int, stored);
+    TWebFileInfo info;
+    QCOMPARE(info.Options(),
+             wfioDisplayUI | wfioDisplayReadMe | wfioRunUpdate | wfioExitDuringUpdate);
+    info.setOptions(TWfiOptions(written));
+    QCOMPARE(int(info.Options()), stored);
+}
+
+void TestWebFileInfo::activeWrite()
+{
+    m_info->setActive(true);
+    QVERIFY(!m_info->Active());
+    QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
+    m_info->setActive(true);
+    QVERIFY(m_info->Active());
+    m_info->setActive(false);
+    QVERIFY(!m_info->Active());
+    // Not active any more: the next GetInfo fetches again.
+    QVERIFY(m_info->GetInfo());
+    QCOMPARE(m_server->requests().size(), 2);
+}
+
+void TestWebFileInfo::uiFont()
+{
+    QWidget form;
+    QFont formFont(QStringLiteral("Courier"));
+    formFont.setPixelSize(17);
+    form.setFont(formFont);
+    TWebFileInfo info(&form);
+    QVERIFY(info.UIOwnerFont());
+    QCOMPARE(info.UIFont().pixelSize(), 17);
+
+    // The form's font is taken at each read.
+    formFont.setPixelSize(19);
+    form.setFont(formFont);
+    QCOMPARE(info.UIFont().pixelSize(), 19);
+
+    QFont written(QStringLiteral("Arial"));
+    written.setPixelSize(12);
+    info.setUIFont(written);
+    QVERIFY(!info.UIOwnerFont());
+    form.setFont(formFont);
+    QCOMPARE(info.UIFont().pixelSize(), 12);
+    QCOMPARE(info.UIFont().family(), QStringLiteral("Arial"));
+
+    // An owner that is no form gives no font.
+    QObject plainOwner;
+    TWebFileInfo ownerless(&plainOwner);
+    QFont own = ownerless.UIFont();
+    own.setPixelSize(23);
+    ownerless.setUIFont(own);
+    ownerless.setUIOwnerFont(true);
+    QCOMPARE(ownerless.UIFont().pixelSize(), 23);
+}
+
+void TestWebFileInfo::waitWindowIsModalAndCloses()
+{
+    WindowWatch watch;
+    m_server->route(pageTarget, {ScriptedHttpServer::pause(30),
+                                 ScriptedHttpServer::send(ScriptedHttpServer::response(
+                                     200, "OK", metaPage({{"version", "1.01"}})))});
+    QVERIFY(m_info->GetInfo());
+    QCOMPARE(watch.shown.size(), 1);
+    QCOMPARE(watch.shown[0].name, QStringLiteral("WaitForm"));
+    QCOMPARE(watch.shown[0].title, QStringLiteral("Please Wait"));
+    QVERIFY(watch.shown[0].modal);
+    QCOMPARE(watch.shown[0].message, QStringLiteral("Checking For Update..."));
+    QVERIFY(!m_info->WaitForm());
+    QCOMPARE(visibleDialogs(), QStringList());
+}
+
+void TestWebFileInfo::redirect_data()
+{
+    QTest::addColumn<Script>("second");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("downloadFileName");
+    QTest::newRow("second page's values only")
+        << ScriptedHttpServer::answer(
+               200, "OK",
+               metaPage({{"version", "1.01"}, {"url", "http://files.example/v1/setup.bin?x=1"}}))
+        << true << "1.01"
+        << "setup.bin?x=1";
+    QTest::newRow("second page missing")
+        << ScriptedHttpServer::answer(404, "Not Found") << false << ""
+        << "";
+}
+
+void TestWebFileInfo::redirect()
+{
+    QFETCH(Script, second);
+    QFETCH(bool, result);
+    QFETCH(QString, version);
+    QFETCH(QString, downloadFileName);
+    WindowWatch watch;
+    m_server->route(pageTarget,
+                    ScriptedHttpServer::answer(
+                        200, "OK",
+                        metaPage({{"version", "9.99"},
+                                  {"name", "First Page"},
+                                  {"redirect", m_server->url("/second.htm").toLatin1()}})));
+    m_server->route("/second.htm", second);
+
+    QCOMPARE(m_info->GetInfo(), result);
+    QCOMPARE(m_info->Active(), result);
+    QCOMPARE(m_server->requests().size(), 2);
+    QVERIFY(m_server->requests()[1].startsWith("GET /second.htm "));
+    QCOMPARE(m_info->ProductVersion(), version);
+    QCOMPARE(m_info->ProductName(), QString());
+    QCOMPARE(m_info->DownloadFileName(), downloadFileName);
+    QCOMPARE(watch.names(), QStringList({"WaitForm", "WaitForm"}));
+}
+
+void TestWebFileInfo::redirectLoopEnds()
+{
+    m_server->route(
+        pageTarget,
+        ScriptedHttpServer::answer(
+            200, "OK",
+            metaPage({{"version", "1.01"},
+                      {"redirect", m_server->url(QString::fromLatin1(pageTarget)).toLatin1()}})));
+    QVERIFY(!m_info->GetInfo());
+    QCOMPARE(m_info->LastError(), QStringLiteral("Too many redirects"));
+    QCOMPARE(m_server->requests().size(), 1 + TWebFileInfo::maxRedirectTags);
+    QCOMPARE(m_info->ProductVersion(), QString());
+    QVERIFY(!m_info->WaitForm());
+
+    // The next try starts from the home address again.
+    m_server->route(pageTarget, ScriptedHttpServer::answer(200, "OK", metaPage({})));
+    QVERIFY(m_info->GetInfo());
+}
+
+void TestWebFileInfo::statusOutcome_data()
+{
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("lastError");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("404 fails with its reason")
+        << ScriptedHttpServer::answer(404, "Not Found", "<html>gone</html>") << false << "Not Found"
+        << QStringList{"404"};
+    QTest::newRow("201 fails as well")
+        << ScriptedHttpServer::answer(201, "Created", metaPage({{"version", "1.01"}})) << false
+        << "Created" << QStringList{"201"};
+    QTest::newRow("200 with an empty body succeeds empty")
+        << ScriptedHttpServer::answer(200, "OK", "") << true << "" << QStringList{};
+    QTest::newRow("200 with a foreign page succeeds empty")
+        << ScriptedHttpServer::answer(200, "OK", "<html><body>Hello</body></html>") << true << ""
+        << QStringList{};
+}
+
+void TestWebFileInfo::statusOutcome()
+{
+    QFETCH(Script, script);
+    QFETCH(bool, result);
+    QFETCH(QString, lastError);
+    QFETCH(QStringList, messages);
+    // Values of an earlier fetch never survive a new one.
+    QVERIFY(getInfoOk(metaPage({{"version", "1.01"}, {"name", "Calculator"}})));
+    m_info->setActive(false);
+    m_server->route(pageTarget, script);
+
+    QCOMPARE(m_info->GetInfo(), result);
+    QCOMPARE(m_info->Active(), result);
+    QCOMPARE(m_info->LastError(), lastError);
+    QCOMPARE(texts(m_desktop->messages), messages);
+    for (const MessageRequest &message : m_desktop->messages) {
+        QCOMPARE(message.caption, Application::title);
+        QCOMPARE(message.icon, MessageIcon::None);
+    }
+    QCOMPARE(m_info->ProductVersion(), QString());
+    QCOMPARE(m_info->ProductName(), QString());
+}
+
+void TestWebFileInfo::proxy_data()
+{
+    QTest::addColumn<bool>("viaProxy");
+    QTest::addColumn<QByteArray>("requestLine");
+    QTest::newRow("direct") << false << QByteArray("GET /page.htm HTTP/1.0");
+    QTest::newRow("through the proxy")
+        << true << QByteArray("GET http://update.example/page.htm HTTP/1.0");
+}
+
+void TestWebFileInfo::proxy()
+{
+    QFETCH(bool, viaProxy);
+    QFETCH(QByteArray, requestLine);
+    if (viaProxy) {
+        m_info->setHomeURL(QStringLiteral("http://update.example/page.htm"));
+        m_info->setProxyHost(QStringLiteral("127.0.0.1"));
+        m_info->setProxyPort(m_server->port());
+        m_server->route("http://update.example/page.htm",
+                        ScriptedHttpServer::answer(200, "OK", metaPage({{"version", "1.01"}})));
+    } else {
+        m_server->route(pageTarget,
+                        ScriptedHttpServer::answer(200, "OK", metaPage({{"version", "1.01"}})));
+    }
+    QVERIFY(m_info->GetInfo());
+    QCOMPARE(m_server->requests().size(), 1);
+    QVERIFY2(m_server->requests()[0].startsWith(requestLine + "\r\n"),
+             m_server->requests()[0].constData());
+    QCOMPARE(m_info->ProductVersion(), QStringLiteral("1.01"));
+}
+
+void TestWebFileInfo::lineTooLong()
+{
+    m_server->route(pageTarget, {ScriptedHttpServer::send("HTTP/1.0 200 OK\r\nX-Filler: " +
+                                                          QByteArray(9000, 'a') + "\r\n\r\n")});
+    QVERIFY(!m_info->GetInfo());
+    QVERIFY(!m_info->Active());
+    QCOMPARE(m_info->LastError(), QStringLiteral("HTTP line too long"));
+    QVERIFY(!m_desktop->messages.isEmpty());
+    const MessageRequest &box = m_desktop->messages.first();
+    QCOMPARE(box.caption, QStringLiteral("Exception"));
+    QCOMPARE(box.text, QStringLiteral(
+                           "Error retrieving update information.\rException: HTTP line too long."));
+    QCOMPARE(box.icon, MessageIcon::Warning);
+    QCOMPARE(m_handler->messages, QStringList());
+    QVERIFY(!m_info->WaitForm());
+    // Taken out after an HTTP exception; the next check puts it back.
+    QVERIFY(Application::instance()->exceptionHandler() == m_handler.get());
+
+    QTRY_VERIFY(!HttpClient()->busy());
+    m_server->route(pageTarget,
+                    ScriptedHttpServer::answer(200, "OK", metaPage({{"version", "1.01"}})));
+    QVERIFY(m_info->GetInfo());
+    QVERIFY(Application::instance()->exceptionHandler() == m_info.get());
+}
+
+void TestWebFileInfo::badDateReachesTheHandler()
+{
+    m_server->route(pageTarget,
+                    ScriptedHttpServer::answer(
+                        200, "OK", metaPage({{"version", "1.01"}, {"date", "Sep xx, 2004"}})));
+    // Run from an event, the way the dialog runs it.
+    bool returned = false;
+    QTimer::singleShot(0, this, [&] {
+        m_info->GetInfo();
+        returned = true;
+    });
+    QTRY_COMPARE(m_handler->messages, QStringList{"'xx' is not a valid integer value"});
+    QVERIFY(!returned);
+    QVERIFY(!m_info->Active());
+    QCOMPARE(m_info->ProductVersion(), QStringLiteral("1.01"));
+    QCOMPARE(visibleDialogs(), QStringList());
+    // Other errors do not unhook the component.
+    QVERIFY(Application::instance()->exceptionHandler() == m_info.get());
+
+    m_server->route(pageTarget,
+                    ScriptedHttpServer::answer(
+                        200, "OK", metaPage({{"version", "1.02"}, {"date", "Sep 26, 2004"}})));
+    QVERIFY(m_info->GetInfo());
+    QCOMPARE(m_info->ProductDate(), 38256.0);
+}
+
+void TestWebFileInfo::hookChain()
+{
+    Application *app = Application::instance();
+    QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
+    QVERIFY(app->exceptionHandler() == m_info.get());
+
+    throwFromEvent(std::runtime_error("not an HTTP error"));
+    QCOMPARE(m_handler->messages, QStringList{"not an HTTP error"});
+    QVERIFY(m_desktop->messages.isEmpty());
+
+    // A second check does not put the component in front of itself.
+    m_info->setActive(false);
+    QVERIFY(m_info->GetInfo());
+    throwFromEvent(EHttpException(QStringLiteral("HTTP component is busy")));
+    QCOMPARE(m_handler->messages, QStringList{"not an HTTP error"});
+    QCOMPARE(
+        texts(m_desktop->messages),
+        QStringList{"Error retrieving update information.\rException: HTTP component is busy."});
+    QCOMPARE(m_info->LastError(), QStringLiteral("HTTP component is busy"));
+    QVERIFY(app->exceptionHandler() == m_handler.get());
+
+    // Destroyed while in front: the handler before it comes back.
+    m_info->setActive(false);
+    QVERIFY(m_info->GetInfo());
+    QVERIFY(app->exceptionHandler() == m_info.get());
+    m_info.reset();
+    QVERIFY(app->exceptionHandler() == m_handler.get());
+}
+
+void TestWebFileInfo::sharedClientLivesWithItsMaker()
+{
+    QVERIFY(!HttpClient());
+    QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
+    THttpCli *client = HttpClient();
+    QVERIFY(client);
+    m_info->setActive(false);
+    QVERIFY(m_info->GetInfo());
+    QCOMPARE(HttpClient(), client);
+    m_info.reset();
+    QVERIFY(!HttpClient());
+}
+
+NORVALE_TEST_MAIN(TestWebFileInfo)
+#include "tst_WebFileInfo.moc"
