@@ -1,0 +1,48 @@
+// A picture that fills its widget and can be clicked. The first mouse move
+// over it sets the hand pointer, which it keeps from then on.
+#pragma once
+
+#include "Hint.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <memory>
+
+class QSvgRenderer;
+
+namespace norvale {
+
+class PictureLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureLabel(QWidget *parent = nullptr);
+    ~PictureLabel() override;
+
+    // An SVG file (drawn sharp at any size) or any other image file.
+    void setPicture(const QString &fileName);
+    void setPixmap(const QPixmap &pixmap);
+    bool hasPicture() const;
+
+    QString hint() const { return hintOf(this); }
+    void setHint(const QString &hint) { norvale::setHint(this, hint); }
+    void setShowHintAsTooltip(bool show) { norvale::setShowHintAsTooltip(this, show); }
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    std::unique_ptr<QSvgRenderer> m_svg;
+    QPixmap m_pixmap;
+    bool m_pressed = false;
+};
+
+} // namespace norvale
