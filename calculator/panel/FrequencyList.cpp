@@ -16,16 +16,22 @@ FrequencyList::FrequencyList(QWidget *parent) : QComboBox(parent)
     addItems(calc::frequencyListTexts());
     setMaxVisibleItems(count());
     connect(this, &QComboBox::activated, this, &FrequencyList::changed);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &FrequencyList::changed);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+        followText(text);
+        emit changed();
+    });
+}
+
+void FrequencyList::followText(const QString &text)
+{
+    const int item = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (item >= 0 && item != currentIndex())
+        setCurrentIndex(item);
 }
 
 void FrequencyList::setTextFromCode(const QString &text)
 {
-    // Keeping the current item in step with the text means leaving the list
-    // never "activates" an item on its own.
-    const int item = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (item >= 0 && item != currentIndex())
-        setCurrentIndex(item);
+    followText(text);
     if (currentText() != text)
         setEditText(text);
 }

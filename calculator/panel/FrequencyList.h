@@ -23,6 +23,11 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    // Makes the item that matches the text, if any, the current one. With
+    // the two in step, leaving the list never "activates" an item by itself.
+    void followText(const QString &text);
 };
 
 } // namespace norvale

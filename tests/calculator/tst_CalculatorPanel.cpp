@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -52,8 +53,10 @@ private slots:
     void codeTextStartsNoPass();
     void unmatchedRestoredTextLeavesTheIndex();
     void typingIntoTheList();
+    void pastingAWholeText_data();
     void pastingAWholeText();
     void pickingAnItem();
+    void aFailingPassLeavesTheListUsable();
     void leavingAControl_data();
     void leavingAControl();
     void typedAmountTakenByThePass();
@@ -594,16 +597,39 @@ void TestCalculatorPanel::typingIntoTheList()
     QVERIFY(handler.errors.isEmpty());
 }
 
+void TestCalculatorPanel::pastingAWholeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QString>("term");
+
+    QTest::newRow("a listed text") << "Weekly 52" << 3 << "$370.58"
+                                   << "6.92 years.";
+    QTest::newRow("Constant, accepted but not listed") << "Constant" << 0 << "$8,750.00"
+                                                       << "15.00 years.";
+}
+
 void TestCalculatorPanel::pastingAWholeText()
 {
-    QGuiApplication::clipboard()->setText(QStringLiteral("Constant"));
+    QFETCH(QString, text);
+    QFETCH(int, index);
+    QFETCH(QString, payment);
+    QFETCH(QString, term);
+
+    QSignalSpy changes(m_panel->cbFrequency(), &FrequencyList::changed);
+    QGuiApplication::clipboard()->setText(text);
     m_panel->cbFrequency()->setFocus(Qt::TabFocusReason);
     m_panel->cbFrequency()->lineEdit()->selectAll();
     QTest::keyClick(m_panel->cbFrequency(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(m_panel->frequencyText(), QStringLiteral("Constant"));
-    QCOMPARE(m_panel->frequencyIndex(), 0);
-    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$8,750.00"));
-    QCOMPARE(m_panel->lblTerm()->text(), QStringLiteral("15.00 years."));
+    QCOMPARE(m_panel->frequencyText(), text);
+    QCOMPARE(m_panel->frequencyIndex(), index);
+    QCOMPARE(shown(m_panel->edtPayment()), payment);
+    QCOMPARE(m_panel->lblTerm()->text(), term);
+    // Leaving the list is its exit, not another change.
+    m_elsewhere->setFocus(Qt::TabFocusReason);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(m_panel->frequencyText(), text);
 }
 
 void TestCalculatorPanel::pickingAnItem()
@@ -613,6 +639,25 @@ void TestCalculatorPanel::pickingAnItem()
     QCOMPARE(m_panel->frequencyText(), QStringLiteral("Quarterly 4"));
     QCOMPARE(m_panel->frequencyIndex(), 7);
     QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$2,188.41"));
+}
+
+void TestCalculatorPanel::aFailingPassLeavesTheListUsable()
+{
+    test::RecordingExceptionHandler handler;
+    m_panel->edtInterest()->setText(QStringLiteral("x"));
+    m_panel->cbFrequency()->setFocus(Qt::TabFocusReason);
+    // The pass started by the keystroke fails after replacing the text.
+    QTest::keyClick(m_panel->cbFrequency(), Qt::Key_Q);
+    QCOMPARE(handler.messages, QStringList{"'x' is not a valid floating point value"});
+    QCOMPARE(m_panel->frequencyText(), QStringLiteral("Monthly 12"));
+
+    m_panel->edtInterest()->setText(QStringLiteral("8.750"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Annually 1"));
+    m_panel->cbFrequency()->lineEdit()->selectAll();
+    QTest::keyClick(m_panel->cbFrequency(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_panel->frequencyText(), QStringLiteral("Annually 1"));
+    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$8,750.00"));
+    QCOMPARE(handler.errors.size(), 1);
 }
 
 void TestCalculatorPanel::leavingAControl_data()
