@@ -18,7 +18,7 @@ constexpr int fieldWidth = 110;
 constexpr int fieldHeight = 23;
 constexpr int labelHeight = 15;
 
-struct LabelSpec {
+struct LabelSetting {
     const char *name;
     int left;
     int top;
@@ -31,7 +31,7 @@ struct LabelSpec {
 constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
 
-constexpr LabelSpec labels[] = {
+constexpr LabelSetting labels[] = {
     {"Label21", 97, 6, 89, "Loan Calculator", right, true},
     {"lbl1", 46, 30, 98, "Amount Borrowed", right, false},
     {"Label5", 36, 55, 108, "Payment Frequency", right, false},
@@ -84,12 +84,12 @@ void CalculatorPanel::setUpPanel()
 
 void CalculatorPanel::createLabels()
 {
-    for (const LabelSpec &spec : labels) {
-        auto *label = new QLabel(QString::fromLatin1(spec.caption), this);
-        label->setObjectName(QString::fromLatin1(spec.name));
-        label->setGeometry(spec.left, spec.top, spec.width, labelHeight);
-        label->setAlignment(spec.alignment);
-        if (spec.bold) {
+    for (const LabelSetting &setting : labels) {
+        auto *label = new QLabel(QString::fromLatin1(setting.caption), this);
+        label->setObjectName(QString::fromLatin1(setting.name));
+        label->setGeometry(setting.left, setting.top, setting.width, labelHeight);
+        label->setAlignment(setting.alignment);
+        if (setting.bold) {
             QFont bold = label->font();
             bold.setBold(true);
             label->setFont(bold);
