@@ -1,0 +1,333 @@
+#include "MainWindow.h"
+
+#include "AboutBox.h"
+#include "AmountEdit.h"
+#include "CalculatorPanel.h"
+#include "Desktop.h"
+#include "FixedDecimalEdit.h"
+#include "HintTimingStyle.h"
+#include "HintTracker.h"
+#include "PictureButton.h"
+#include "Pictures.h"
+#include "ProfileFile.h"
+#include "ScreenPlacement.h"
+#include "SettingsLocation.h"
+#include "SettingsStore.h"
+#include "StatusBar.h"
+#include "UpdateDialog.h"
+#include "UrlLabel.h"
+#include "WebFileInfo.h"
+#include "WebLinks.h"
+
+#include "BuildConfig.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMenu>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QStandardPaths>
+
+namespace norvale {
+
+QPointer<TfrmMain> frmMain;
+
+namespace {
+
+QFont windowFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    return font;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(const QString &programFolder, QWidget *parent)
+    : QMainWindow(parent), m_programFolder(programFolder)
+{
+    frmMain = this;
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Norvale Free Loan Calculator"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(windowFont());
+    m_locale = calc::NumberLocale::fromSystem();
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("clientArea"));
+    client->setFixedSize(clientSize);
+    client->setAutoFillBackground(true);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    client->setPalette(palette);
+    setCentralWidget(client);
+
+    createToolbar(client);
+    m_panel = new CalculatorPanel(client, m_locale);
+    m_panel->move(7, 40);
+    createNotebook(client);
+    createStatusBar(client);
+    createMenus();
+    setTabOrder(m_panel, m_notebook);
+    createWebFileInfo();
+
+    // A right click anywhere without a menu of its own opens the pop-up menu.
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { m_popupMenu->popup(mapToGlobal(pos)); });
+
+    // Logging off ends the program without the closing that saves settings.
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager &) { m_sessionEnding = true; });
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain()
+{
+    // FormDestroy. The update component goes first: it puts back the
+    // exception handler it saved, which is this window.
+    delete m_webFileInfo;
+    m_webFileInfo = nullptr;
+    if (Application *app = Application::instance(); app && app->exceptionHandler() == this)
+        app->setExceptionHandler(nullptr);
+    if (frmMain == this)
+        frmMain = nullptr;
+}
+
+void TfrmMain::createWebFileInfo()
+{
+    using namespace update;
+    m_webFileInfo = new TWebFileInfo(this);
+    m_webFileInfo->setObjectName(QStringLiteral("WebFileInfo"));
+    m_webFileInfo->setCurrentVersion(QStringLiteral("1.00"));
+    m_webFileInfo->setHomeURL(QStringLiteral("http://") + QString::fromUtf8(build::makerHost)
+                              + QStringLiteral("/kelvomo.htm"));
+    TWfiTags &tags = m_webFileInfo->InfoTags();
+    tags.AuthorTag = QStringLiteral("author");
+    tags.AuthorEMailTag = QStringLiteral("email");
+    tags.DateTag = QStringLiteral("date");
+    tags.DownloadTag = QStringLiteral("url");
+    tags.ProductNameTag = QStringLiteral("name");
+    tags.ReadMeTag = QStringLiteral("readme");
+    tags.RedirectTag = QStringLiteral("redirect");
+    tags.RunParamsTag = QStringLiteral("runparams");
+    tags.VersionTag = QStringLiteral("version");
+    tags.ReadMeExtTag.clear();
+    m_webFileInfo->setOptions(wfioDisplayUI | wfioRunUpdate | wfioExitDuringUpdate);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    m_webFileInfo->setUIFont(font);
+}
+
+QString TfrmMain::settingsFilePath() const
+{
+    const QString folder = settingsFolder(
+        m_programFolder, settingsReadName,
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    return findFileIgnoringCase(folder, settingsReadName);
+}
+
+void TfrmMain::FormCreate()
+{
+    m_editionWord = QStringLiteral("Free");
+    m_referralPrefix = QStringLiteral("?ref=");
+    m_referralTag = m_referralPrefix + QStringLiteral("kelvo100") + m_editionWord;
+    setWindowTitle(Application::title);
+    readSettings();
+
+    if (Application *app = Application::instance()) {
+        connect(app, &QGuiApplication::applicationStateChanged, this,
+                [](Qt::ApplicationState state) {
+                    // ApplicationActivate: the active form comes to the front.
+                    if (state == Qt::ApplicationActive)
+                        if (QWidget *active = QApplication::activeWindow())
+                            active->raise();
+                });
+        app->setExceptionHandler(this);
+        m_hintTracker = new HintTracker([this](const QString &hint) { ApplicationHint(hint); }, this);
+        installHintTimingStyle(*app);
+    }
+
+    try {
+        m_panel->calculate(this);
+    } catch (...) {
+        reportUncaught(this, std::current_exception());
+        return; // the first-run steps wait for a start whose pass succeeds
+    }
+    if (!m_run)
+        helpCommand(/*HELP_CONTEXT*/ 1, 10000);
+    m_run = true;
+}
+
+void TfrmMain::readSettings()
+{
+    ProfileFile file(settingsFilePath());
+    const StoredValues values = readStoredValues(file, m_locale, [](std::exception_ptr error) {
+        // The hooks are not installed yet: the standard error box reports it.
+        showStandardErrorBox(error);
+    });
+    m_panel->setLastLoan(values.loan);
+    m_panel->setLastInterest(values.interest);
+    m_panel->setLastTerm(values.term);
+    m_panel->setLastPayment(values.payment);
+    m_panel->setFrequencyTextFromCode(values.frequency);
+    m_run = values.run;
+    m_panel->setFrequencyIndexFromText();
+    m_panel->edtLoan()->setValue(values.loan);
+    m_panel->edtInterest()->setValue(values.interest);
+    m_panel->edtTerm()->setValue(values.term);
+    m_panel->edtPayment()->setValue(values.payment);
+}
+
+void TfrmMain::SaveValuesAtExit()
+{
+    ProfileFile file(findFileIgnoringCase(QFileInfo(settingsFilePath()).absolutePath(),
+                                          settingsWriteName));
+    StoredValues values;
+    values.loan = m_panel->lastLoan();
+    values.interest = m_panel->lastInterest();
+    values.term = m_panel->lastTerm();
+    values.payment = m_panel->lastPayment();
+    values.frequency = m_panel->frequencyText();
+    values.run = m_run;
+    writeStoredValues(file, values, m_locale);
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    centerOnScreen(this);
+}
+
+void TfrmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_activatedOnce) {
+        m_activatedOnce = true;
+        FormActivate();
+    }
+}
+
+void TfrmMain::FormActivate()
+{
+    m_panel->edtLoan()->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    if (m_sessionEnding) {
+        event->accept();
+        return;
+    }
+    helpCommand(/*HELP_QUIT*/ 2, 0);
+    // Until the settings are written the close is refused: a failed save
+    // reports its error and leaves the window open.
+    event->ignore();
+    SaveValuesAtExit();
+    event->accept();
+}
+
+void TfrmMain::mnuFileExitClick()
+{
+    close();
+}
+
+void TfrmMain::btnResetClick(QObject *sender)
+{
+    m_panel->btnResetClick(sender);
+}
+
+QString TfrmMain::generalErrorText()
+{
+    return QStringLiteral("An unidentified error has occurred.\r\n\r\nIf you wish contact Brannick "
+                          "Software    \r\n\r\nat:  ")
+           + QString::fromUtf8(build::supportEmail);
+}
+
+void TfrmMain::handleException(QObject *, std::exception_ptr error)
+{
+    if (CalculatorPanel::isMathError(error)) {
+        m_panel->recoverFromMathError();
+        return;
+    }
+    showMessage(generalErrorText(), QStringLiteral("Information"), MessageIcon::Information);
+}
+
+bool TfrmMain::helpCommand(int, int)
+{
+    return false; // no help file is named
+}
+
+void TfrmMain::mnuHelpContentsClick()
+{
+    helpCommand(/*HELP_CONTENTS*/ 3, 0);
+}
+
+void TfrmMain::mnuHelpSearchClick()
+{
+    helpCommand(/*HELP_PARTIALKEY*/ 0x105, 0);
+}
+
+void TfrmMain::mnuHelpHowClick()
+{
+    helpCommand(/*HELP_HELPONHELP*/ 4, 0);
+}
+
+void TfrmMain::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void TfrmMain::CenterForm(QWidget *form) const
+{
+    const QRect main = frameGeometry();
+    const QSize outer = form->frameGeometry().size();
+    form->move(std::max(0, main.left() + (main.width() - outer.width()) / 2),
+               std::max(0, main.top() + (main.height() - outer.height()) / 2));
+}
+
+template <typename Dialog, typename Factory>
+void TfrmMain::showModalDialog(QPointer<Dialog> &reference, Factory create)
+{
+    const QRect r = frameGeometry();
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    repaint();
+    Dialog *dialog = create();
+    reference = dialog;
+    const QSize outer = dialog->frameGeometry().size();
+    dialog->move(r.left() + (r.width() - outer.width()) / 2,
+                 r.top() + (r.height() - outer.height()) / 2);
+    dialog->exec();
+    dialog->deleteLater();
+    // The focus goes back where it was before the dialog opened.
+    activateWindow();
+    if (focused && focused->window() == this)
+        focused->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TfrmMain::ShowAbout()
+{
+    showModalDialog(frmAbout, [this] { return new TfrmAbout(this); });
+}
+
+void TfrmMain::ShowUpdate()
+{
+    showModalDialog(frmUpdate, [this] {
+        return new TfrmUpdate(this, m_webFileInfo, m_referralTag,
+                              [this](QWidget *form) { CenterForm(form); });
+    });
+}
+
+} // namespace norvale

@@ -1,0 +1,128 @@
+// The toolbar, the status bar and the web links of the main window.
+#include "MainWindow.h"
+
+#include "CalculatorPanel.h"
+#include "HintTracker.h"
+#include "PictureButton.h"
+#include "PictureLabel.h"
+#include "Pictures.h"
+#include "StatusBar.h"
+#include "UrlLabel.h"
+#include "WebLinks.h"
+
+#include <QFrame>
+
+namespace norvale {
+
+namespace {
+
+PictureButton *makeToolButton(QWidget *parent, const char *name, int left, const QString &glyph,
+                              const QString &hint)
+{
+    auto *button = new PictureButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(left, 3, 26, 26);
+    button->setPictures(PictureSet::fromSvg(glyph));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setHint(hint);
+    return button;
+}
+
+} // namespace
+
+void TfrmMain::createToolbar(QWidget *client)
+{
+    auto *toolbar = new QFrame(client);
+    toolbar->setObjectName(QStringLiteral("Panel2"));
+    toolbar->setGeometry(0, 0, clientSize.width(), 32);
+    toolbar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    toolbar->setAutoFillBackground(true);
+    // The toolbar has the window's pop-up menu too (it reaches it through the
+    // window's context-menu request).
+    m_toolbar = toolbar;
+
+    m_btnReset = makeToolButton(toolbar, "btnReset", 3, glyphs::reset,
+                                QStringLiteral("Reset| Reset Default Values ..."));
+    connect(m_btnReset, &QAbstractButton::clicked, this, [this] { btnResetClick(m_btnReset); });
+    m_btnUpdate = makeToolButton(toolbar, "btnUpdate", 29, glyphs::update,
+                                 QStringLiteral(" Check for New Version ..."));
+    connect(m_btnUpdate, &QAbstractButton::clicked, this, &TfrmMain::ShowUpdate);
+    m_btnAbout = makeToolButton(toolbar, "btnAbout", 55, glyphs::about, QStringLiteral(" About ..."));
+    connect(m_btnAbout, &QAbstractButton::clicked, this, &TfrmMain::ShowAbout);
+
+    // The hidden link launcher: every web link of the window goes through it.
+    m_urlOnline = new UrlLabel(toolbar);
+    m_urlOnline->setObjectName(QStringLiteral("UrlOnline"));
+    m_urlOnline->setGeometry(90, 8, 120, 16);
+    m_urlOnline->hide();
+}
+
+void TfrmMain::createStatusBar(QWidget *client)
+{
+    m_statusBar = new StatusBar(client);
+    m_statusBar->setObjectName(QStringLiteral("statusBar"));
+    m_statusBar->setGeometry(0, 297, clientSize.width(), 19);
+    const int web = m_statusBar->addPanel(QStringLiteral("WebPanel"), QStringLiteral("Norvaleweb"), 96);
+    QFont webFont(QStringLiteral("Arial"));
+    webFont.setPixelSize(11);
+    m_statusBar->setPanelFont(web, webFont);
+    m_statusBar->setPanelTextColor(web, Qt::blue);
+    m_statusBar->setPanelUnderline(web, true);
+    m_statusBar->setPanelBevel(web, false);
+    m_statusBar->setPanelAlignment(web, Qt::AlignCenter);
+    m_statusBar->addPanel(QStringLiteral("HintPanel"),
+                          QStringLiteral("Norvaleweb - Financial Calculators for YOUR Web Site!"), 482);
+    connect(m_statusBar, &StatusBar::mouseMoved, this, &TfrmMain::statusBarMouseMove);
+    connect(m_statusBar, &StatusBar::panelClicked, this, &TfrmMain::statusBarPanelClick);
+    connect(m_statusBar, &StatusBar::resized, this, &TfrmMain::statusBarResize);
+    statusBarResize();
+}
+
+void TfrmMain::statusBarMouseMove(const QPoint &pos)
+{
+    const int webWidth = m_statusBar->panelWidth(0);
+    m_statusBar->setCursor(pos.x() < webWidth - 5 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    m_statusBar->setPanelText(1, pos.x() <= webWidth
+                                     ? QStringLiteral("Click to visit Norvaleweb")
+                                     : QStringLiteral("Norvaleweb - Financial Calculators for YOUR Web site!"));
+}
+
+void TfrmMain::statusBarResize()
+{
+    m_statusBar->setPanelWidth(1, m_statusBar->width() - m_statusBar->panelWidth(0) - 2);
+}
+
+void TfrmMain::statusBarPanelClick(int index, Qt::MouseButton)
+{
+    if (m_statusBar->panelName(index) != u"WebPanel")
+        return;
+    // Errors of this one route are dropped without a message.
+    try {
+        GoOnline(m_statusBar);
+    } catch (...) {
+    }
+}
+
+void TfrmMain::ApplicationHint(const QString &hint)
+{
+    m_statusBar->setPanelText(1, longHint(hint));
+}
+
+void TfrmMain::GoOnline(QObject *sender)
+{
+    m_urlOnline->setUrl(goOnlineTarget(sender ? sender->objectName() : QString(), m_referralTag));
+    m_urlOnline->click();
+}
+
+void TfrmMain::imgScreenShotClick()
+{
+    m_urlOnline->setUrl(pictureTarget(m_referralTag));
+    m_urlOnline->click();
+}
+
+void TfrmMain::Image1Click()
+{
+    imgScreenShotClick();
+}
+
+} // namespace norvale

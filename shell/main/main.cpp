@@ -1,0 +1,25 @@
+// The program entry: one running copy, the main window, the event loop.
+#include "Application.h"
+#include "MainWindow.h"
+#include "Pictures.h"
+#include "SingleInstance.h"
+
+int main(int argc, char *argv[])
+{
+    norvale::Application app(argc, argv);
+    app.setWindowIcon(norvale::programIcon());
+
+    // A second copy brings the running one to the front and ends quietly:
+    // no window, no settings written.
+    norvale::SingleInstance instance(norvale::Application::title);
+    if (!instance.acquire()) {
+        instance.notifyRunningCopy();
+        return 0;
+    }
+
+    norvale::TfrmMain window(QCoreApplication::applicationDirPath());
+    QObject::connect(&instance, &norvale::SingleInstance::activationRequested, &window,
+                     &norvale::TfrmMain::bringToFront);
+    window.show();
+    return app.exec();
+}
