@@ -1,20 +1,12 @@
-// The calculator panel: its controls, the calculation pass, the events that
-// start it, the reset and the recovery after a math error.
+// The calculator panel: its controls and the calculation pass.
 #include "AmountEdit.h"
 #include "CalcErrors.h"
-#include "CalculatorPanel.h"
-#include "FakeDesktop.h"
-#include "FieldTestWindow.h"
 #include "FixedDecimalEdit.h"
 #include "FrequencyList.h"
+#include "PanelTestWindow.h"
 #include "TestMain.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QSignalSpy>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -49,60 +41,29 @@ private slots:
     void outputThatCannotBeShown();
     void commaDecimals();
 
-    void listTextCheckedOnlyWhenTheListStartsThePass();
-    void codeTextStartsNoPass();
-    void unmatchedRestoredTextLeavesTheIndex();
-    void typingIntoTheList();
-    void pastingAWholeText_data();
-    void pastingAWholeText();
-    void pickingAnItem();
-    void aFailingPassLeavesTheListUsable();
-    void leavingAControl_data();
-    void leavingAControl();
-    void typedAmountTakenByThePass();
-
-    void resetRunsAPassEvenOnDefaults();
-    void rateTextThatIsNoNumberResetsNothing();
-    void mathErrorRecoveryAfterAnExit();
-    void recoveryBeforeTheWindowIsShown();
-    void isMathError();
-
 private:
     QString shown(AmountEdit *field) const { return field->text(); }
-    void pasteInto(QLineEdit *field, const QString &text);
 
-    std::unique_ptr<test::FakeDesktop> m_desktop;
-    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<test::PanelWindow> m_ui;
+    test::FakeDesktop *m_desktop = nullptr;
+    QWidget *m_window = nullptr;
     CalculatorPanel *m_panel = nullptr;
     QLineEdit *m_elsewhere = nullptr;
 };
 
 void TestCalculatorPanel::init()
 {
-    m_desktop = std::make_unique<test::FakeDesktop>();
-    m_window = std::make_unique<QWidget>();
-    auto *layout = new QVBoxLayout(m_window.get());
-    m_panel = new CalculatorPanel(m_window.get(), NumberLocale::unitedStates());
-    m_elsewhere = new QLineEdit(m_window.get());
-    layout->addWidget(m_panel);
-    layout->addWidget(m_elsewhere);
-    m_elsewhere->setFocus();
-    QVERIFY(test::showActive(m_window.get()));
+    m_ui = std::make_unique<test::PanelWindow>();
+    m_desktop = &m_ui->desktop;
+    m_window = &m_ui->window;
+    m_panel = m_ui->panel;
+    m_elsewhere = m_ui->elsewhere;
+    QVERIFY(test::showActive(m_window));
 }
 
 void TestCalculatorPanel::cleanup()
 {
-    m_window.reset();
-    m_desktop.reset();
-}
-
-void TestCalculatorPanel::pasteInto(QLineEdit *field, const QString &text)
-{
-    QGuiApplication::clipboard()->setText(text);
-    field->setFocus(Qt::TabFocusReason);
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(field->text(), text);
+    m_ui.reset();
 }
 
 // --- The controls ---------------------------------------------------------
@@ -534,305 +495,6 @@ void TestCalculatorPanel::commaDecimals()
     panel.edtTerm()->setText(QStringLiteral("12"));
     panel.calculate(&panel);
     QCOMPARE(panel.lblTerm()->text(), QStringLiteral("1,00 year."));
-}
-
-// --- The frequency list and the events that start a pass -------------------
-
-void TestCalculatorPanel::listTextCheckedOnlyWhenTheListStartsThePass()
-{
-    m_panel->setFrequencyTextFromCode(QStringLiteral("Weekly 52"));
-    m_panel->calculate(m_panel);
-    QCOMPARE(m_panel->frequencyIndex(), 3);
-
-    // Not started by the list: the text stays and so does the index.
-    m_panel->setFrequencyTextFromCode(QStringLiteral("D"));
-    m_panel->calculate(m_panel);
-    QCOMPARE(m_panel->frequencyText(), QStringLiteral("D"));
-    QCOMPARE(m_panel->frequencyIndex(), 3);
-    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$370.58"));
-
-    // Started by the list: an unknown text becomes "Monthly 12" in the pass.
-    m_panel->calculate(m_panel->cbFrequency());
-    QCOMPARE(m_panel->frequencyText(), QStringLiteral("Monthly 12"));
-    QCOMPARE(m_panel->frequencyIndex(), 6);
-    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
-}
-
-void TestCalculatorPanel::codeTextStartsNoPass()
-{
-    m_panel->edtPayment()->setValue(1);
-    m_panel->setFrequencyTextFromCode(QStringLiteral("Weekly 52"));
-    m_panel->setFrequencyTextFromCode(QStringLiteral("Constant"));
-    m_panel->setFrequencyTextFromCode(QStringLiteral("x"));
-    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$1.00"));
-    QCOMPARE(m_panel->frequencyIndex(), 0);
-    QCOMPARE(m_panel->lastLoan(), 0.0);
-}
-
-void TestCalculatorPanel::unmatchedRestoredTextLeavesTheIndex()
-{
-    CalculatorPanel fresh(nullptr, NumberLocale::unitedStates());
-    fresh.setFrequencyTextFromCode(QStringLiteral("Fortnightly 26"));
-    fresh.setFrequencyIndexFromText();
-    QCOMPARE(fresh.frequencyIndex(), 0);
-    QCOMPARE(fresh.frequencyText(), QStringLiteral("Fortnightly 26"));
-    fresh.setFrequencyTextFromCode(QStringLiteral("Quarterly 4"));
-    fresh.setFrequencyIndexFromText();
-    QCOMPARE(fresh.frequencyIndex(), 7);
-}
-
-void TestCalculatorPanel::typingIntoTheList()
-{
-    test::RecordingExceptionHandler handler;
-    m_panel->setFrequencyTextFromCode(QStringLiteral("Weekly 52"));
-    m_panel->edtPayment()->setValue(1);
-    m_panel->cbFrequency()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(m_panel->cbFrequency(), Qt::Key_W);
-    // The first keystroke runs a pass, which finds "w" in no row.
-    QCOMPARE(m_panel->frequencyText(), QStringLiteral("Monthly 12"));
-    QCOMPARE(m_panel->frequencyIndex(), 6);
-    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
-    QTest::keyClicks(m_panel->cbFrequency(), QStringLiteral("eekly"));
-    QCOMPARE(m_panel->frequencyText(), QStringLiteral("Monthly 12"));
-    QVERIFY(handler.errors.isEmpty());
-}
-
-void TestCalculatorPanel::pastingAWholeText_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("payment");
-    QTest::addColumn<QString>("term");
-
-    QTest::newRow("a listed text") << "Weekly 52" << 3 << "$370.58"
-                                   << "6.92 years.";
-    QTest::newRow("Constant, accepted but not listed") << "Constant" << 0 << "$8,750.00"
-                                                       << "15.00 years.";
-}
-
-void TestCalculatorPanel::pastingAWholeText()
-{
-    QFETCH(QString, text);
-    QFETCH(int, index);
-    QFETCH(QString, payment);
-    QFETCH(QString, term);
-
-    QSignalSpy changes(m_panel->cbFrequency(), &FrequencyList::changed);
-    QGuiApplication::clipboard()->setText(text);
-    m_panel->cbFrequency()->setFocus(Qt::TabFocusReason);
-    m_panel->cbFrequency()->lineEdit()->selectAll();
-    QTest::keyClick(m_panel->cbFrequency(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(m_panel->frequencyText(), text);
-    QCOMPARE(m_panel->frequencyIndex(), index);
-    QCOMPARE(shown(m_panel->edtPayment()), payment);
-    QCOMPARE(m_panel->lblTerm()->text(), term);
-    // Leaving the list is its exit, not another change.
-    m_elsewhere->setFocus(Qt::TabFocusReason);
-    QCOMPARE(changes.count(), 1);
-    QCOMPARE(m_panel->frequencyText(), text);
-}
-
-void TestCalculatorPanel::pickingAnItem()
-{
-    m_panel->cbFrequency()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(m_panel->cbFrequency(), Qt::Key_Down);
-    QCOMPARE(m_panel->frequencyText(), QStringLiteral("Quarterly 4"));
-    QCOMPARE(m_panel->frequencyIndex(), 7);
-    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$2,188.41"));
-}
-
-void TestCalculatorPanel::aFailingPassLeavesTheListUsable()
-{
-    test::RecordingExceptionHandler handler;
-    m_panel->edtInterest()->setText(QStringLiteral("x"));
-    m_panel->cbFrequency()->setFocus(Qt::TabFocusReason);
-    // The pass started by the keystroke fails after replacing the text.
-    QTest::keyClick(m_panel->cbFrequency(), Qt::Key_Q);
-    QCOMPARE(handler.messages, QStringList{"'x' is not a valid floating point value"});
-    QCOMPARE(m_panel->frequencyText(), QStringLiteral("Monthly 12"));
-
-    m_panel->edtInterest()->setText(QStringLiteral("8.750"));
-    QGuiApplication::clipboard()->setText(QStringLiteral("Annually 1"));
-    m_panel->cbFrequency()->lineEdit()->selectAll();
-    QTest::keyClick(m_panel->cbFrequency(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(m_panel->frequencyText(), QStringLiteral("Annually 1"));
-    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$8,750.00"));
-    QCOMPARE(handler.errors.size(), 1);
-}
-
-void TestCalculatorPanel::leavingAControl_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("runsAPass");
-
-    QTest::newRow("edtLoan") << "edtLoan" << true;
-    QTest::newRow("cbFrequency") << "cbFrequency" << true;
-    QTest::newRow("edtTerm") << "edtTerm" << true;
-    QTest::newRow("edtInterest") << "edtInterest" << true;
-    QTest::newRow("edtPayment") << "edtPayment" << true;
-    QTest::newRow("edtInterestPaid") << "edtInterestPaid" << false;
-    QTest::newRow("edtTotalPaid") << "edtTotalPaid" << false;
-}
-
-void TestCalculatorPanel::leavingAControl()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, runsAPass);
-
-    auto *control = m_panel->findChild<QWidget *>(name);
-    QVERIFY(control);
-    m_panel->edtPayment()->setValue(1);
-    control->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(QApplication::focusWidget(), control);
-    m_elsewhere->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(shown(m_panel->edtPayment()),
-             runsAPass ? QStringLiteral("$786.70") : QStringLiteral("$1.00"));
-    QCOMPARE(m_panel->lastLoan(), runsAPass ? 100000.0 : 0.0);
-}
-
-void TestCalculatorPanel::typedAmountTakenByThePass()
-{
-    m_panel->edtLoan()->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(m_panel->edtLoan(), QStringLiteral("200000"));
-    QTest::keyClick(m_panel->edtLoan(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), m_panel->cbFrequency());
-    QCOMPARE(shown(m_panel->edtLoan()), QStringLiteral("$200,000.00"));
-    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$1,573.40"));
-}
-
-// --- Reset and recovery -----------------------------------------------------
-
-void TestCalculatorPanel::resetRunsAPassEvenOnDefaults()
-{
-    m_panel->calculate(m_panel);
-    m_panel->edtPayment()->setValue(1);
-    m_panel->btnResetClick(m_panel);
-    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
-    QVERIFY(m_panel->edtLoan()->hasFocus());
-
-    m_panel->edtLoan()->setValue(5000);
-    m_panel->edtTerm()->setText(QStringLiteral("12"));
-    m_panel->edtInterest()->setText(QStringLiteral("1.000"));
-    m_panel->setFrequencyTextFromCode(QStringLiteral("Constant"));
-    m_panel->edtTerm()->setFocus(Qt::MouseFocusReason);
-    m_panel->btnResetClick(m_panel);
-    QCOMPARE(m_panel->edtLoan()->value(), 100000.0L);
-    QCOMPARE(m_panel->edtTerm()->text(), QStringLiteral("360"));
-    QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("8.750"));
-    QCOMPARE(m_panel->frequencyText(), QStringLiteral("Monthly 12"));
-    QCOMPARE(m_panel->frequencyIndex(), 6);
-    QVERIFY(m_panel->edtLoan()->hasFocus());
-    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
-    QVERIFY(m_desktop->messages.isEmpty());
-}
-
-void TestCalculatorPanel::rateTextThatIsNoNumberResetsNothing()
-{
-    test::RecordingExceptionHandler handler;
-    handler.onError = [this](std::exception_ptr error) {
-        if (CalculatorPanel::isMathError(error))
-            m_panel->recoverFromMathError();
-    };
-    m_panel->calculate(m_panel);
-    m_panel->edtLoan()->setValue(5000);
-    pasteInto(m_panel->edtInterest(), QStringLiteral("eight"));
-    QTest::keyClick(m_panel->edtInterest(), Qt::Key_Tab);
-
-    QCOMPARE(handler.messages, QStringList{"'eight' is not a valid floating point value"});
-    QVERIFY(m_desktop->messages.isEmpty());
-    QCOMPARE(m_panel->edtLoan()->value(), 5000.0L);
-    QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("eight"));
-    QCOMPARE(m_panel->lastLoan(), 5000.0);
-    QCOMPARE(m_panel->lastInterest(), 8.75);
-    QCOMPARE(QApplication::focusWidget(), m_elsewhere);
-}
-
-void TestCalculatorPanel::mathErrorRecoveryAfterAnExit()
-{
-    test::RecordingExceptionHandler handler;
-    handler.onError = [this](std::exception_ptr error) {
-        if (CalculatorPanel::isMathError(error))
-            m_panel->recoverFromMathError();
-    };
-    int exits = 0;
-    for (AmountEdit *field : {m_panel->edtLoan(), m_panel->edtPayment()})
-        connect(field, &AmountEdit::exited, this, [&exits] { ++exits; });
-    for (FixedDecimalEdit *field : {m_panel->edtTerm(), m_panel->edtInterest()})
-        connect(field, &FixedDecimalEdit::exited, this, [&exits] { ++exits; });
-    connect(m_panel->cbFrequency(), &FrequencyList::exited, this, [&exits] { ++exits; });
-
-    // While the box is up it holds the focus, as a real message box does.
-    int exitsWhileTheBoxIsUp = -1;
-    QString paymentWhileTheBoxIsUp;
-    m_desktop->onMessage = [&](const MessageRequest &) {
-        const int before = exits;
-        QWidget box;
-        QVERIFY(test::showActive(&box));
-        box.close();
-        QVERIFY(test::showActive(m_window.get()));
-        exitsWhileTheBoxIsUp = exits - before;
-        paymentWhileTheBoxIsUp = shown(m_panel->edtPayment());
-    };
-
-    m_panel->calculate(m_panel);
-    m_panel->edtLoan()->setValue(5000);
-    m_panel->calculate(m_panel);
-    const QString paymentBefore = shown(m_panel->edtPayment());
-    pasteInto(m_panel->edtInterest(), QStringLiteral("-1300"));
-    m_panel->edtTerm()->setFocus(Qt::MouseFocusReason);
-
-    QCOMPARE(handler.messages, QStringList{"Invalid floating point operation"});
-    QCOMPARE(m_desktop->messages.size(), 1);
-    const MessageRequest box = m_desktop->messages.first();
-    QCOMPARE(box.caption, QStringLiteral("Information"));
-    QCOMPARE(box.icon, MessageIcon::Information);
-    QCOMPARE(box.buttons, MessageButtons::Ok);
-    QCOMPARE(box.text, QStringLiteral("Valid results cannot be calculated using\n\rthe variables "
-                                      "you have entered.\n\r\n\rPlease try again with reasonable "
-                                      "values."));
-    QCOMPARE(exitsWhileTheBoxIsUp, 0);
-    QCOMPARE(paymentWhileTheBoxIsUp, paymentBefore);
-    // The defaults are back and the focus is in the amount. Moving it there
-    // was an exit of the number of payments, so a pass ran over the defaults.
-    QVERIFY(m_panel->edtLoan()->hasFocus());
-    QCOMPARE(m_panel->edtLoan()->value(), 100000.0L);
-    QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("8.750"));
-    QCOMPARE(m_panel->frequencyIndex(), 6);
-    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
-    QCOMPARE(handler.errors.size(), 1);
-}
-
-void TestCalculatorPanel::recoveryBeforeTheWindowIsShown()
-{
-    QWidget window;
-    auto *panel = new CalculatorPanel(&window, NumberLocale::unitedStates());
-    panel->edtLoan()->setValue(5000);
-    // Below -100 × 52: the logarithm of a negative base.
-    panel->edtInterest()->setText(QStringLiteral("-6000"));
-    panel->setFrequencyTextFromCode(QStringLiteral("Weekly 52"));
-    QVERIFY_THROWS_EXCEPTION(calc::MathError, panel->calculate(&window));
-    panel->recoverFromMathError();
-
-    QCOMPARE(m_desktop->messages.size(), 1);
-    QCOMPARE(panel->edtLoan()->value(), 100000.0L);
-    QCOMPARE(panel->edtInterest()->text(), QStringLiteral("8.750"));
-    QCOMPARE(panel->frequencyText(), QStringLiteral("Monthly 12"));
-    QCOMPARE(panel->frequencyIndex(), 6);
-    // No focus was placed: the window has none to give when it first shows.
-    QCOMPARE(window.focusWidget(), nullptr);
-    // The outputs keep what the failed pass left.
-    QCOMPARE(panel->edtPayment()->text(), QStringLiteral("$0.00"));
-    QCOMPARE(panel->lblTerm()->text(), QStringLiteral("6.92 years."));
-}
-
-void TestCalculatorPanel::isMathError()
-{
-    using Kind = calc::MathError::Kind;
-    for (Kind kind : {Kind::InvalidOperation, Kind::DivisionByZero, Kind::Overflow})
-        QVERIFY(CalculatorPanel::isMathError(std::make_exception_ptr(calc::MathError(kind))));
-    QVERIFY(!CalculatorPanel::isMathError(
-        std::make_exception_ptr(calc::ConversionError::notFloat(QStringLiteral("x")))));
-    QVERIFY(!CalculatorPanel::isMathError(std::make_exception_ptr(std::runtime_error("x"))));
 }
 
 NORVALE_TEST_MAIN(TestCalculatorPanel)
