@@ -5,9 +5,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+bool isListening(const QString &serverName)
+{
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    return socket.waitForConnected(200);
+}
+
+} // namespace
 
 class TestProgram : public QObject {
     Q_OBJECT
@@ -25,9 +37,10 @@ private slots:
         first.setProcessEnvironment(env);
         first.start(program, {});
         QVERIFY(first.waitForStarted(10000));
+        // The first copy is up once it listens for later copies (a lock file
+        // alone may be a stale one left by an earlier, killed copy).
         const norvale::SingleInstance probe(norvale::Application::title);
-        // The first copy holds the lock once it is up.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(probe.lockFilePath()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(isListening(probe.serverName()), 20000);
 
         QProcess second;
         second.setProcessEnvironment(env);
