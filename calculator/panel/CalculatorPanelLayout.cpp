@@ -94,6 +94,12 @@ void CalculatorPanel::createLabels()
             bold.setBold(true);
             label->setFont(bold);
         }
+        // The font here may draw a pixel or two wider than the one these
+        // widths were measured with: a right-aligned label grows to the left,
+        // keeping its right edge beside its field, rather than clip its text.
+        const int needed = label->sizeHint().width();
+        if (setting.alignment & Qt::AlignRight && needed > setting.width)
+            label->setGeometry(setting.left + setting.width - needed, setting.top, needed, labelHeight);
         if (label->objectName() == u"lblTerm")
             m_lblTerm = label;
         if (label->objectName() == u"Label21")

@@ -79,7 +79,6 @@ void TfrmMain::createNotebook(QWidget *client)
     m_notebook->setObjectName(QStringLiteral("OvcNotebook1"));
     m_notebook->setGeometry(287, 40, 335, 249);
     m_notebook->tabBar()->setFont(arial(12));
-    m_notebook->setStyleSheet(QStringLiteral("QTabBar::tab:selected { color: blue; }"));
 
     // Page 1: "Enhance YOUR Web Site!"
     auto *page1 = new QWidget;
@@ -139,9 +138,21 @@ void TfrmMain::createNotebook(QWidget *client)
     price->setAlignment(Qt::AlignRight | Qt::AlignTop);
     price->setWordWrap(true);
     price->setFont(arial(11));
-    price->setStyleSheet(QStringLiteral("color: green; background: transparent;"));
+    QPalette green = price->palette();
+    green.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    price->setPalette(green);
     m_notebook->addTab(page2, QStringLiteral("Install Norvale!"));
     m_notebook->setCurrentIndex(0);
+
+    // The active tab's caption is blue.
+    QTabBar *tabs = m_notebook->tabBar();
+    const QColor normalText = tabs->palette().color(QPalette::WindowText);
+    const auto colourTabs = [tabs, normalText](int current) {
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setTabTextColor(i, i == current ? QColor(Qt::blue) : normalText);
+    };
+    connect(m_notebook, &QTabWidget::currentChanged, this, colourTabs);
+    colourTabs(m_notebook->currentIndex());
 }
 
 } // namespace norvale

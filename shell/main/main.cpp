@@ -6,6 +6,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The layout is in pixels at 96 dots per inch, point sizes included.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     norvale::Application app(argc, argv);
     app.setWindowIcon(norvale::programIcon());
 

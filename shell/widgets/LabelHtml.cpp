@@ -37,8 +37,12 @@ QString translateFontSizes(const QString &html)
         QRegularExpression::CaseInsensitiveOption);
     return rewrite(html, fontSize, [](const QRegularExpressionMatch &match) {
         const int points = labelFontPoints(match.captured(3).toInt());
+        // Points become whole pixels at 96 dots per inch, rounded the way the
+        // labels were laid out (10 pt is 13 px), so the text fits its box on
+        // any screen.
         return match.captured(1) +
-               (points ? QStringLiteral("style=\"font-size:%1pt\"").arg(points) : QString());
+               (points ? QStringLiteral("style=\"font-size:%1px\"").arg((points * 96 + 36) / 72)
+                       : QString());
     });
 }
 

@@ -139,31 +139,31 @@ void TestHtmlLabel::formats_data()
 {
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("word");
-    QTest::addColumn<qreal>("points");
+    QTest::addColumn<int>("pixels"); // at 96 dots per inch
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("link");
 
     QTest::newRow("size 2 is 10 pt") << "<p><font size=\"2\">word</font></p>"
-                                     << "word" << 10.0 << false << false;
+                                     << "word" << 13 << false << false;
     QTest::newRow("size 1 is 8 pt") << "<p><font size=\"1\">word</font></p>"
-                                    << "word" << 8.0 << false << false;
+                                    << "word" << 11 << false << false;
     QTest::newRow("capital tags, unquoted size") << "<P><FONT SIZE=1><B>word</B></FONT></P>"
-                                                 << "word" << 8.0 << true << false;
+                                                 << "word" << 11 << true << false;
     QTest::newRow("bold link at size 2")
         << "<p><font size=\"2\"><b><a href=\"http://x.example/\">Install</a></b><br></font></p>"
-        << "Install" << 10.0 << true << true;
+        << "Install" << 13 << true << true;
     QTest::newRow("sizes of nested fonts")
         << "<p><font size=\"2\">Visit<br><font size=\"1\">   word</font></font></p>"
-        << "word" << 8.0 << false << false;
+        << "word" << 11 << false << false;
     QTest::newRow("no font tag: the widget's font") << "<p>word</p>"
-                                                    << "word" << 9.0 << false << false;
+                                                    << "word" << 12 << false << false;
 }
 
 void TestHtmlLabel::formats()
 {
     QFETCH(QString, html);
     QFETCH(QString, word);
-    QFETCH(qreal, points);
+    QFETCH(int, pixels);
     QFETCH(bool, bold);
     QFETCH(bool, link);
 
@@ -174,7 +174,9 @@ void TestHtmlLabel::formats()
 
     const QTextCharFormat format = formatOf(label, word);
     const QFont font = format.font().resolve(label.document()->defaultFont());
-    QCOMPARE(font.pointSizeF(), points);
+    // Label sizes are whole pixels, 10 pt being 13 px as the layout has it.
+    const int drawn = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96 / 72);
+    QCOMPARE(drawn, pixels);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.family(), QString("Arial"));
     QCOMPARE(format.isAnchor(), link);
