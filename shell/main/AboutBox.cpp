@@ -4,14 +4,12 @@
 #include "MainWindow.h"
 #include "PictureButton.h"
 #include "PictureLabel.h"
-#include "ScreenPlacement.h"
 #include "Pictures.h"
 #include "UrlLabel.h"
 
 #include "BuildConfig.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 
 namespace norvale {
@@ -45,11 +43,9 @@ QString TfrmAbout::homeUrl()
            + QStringLiteral("/index.php?ref=kelvo100frmab");
 }
 
-TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent)
+TfrmAbout::TfrmAbout(QWidget *parent) : CentredDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    // A dialog frame without title-bar buttons: OK is the way out.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(308, 221);
     setFont(arial(12));
     setAutoFillBackground(true);
@@ -132,18 +128,7 @@ void TfrmAbout::FormShow()
 void TfrmAbout::showEvent(QShowEvent *event)
 {
     FormShow();
-    QDialog::showEvent(event);
-    centerOnScreen(this);
-}
-
-void TfrmAbout::keyPressEvent(QKeyEvent *event)
-{
-    // Without a cancel button Esc does not close the box.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    CentredDialog::showEvent(event);
 }
 
 void TfrmAbout::imgLogoClick()

@@ -2,6 +2,8 @@
 // vendor's web site and an OK button. Created anew for each opening.
 #pragma once
 
+#include "CentredDialog.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -13,7 +15,7 @@ class PictureButton;
 class PictureLabel;
 class UrlLabel;
 
-class TfrmAbout : public QDialog {
+class TfrmAbout : public CentredDialog {
     Q_OBJECT
 public:
     explicit TfrmAbout(QWidget *parent = nullptr);
@@ -26,7 +28,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FormCreate();

@@ -8,6 +8,7 @@
 #include "HintTimingStyle.h"
 #include "HintTracker.h"
 #include "PictureButton.h"
+#include "ProgramConfiguration.h"
 #include "Pictures.h"
 #include "ProfileFile.h"
 #include "ScreenPlacement.h"
@@ -105,21 +106,8 @@ void TfrmMain::createWebFileInfo()
     using namespace update;
     m_webFileInfo = new TWebFileInfo(this);
     m_webFileInfo->setObjectName(QStringLiteral("WebFileInfo"));
-    m_webFileInfo->setCurrentVersion(QStringLiteral("1.00"));
-    m_webFileInfo->setHomeURL(QStringLiteral("http://") + QString::fromUtf8(build::makerHost)
-                              + QStringLiteral("/kelvomo.htm"));
-    TWfiTags &tags = m_webFileInfo->InfoTags();
-    tags.AuthorTag = QStringLiteral("author");
-    tags.AuthorEMailTag = QStringLiteral("email");
-    tags.DateTag = QStringLiteral("date");
-    tags.DownloadTag = QStringLiteral("url");
-    tags.ProductNameTag = QStringLiteral("name");
-    tags.ReadMeTag = QStringLiteral("readme");
-    tags.RedirectTag = QStringLiteral("redirect");
-    tags.RunParamsTag = QStringLiteral("runparams");
-    tags.VersionTag = QStringLiteral("version");
-    tags.ReadMeExtTag.clear();
-    m_webFileInfo->setOptions(wfioDisplayUI | wfioRunUpdate | wfioExitDuringUpdate);
+    configureAsProgram(*m_webFileInfo);
+    m_webFileInfo->setHomeURL(TfrmUpdate::updatePageAddress());
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
     m_webFileInfo->setUIFont(font);

@@ -7,23 +7,6 @@
 
 namespace norvale::test {
 
-void configureAsProgram(update::TWebFileInfo &info)
-{
-    using namespace update;
-    info.setCurrentVersion(QStringLiteral("1.00"));
-    TWfiTags &tags = info.InfoTags();
-    tags.AuthorTag = QStringLiteral("author");
-    tags.AuthorEMailTag = QStringLiteral("email");
-    tags.DateTag = QStringLiteral("date");
-    tags.DownloadTag = QStringLiteral("url");
-    tags.ProductNameTag = QStringLiteral("name");
-    tags.ReadMeTag = QStringLiteral("readme");
-    tags.RedirectTag = QStringLiteral("redirect");
-    tags.RunParamsTag = QStringLiteral("runparams");
-    tags.VersionTag = QStringLiteral("version");
-    info.setOptions(wfioDisplayUI | wfioRunUpdate | wfioExitDuringUpdate);
-}
-
 QByteArray metaPage(const QList<std::pair<QByteArray, QByteArray>> &values)
 {
     QByteArray page = "<HTML><HEAD>\r\n<TITLE>Update</TITLE>\r\n";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Application.h"
+#include "ProgramConfiguration.h"
 #include "WebFileInfo.h"
 
 #include <QByteArray>
@@ -19,8 +20,6 @@ class QDialog;
 
 namespace norvale::test {
 
-// The tags, version and options the main window gives its component.
-void configureAsProgram(update::TWebFileInfo &info);
 
 // An update page with one META HTTP-EQUIV line for each name and value.
 QByteArray metaPage(const QList<std::pair<QByteArray, QByteArray>> &values);

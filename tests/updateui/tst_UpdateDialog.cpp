@@ -90,7 +90,7 @@ void TestUpdateDialog::init()
     m_desktop = std::make_unique<FakeDesktop>();
     m_handler = std::make_unique<RecordingHandler>();
     m_info = std::make_unique<TWebFileInfo>();
-    test::configureAsProgram(*m_info);
+    update::configureAsProgram(*m_info);
     m_info->setProxyHost(QStringLiteral("127.0.0.1"));
     m_info->setProxyPort(m_server->port());
     m_centred = 0;

@@ -156,7 +156,7 @@ void TestUpdateDownload::init()
     m_desktop = std::make_unique<FakeDesktop>();
     m_handler = std::make_unique<RecordingHandler>();
     m_info = std::make_unique<TWebFileInfo>();
-    test::configureAsProgram(*m_info);
+    update::configureAsProgram(*m_info);
     m_info->setHomeURL(m_server->url(QStringLiteral("/page.htm")));
     m_info->setUpdateKey(m_maker.publicKey);
 }

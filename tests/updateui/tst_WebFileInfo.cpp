@@ -92,7 +92,7 @@ void TestWebFileInfo::init()
     m_desktop = std::make_unique<FakeDesktop>();
     m_handler = std::make_unique<RecordingHandler>();
     m_info = std::make_unique<TWebFileInfo>();
-    test::configureAsProgram(*m_info);
+    update::configureAsProgram(*m_info);
     m_info->setHomeURL(m_server->url(QString::fromLatin1(pageTarget)));
 }
 
@@ -146,7 +146,7 @@ void TestWebFileInfo::missingSettings()
     if (withHomeUrl)
         info.setHomeURL(m_server->url());
     else
-        test::configureAsProgram(info);
+        update::configureAsProgram(info);
     if (emailTagOnly)
         info.InfoTags().AuthorEMailTag = QStringLiteral("email");
 

@@ -2,6 +2,8 @@
 // request runs (the wait window and the download progress window).
 #pragma once
 
+#include "CentredDialog.h"
+
 #include <QDialog>
 
 namespace norvale::update {
@@ -10,14 +12,12 @@ namespace norvale::update {
 // hourglass pointer. Only the end of the request closes it: Escape and close
 // requests are ignored, so the waiting operation never goes on while its
 // request still runs.
-class RequestWindow : public QDialog {
+class RequestWindow : public CentredDialog {
     Q_OBJECT
 public:
     explicit RequestWindow(QWidget *parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 };
 

@@ -3,7 +3,6 @@
 #include "Application.h"
 #include "BuildConfig.h"
 #include "Desktop.h"
-#include "ScreenPlacement.h"
 #include "VersionCompare.h"
 #include "WebFileInfo.h"
 
@@ -11,7 +10,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -111,12 +109,11 @@ const std::array<LabelSpec, 20> labelSpecs = {{
 
 TfrmUpdate::TfrmUpdate(QWidget *parent, update::TWebFileInfo *webFileInfo,
                        const QString &referralTag, std::function<void(QWidget *)> centerForm)
-    : QDialog(parent), m_webFileInfo(webFileInfo)
+    : CentredDialog(parent), m_webFileInfo(webFileInfo)
 {
     setObjectName(QStringLiteral("frmUpdate"));
     setWindowTitle(QStringLiteral("Checking for a New Version ..."));
     // No title-bar buttons: only the OK button closes the dialog.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(411, 220);
     setFont(arial(11));
 
@@ -223,23 +220,7 @@ bool TfrmUpdate::event(QEvent *event)
         m_activatedOnce = true;
         QMetaObject::invokeMethod(this, &TfrmUpdate::CheckUpdate, Qt::QueuedConnection);
     }
-    return QDialog::event(event);
-}
-
-void TfrmUpdate::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    centerOnScreen(this);
-}
-
-void TfrmUpdate::keyPressEvent(QKeyEvent *event)
-{
-    // Only the OK button closes the dialog.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    return CentredDialog::event(event);
 }
 
 void TfrmUpdate::CheckUpdate()

@@ -3,6 +3,8 @@
 // and offers a newer one. Created anew for each opening; the opener frees it.
 #pragma once
 
+#include "CentredDialog.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -19,7 +21,7 @@ namespace update {
 class TWebFileInfo;
 }
 
-class TfrmUpdate : public QDialog {
+class TfrmUpdate : public CentredDialog {
     Q_OBJECT
 public:
     // webFileInfo is the main window's update component (not owned);
@@ -54,8 +56,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FormCreate(const QString &referralTag, const std::function<void(QWidget *)> &centerForm);
