@@ -18,7 +18,7 @@ baseline="$build/bench/startup/minimal_window"
 json="$(mktemp)"
 trap 'rm -f "$json"' EXIT
 
-hyperfine -N --warmup 5 --runs 40 --export-json "$json" "$baseline" "$probe"
+hyperfine -N --warmup 5 --runs 40 --export-json "$json" "$baseline" "$probe" "$baseline --with-text"
 
 peak_kib() { # the largest maximum resident set size of five runs
   local best=0 kib
@@ -34,8 +34,9 @@ probe_mem=$(peak_kib "$probe")
 python3 - "$json" "$base_mem" "$probe_mem" <<'PY'
 import json, sys
 results = json.load(open(sys.argv[1]))["results"]
-base, probe = (r["median"] for r in results)
+base, probe, text = (r["median"] for r in results)
 base_mem, probe_mem = int(sys.argv[2]), int(sys.argv[3])
 print(f"time:   baseline {base*1000:.1f} ms, program {probe*1000:.1f} ms (medians), ratio {probe/base:.2f} (target <= 1.3)")
+print(f"for reference: the empty window with one line of text {text*1000:.1f} ms, ratio {text/base:.2f}; the program against it {probe/text:.2f}")
 print(f"memory: baseline {base_mem/1024:.1f} MiB, program {probe_mem/1024:.1f} MiB (peak RSS), ratio {probe_mem/base_mem:.2f} (target <= 1.3)")
 PY

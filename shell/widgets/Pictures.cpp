@@ -1,11 +1,13 @@
 #include "Pictures.h"
 
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <functional>
+#include <optional>
 
 // The resources live in a static library: nothing there is referenced by
 // name, so they have to be registered explicitly or the linker drops them.
@@ -84,21 +86,54 @@ QPixmap greyedPicture(const QPixmap &picture)
     return QPixmap::fromImage(image);
 }
 
+namespace {
+
+// Draws a glyph's pictures only when a menu first shows them, so that the
+// many menu entries cost nothing at start-up.
+class GlyphIconEngine : public QIconEngine {
+public:
+    GlyphIconEngine(QString resource, QSize size) : m_resource(std::move(resource)), m_size(size) {}
+
+    QPixmap pixmap(const QSize &, QIcon::Mode mode, QIcon::State) override
+    {
+        if (!m_pictures)
+            m_pictures = PictureSet::fromSvg(m_resource, m_size);
+        switch (mode) {
+        case QIcon::Active: return m_pictures->hover;
+        case QIcon::Disabled: return m_pictures->disabled;
+        default: return m_pictures->normal;
+        }
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QSize actualSize(const QSize &, QIcon::Mode, QIcon::State) override { return m_size; }
+
+    QIconEngine *clone() const override { return new GlyphIconEngine(*this); }
+
+private:
+    QString m_resource;
+    QSize m_size;
+    std::optional<PictureSet> m_pictures;
+};
+
+} // namespace
+
 QIcon glyphIcon(const QString &resource, QSize size)
 {
-    const PictureSet set = PictureSet::fromSvg(resource, size);
-    QIcon icon;
-    icon.addPixmap(set.normal, QIcon::Normal);
-    icon.addPixmap(set.hover, QIcon::Active);
-    icon.addPixmap(set.disabled, QIcon::Disabled);
-    return icon;
+    return QIcon(new GlyphIconEngine(resource, size));
 }
 
 QIcon programIcon()
 {
     initResources();
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    // The sizes a title bar and a task bar ask for; the larger ones are for
+    // the desktop's menu, which takes them from the installed files.
+    for (const int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/norvale-loan-calculator-%1.png").arg(size),
                      QSize(size, size));
     return icon;

@@ -109,10 +109,13 @@ void TestPictures::derivedPictures()
 
 void TestPictures::programIconSizes()
 {
+    // The window icon carries the title-bar and task-bar sizes; every size
+    // is drawn for the desktop menu.
     const QIcon icon = programIcon();
+    for (const int size : {16, 32, 48})
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QSize expected(size, size);
-        QVERIFY2(icon.availableSizes().contains(expected), qPrintable(QString::number(size)));
         const QImage png(QStringLiteral(":/icons/norvale-loan-calculator-%1.png").arg(size));
         QCOMPARE(png.size(), expected);
         QVERIFY(visiblePixels(png) > size * size / 4);
