@@ -23,20 +23,22 @@ hyperfine -N --warmup 5 --runs 40 --export-json "$json" "$baseline" "$probe" "$b
 peak_kib() { # the largest maximum resident set size of five runs
   local best=0 kib
   for _ in 1 2 3 4 5; do
-    kib=$(/usr/bin/time -v "$1" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ {print $2}')
+    kib=$(/usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ {print $2}')
     (( kib > best )) && best=$kib
   done
   echo "$best"
 }
 base_mem=$(peak_kib "$baseline")
 probe_mem=$(peak_kib "$probe")
+text_mem=$(peak_kib "$baseline" --with-text)
 
-python3 - "$json" "$base_mem" "$probe_mem" <<'PY'
+python3 - "$json" "$base_mem" "$probe_mem" "$text_mem" <<'PY'
 import json, sys
 results = json.load(open(sys.argv[1]))["results"]
 base, probe, text = (r["median"] for r in results)
-base_mem, probe_mem = int(sys.argv[2]), int(sys.argv[3])
+base_mem, probe_mem, text_mem = int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
 print(f"time:   baseline {base*1000:.1f} ms, program {probe*1000:.1f} ms (medians), ratio {probe/base:.2f} (target <= 1.3)")
 print(f"for reference: the empty window with one line of text {text*1000:.1f} ms, ratio {text/base:.2f}; the program against it {probe/text:.2f}")
 print(f"memory: baseline {base_mem/1024:.1f} MiB, program {probe_mem/1024:.1f} MiB (peak RSS), ratio {probe_mem/base_mem:.2f} (target <= 1.3)")
+print(f"for reference: the empty window with one line of text {text_mem/1024:.1f} MiB; the program against it {probe_mem/text_mem:.2f}")
 PY

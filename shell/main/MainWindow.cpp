@@ -57,6 +57,10 @@ TfrmMain::TfrmMain(const QString &programFolder, QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     setFont(windowFont());
     m_locale = calc::NumberLocale::fromSystem();
+    // The tooltip timing comes with the application's style; putting it in
+    // place before the controls exist spares re-polishing all of them.
+    if (Application *app = Application::instance())
+        installHintTimingStyle(*app);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
@@ -139,7 +143,6 @@ void TfrmMain::FormCreate()
                 });
         app->setExceptionHandler(this);
         m_hintTracker = new HintTracker([this](const QString &hint) { ApplicationHint(hint); }, this);
-        installHintTimingStyle(*app);
     }
 
     try {
