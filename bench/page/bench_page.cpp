@@ -3,27 +3,13 @@
 // stay the same, so the 10 MiB page takes about ten times as long.
 #include "PageLines.h"
 #include "PageParser.h"
+#include "ProgramTags.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace norvale::update;
 
 namespace {
-
-TWfiTags programTags()
-{
-    TWfiTags tags;
-    tags.AuthorTag = "author";
-    tags.AuthorEMailTag = "email";
-    tags.DateTag = "date";
-    tags.DownloadTag = "url";
-    tags.ProductNameTag = "name";
-    tags.ReadMeTag = "readme";
-    tags.RedirectTag = "redirect";
-    tags.RunParamsTag = "runparams";
-    tags.VersionTag = "version";
-    return tags;
-}
 
 QByteArray metaLine(const QByteArray &name, const QByteArray &value)
 {
@@ -72,7 +58,7 @@ QByteArray makePage(qsizetype size)
 void BM_ParsePage(benchmark::State &state)
 {
     const QByteArray page = makePage(state.range(0));
-    const TWfiTags tags = programTags();
+    const TWfiTags tags = programPageTags();
     for (auto _ : state) {
         PageInfo info;
         ParseInfo(splitPageLines(page), tags, TWfiDateFormat::wfidDFSDate, info);
@@ -86,7 +72,7 @@ void BM_ParseOneLinePage(benchmark::State &state)
 {
     QByteArray page = makePage(state.range(0));
     page.replace('\r', ' ').replace('\n', ' ');
-    const TWfiTags tags = programTags();
+    const TWfiTags tags = programPageTags();
     for (auto _ : state) {
         PageInfo info;
         ParseInfo(splitPageLines(page), tags, TWfiDateFormat::wfidDFSDate, info);

@@ -4,6 +4,7 @@
 #include "PageLines.h"
 #include "PageParser.h"
 #include "ProductDate.h"
+#include "ProgramTags.h"
 #include "VersionCompare.h"
 
 #include <cstddef>
@@ -11,28 +12,9 @@
 
 using namespace norvale::update;
 
-namespace {
-
-TWfiTags programTags()
-{
-    TWfiTags tags;
-    tags.AuthorTag = "author";
-    tags.AuthorEMailTag = "email";
-    tags.DateTag = "date";
-    tags.DownloadTag = "url";
-    tags.ProductNameTag = "name";
-    tags.ReadMeTag = "readme";
-    tags.RedirectTag = "redirect";
-    tags.RunParamsTag = "runparams";
-    tags.VersionTag = "version";
-    return tags;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const TWfiTags tags = programTags();
+    static const TWfiTags tags = programPageTags();
     const QByteArray body(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const QList<QByteArray> lines = splitPageLines(body);
 

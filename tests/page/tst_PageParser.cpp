@@ -1,6 +1,7 @@
 // Reading values out of the update page's META lines.
 #include "PageParser.h"
 #include "ProductDate.h"
+#include "ProgramTags.h"
 
 #include <QDate>
 #include <QTest>
@@ -13,22 +14,6 @@ Q_DECLARE_METATYPE(norvale::update::PageInfo)
 Q_DECLARE_METATYPE(norvale::update::TWfiTags)
 
 namespace {
-
-// The names that the program's own update page uses.
-TWfiTags programTags()
-{
-    TWfiTags tags;
-    tags.AuthorTag = "author";
-    tags.AuthorEMailTag = "email";
-    tags.DateTag = "date";
-    tags.DownloadTag = "url";
-    tags.ProductNameTag = "name";
-    tags.ReadMeTag = "readme";
-    tags.RedirectTag = "redirect";
-    tags.RunParamsTag = "runparams";
-    tags.VersionTag = "version";
-    return tags;
-}
 
 using Field = QByteArray PageInfo::*;
 
@@ -200,7 +185,7 @@ void TestPageParser::parsesProgramPage()
     QFETCH(QByteArrayList, lines);
     QFETCH(PageInfo, expected);
     PageInfo info;
-    ParseInfo(lines, programTags(), TWfiDateFormat::wfidDFSDate, info);
+    ParseInfo(lines, programPageTags(), TWfiDateFormat::wfidDFSDate, info);
     QCOMPARE(differences(info, expected), QString());
 }
 
@@ -302,7 +287,7 @@ void TestPageParser::boundsNamesAndValues()
 
     const QByteArray name(nameLength, 'n');
     const QByteArray value(valueLength, 'v');
-    TWfiTags tags = programTags();
+    TWfiTags tags = programPageTags();
     tags.VersionTag = pageText(name);
     tags.ReadMeExtTag = "unused";
     PageInfo info;
@@ -313,7 +298,7 @@ void TestPageParser::boundsNamesAndValues()
 
 void TestPageParser::unreadNameIsTheEmptyName()
 {
-    TWfiTags tags = programTags();
+    TWfiTags tags = programPageTags();
     PageInfo info;
     ParseInfo({metaLine(QByteArray(1000, 'n'), "seen")}, tags, TWfiDateFormat::wfidDFSDate, info);
     QCOMPARE(differences(info, pageWith({{&PageInfo::ProductReadMeExt, "seen"}})), QString());
@@ -325,7 +310,7 @@ void TestPageParser::badDateKeepsScannedValues()
                                   metaLine("url", "http://h/setup.exe")};
     PageInfo info;
     try {
-        ParseInfo(lines, programTags(), TWfiDateFormat::wfidDFSDate, info);
+        ParseInfo(lines, programPageTags(), TWfiDateFormat::wfidDFSDate, info);
         QFAIL("an impossible date was accepted");
     } catch (const PageDateError &error) {
         QCOMPARE(error.message(), QStringLiteral("Invalid argument to date encode"));
@@ -337,7 +322,7 @@ void TestPageParser::badDateKeepsScannedValues()
 
     // Without date reading the same page is no error and gives no date.
     PageInfo undated;
-    ParseInfo(lines, programTags(), TWfiDateFormat::wfidNone, undated);
+    ParseInfo(lines, programPageTags(), TWfiDateFormat::wfidNone, undated);
     QCOMPARE(undated.ProductDateStr, QByteArray("Feb 30, 2004"));
     QCOMPARE(undated.ProductDate, 0.0);
 }

@@ -1,5 +1,6 @@
 #include "ProgramConfiguration.h"
 
+#include "ProgramTags.h"
 #include "WebFileInfo.h"
 
 namespace norvale::update {
@@ -7,17 +8,7 @@ namespace norvale::update {
 void configureAsProgram(TWebFileInfo &info)
 {
     info.setCurrentVersion(QStringLiteral("1.00"));
-    TWfiTags &tags = info.InfoTags();
-    tags.AuthorTag = QStringLiteral("author");
-    tags.AuthorEMailTag = QStringLiteral("email");
-    tags.DateTag = QStringLiteral("date");
-    tags.DownloadTag = QStringLiteral("url");
-    tags.ProductNameTag = QStringLiteral("name");
-    tags.ReadMeTag = QStringLiteral("readme");
-    tags.ReadMeExtTag.clear();
-    tags.RedirectTag = QStringLiteral("redirect");
-    tags.RunParamsTag = QStringLiteral("runparams");
-    tags.VersionTag = QStringLiteral("version");
+    info.InfoTags() = programPageTags();
     info.setOptions(wfioDisplayUI | wfioRunUpdate | wfioExitDuringUpdate);
 }
 
