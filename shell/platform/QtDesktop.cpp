@@ -70,8 +70,13 @@ SaveDialogResult QtDesktop::runSaveDialog(const SaveDialogRequest &request)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
-    for (const FileFilter &filter : request.filters)
-        filters << QStringLiteral("%1 (%2)").arg(filter.name, filter.pattern);
+    for (const FileFilter &filter : request.filters) {
+        // Qt reads the patterns from the text in brackets; a name that shows
+        // them already ("All Files (*.*)") is used as it is.
+        const QString shown = QStringLiteral("(%1)").arg(filter.pattern);
+        filters << (filter.name.endsWith(shown) ? filter.name
+                                                : QStringLiteral("%1 %2").arg(filter.name, shown));
+    }
     dialog.setNameFilters(filters);
     if (request.selectedFilter >= 0 && request.selectedFilter < filters.size())
         dialog.selectNameFilter(filters.at(request.selectedFilter));
