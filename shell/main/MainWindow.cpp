@@ -197,6 +197,10 @@ void TfrmMain::showEvent(QShowEvent *event)
         return;
     m_shownOnce = true;
     centerOnScreen(this);
+    // Come up as the active window, so that FormActivate puts the focus in
+    // the amount before the user's first click (a desktop without a window
+    // manager would otherwise activate it only on that click).
+    activateWindow();
 }
 
 void TfrmMain::changeEvent(QEvent *event)
