@@ -2,6 +2,7 @@
 #include "CalculatorPanel.h"
 
 #include "AmountEdit.h"
+#include "ArialFont.h"
 #include "FixedDecimalEdit.h"
 #include "Frequency.h"
 #include "FrequencyList.h"
@@ -77,9 +78,7 @@ void CalculatorPanel::setUpPanel()
     setLineWidth(1);
     setAutoFillBackground(true);
     colour(this, QPalette::Window, QApplication::palette().color(QPalette::Button));
-    QFont panelFont(QStringLiteral("Arial"));
-    panelFont.setPixelSize(12);
-    setFont(panelFont);
+    setFont(arialFont(12));
 }
 
 void CalculatorPanel::createLabels()

@@ -1,5 +1,6 @@
 #include "AboutBox.h"
 
+#include "ArialFont.h"
 #include "Application.h"
 #include "MainWindow.h"
 #include "PictureButton.h"
@@ -17,14 +18,6 @@ namespace norvale {
 QPointer<TfrmAbout> frmAbout;
 
 namespace {
-
-QFont arial(int pixelSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel *makeLabel(QWidget *parent, const char *name, int left, int top)
 {
@@ -47,7 +40,7 @@ TfrmAbout::TfrmAbout(QWidget *parent) : CentredDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(308, 221);
-    setFont(arial(12));
+    setFont(arialFont(12));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -73,7 +66,7 @@ TfrmAbout::TfrmAbout(QWidget *parent) : CentredDialog(parent)
     connect(m_imgLogo, &PictureLabel::clicked, this, &TfrmAbout::imgLogoClick);
     QLabel *trademark = makeLabel(panel, "Label1", 270, 13);
     trademark->setText(QStringLiteral("TM"));
-    trademark->setFont(arial(11));
+    trademark->setFont(arialFont(11));
     trademark->resize(14, 14);
 
     m_lblTitle = makeLabel(this, "lblTitle", 19, 108);
@@ -85,7 +78,7 @@ TfrmAbout::TfrmAbout(QWidget *parent) : CentredDialog(parent)
     m_urlHome = new UrlLabel(this);
     m_urlHome->setObjectName(QStringLiteral("urlHome"));
     m_urlHome->setGeometry(19, 190, 122, 14);
-    QFont linkFont = arial(11, true);
+    QFont linkFont = arialFont(11, true);
     linkFont.setUnderline(true);
     m_urlHome->setFont(linkFont);
     m_urlHome->setCaption(QString::fromUtf8(build::vendorHost));
@@ -98,7 +91,7 @@ TfrmAbout::TfrmAbout(QWidget *parent) : CentredDialog(parent)
     m_btnClose->setObjectName(QStringLiteral("btnClose"));
     m_btnClose->setGeometry(222, 189, 76, 25);
     m_btnClose->setText(QStringLiteral(" &OK"));
-    m_btnClose->setFont(arial(12));
+    m_btnClose->setFont(arialFont(12));
     m_btnClose->setPictures(PictureSet::fromSvg(glyphs::ok));
     m_btnClose->setPictureOffset({16, 0});
     m_btnClose->setCaptionOffset({-16, 0});

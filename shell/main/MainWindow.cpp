@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "ArialFont.h"
 #include "AboutBox.h"
 #include "AmountEdit.h"
 #include "CalculatorPanel.h"
@@ -24,7 +25,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLayout>
 #include <QMenu>
 #include <QGuiApplication>
@@ -35,19 +35,13 @@ namespace norvale {
 
 QPointer<TfrmMain> frmMain;
 
-namespace {
-
-QFont windowFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    return font;
-}
-
-} // namespace
-
 TfrmMain::TfrmMain(const QString &programFolder, QWidget *parent)
-    : QMainWindow(parent), m_programFolder(programFolder)
+    : QMainWindow(parent), m_programFolder(programFolder),
+      // Chosen once: finding out whether the program folder can be written
+      // costs a file of its own.
+      m_settingsFolder(settingsFolder(
+          programFolder, settingsReadName,
+          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)))
 {
     frmMain = this;
     setObjectName(QStringLiteral("frmMain"));
@@ -55,7 +49,7 @@ TfrmMain::TfrmMain(const QString &programFolder, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setFont(windowFont());
+    setFont(arialFont(12));
     m_locale = calc::NumberLocale::fromSystem();
     // The tooltip timing comes with the application's style; putting it in
     // place before the controls exist spares re-polishing all of them.
@@ -112,17 +106,12 @@ void TfrmMain::createWebFileInfo()
     m_webFileInfo->setObjectName(QStringLiteral("WebFileInfo"));
     configureAsProgram(*m_webFileInfo);
     m_webFileInfo->setHomeURL(TfrmUpdate::updatePageAddress());
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    m_webFileInfo->setUIFont(font);
+    m_webFileInfo->setUIFont(arialFont(12));
 }
 
 QString TfrmMain::settingsFilePath() const
 {
-    const QString folder = settingsFolder(
-        m_programFolder, settingsReadName,
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
-    return findFileIgnoringCase(folder, settingsReadName);
+    return findFileIgnoringCase(m_settingsFolder, settingsReadName);
 }
 
 void TfrmMain::FormCreate()
@@ -178,8 +167,7 @@ void TfrmMain::readSettings()
 
 void TfrmMain::SaveValuesAtExit()
 {
-    ProfileFile file(findFileIgnoringCase(QFileInfo(settingsFilePath()).absolutePath(),
-                                          settingsWriteName));
+    ProfileFile file(findFileIgnoringCase(m_settingsFolder, settingsWriteName));
     StoredValues values;
     values.loan = m_panel->lastLoan();
     values.interest = m_panel->lastInterest();

@@ -93,6 +93,7 @@ private:
     void showModalDialog(QPointer<Dialog> &reference, Factory create);
 
     QString m_programFolder;
+    QString m_settingsFolder;
     QString m_editionWord;
     QString m_referralPrefix;
     QString m_referralTag;

@@ -1,6 +1,7 @@
 // The side notebook: two pages that advertise the vendor's web calculators.
 #include "MainWindow.h"
 
+#include "ArialFont.h"
 #include "HtmlLabel.h"
 #include "PictureLabel.h"
 #include "Pictures.h"
@@ -17,13 +18,6 @@
 namespace norvale {
 
 namespace {
-
-QFont arial(int pixelSize)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 QFrame *makePagePanel(QWidget *page, const char *name)
 {
@@ -78,7 +72,7 @@ void TfrmMain::createNotebook(QWidget *client)
     m_notebook = new QTabWidget(client);
     m_notebook->setObjectName(QStringLiteral("OvcNotebook1"));
     m_notebook->setGeometry(287, 40, 335, 249);
-    m_notebook->tabBar()->setFont(arial(12));
+    m_notebook->tabBar()->setFont(arialFont(12));
 
     // Page 1: "Enhance YOUR Web Site!"
     auto *page1 = new QWidget;
@@ -95,7 +89,7 @@ void TfrmMain::createNotebook(QWidget *client)
     auto *trademark = new QLabel(QStringLiteral("TM"), panel3);
     trademark->setObjectName(QStringLiteral("Label1"));
     trademark->setGeometry(286, 10, 14, 14);
-    trademark->setFont(arial(11));
+    trademark->setFont(arialFont(11));
     trademark->setAttribute(Qt::WA_TranslucentBackground);
 
     makeHtmlLabel(panel3, "HTMLabel3", {7, 88, 314, 21},
@@ -137,7 +131,7 @@ void TfrmMain::createNotebook(QWidget *client)
     price->setGeometry(207, 55, 106, 42);
     price->setAlignment(Qt::AlignRight | Qt::AlignTop);
     price->setWordWrap(true);
-    price->setFont(arial(11));
+    price->setFont(arialFont(11));
     QPalette green = price->palette();
     green.setColor(QPalette::WindowText, QColor(0, 128, 0));
     price->setPalette(green);

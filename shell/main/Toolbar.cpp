@@ -1,6 +1,7 @@
 // The toolbar, the status bar and the web links of the main window.
 #include "MainWindow.h"
 
+#include "ArialFont.h"
 #include "CalculatorPanel.h"
 #include "HintTracker.h"
 #include "PictureButton.h"
@@ -63,9 +64,7 @@ void TfrmMain::createStatusBar(QWidget *client)
     m_statusBar->setObjectName(QStringLiteral("statusBar"));
     m_statusBar->setGeometry(0, 297, clientSize.width(), 19);
     const int web = m_statusBar->addPanel(QStringLiteral("WebPanel"), QStringLiteral("Norvaleweb"), 96);
-    QFont webFont(QStringLiteral("Arial"));
-    webFont.setPixelSize(11);
-    m_statusBar->setPanelFont(web, webFont);
+    m_statusBar->setPanelFont(web, arialFont(11));
     m_statusBar->setPanelTextColor(web, Qt::blue);
     m_statusBar->setPanelUnderline(web, true);
     m_statusBar->setPanelBevel(web, false);

@@ -1,5 +1,6 @@
 #include "UpdateDialog.h"
 
+#include "ArialFont.h"
 #include "Application.h"
 #include "BuildConfig.h"
 #include "Desktop.h"
@@ -22,14 +23,6 @@ QPointer<TfrmUpdate> frmUpdate;
 namespace {
 
 const QColor silver(0xC0, 0xC0, 0xC0);
-
-QFont arial(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 void setTextColor(QLabel *label, const QColor &color)
 {
@@ -115,7 +108,7 @@ TfrmUpdate::TfrmUpdate(QWidget *parent, update::TWebFileInfo *webFileInfo,
     setWindowTitle(QStringLiteral("Checking for a New Version ..."));
     // No title-bar buttons: only the OK button closes the dialog.
     setFixedSize(411, 220);
-    setFont(arial(11));
+    setFont(arialFont(11));
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -137,7 +130,7 @@ void TfrmUpdate::createLabels()
         auto *label = new QLabel(QString::fromLatin1(spec.caption), Panel1);
         label->setObjectName(QLatin1String(spec.name));
         label->setGeometry(spec.place);
-        label->setFont(arial(spec.fontPixels, spec.bold));
+        label->setFont(arialFont(spec.fontPixels, spec.bold));
         setTextColor(label, spec.color);
         label->setAlignment((spec.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
         // The one label that is not transparent paints the panel's white.
@@ -177,7 +170,7 @@ void TfrmUpdate::createButtons()
         auto *button = new QPushButton(QString::fromLatin1(spec.caption), this);
         button->setObjectName(QLatin1String(spec.name));
         button->setGeometry(spec.place);
-        button->setFont(arial(12));
+        button->setFont(arialFont(12));
         if (const QString glyph = QString::fromLatin1(spec.glyph); QFile::exists(glyph))
             button->setIcon(QIcon(glyph));
         button->setToolTip(QString::fromLatin1(spec.hint));
