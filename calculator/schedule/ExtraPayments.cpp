@@ -1,0 +1,62 @@
+#include "calculator/schedule/ExtraPayments.h"
+
+namespace norvale::schedule {
+
+namespace {
+
+QString negativeExtraMessage()
+{
+    return QStringLiteral("An extra payment cannot be negative.");
+}
+
+QString missingPaymentMessage(qint64 number, qint64 count)
+{
+    return QStringLiteral("There is no payment number %1; the loan has payments 1 to %2.")
+        .arg(number)
+        .arg(count);
+}
+
+} // namespace
+
+bool ExtraPayments::isEmpty() const
+{
+    return perPayment == 0 && oneOffs.isEmpty();
+}
+
+QString extraPaymentsProblem(const ExtraPayments &extras, qint64 count)
+{
+    if (extras.perPayment < 0)
+        return negativeExtraMessage();
+    for (const OneOffExtra &extra : extras.oneOffs) {
+        if (extra.amount < 0)
+            return negativeExtraMessage();
+        if (extra.paymentNumber < 1 || extra.paymentNumber > count)
+            return missingPaymentMessage(extra.paymentNumber, count);
+    }
+    return {};
+}
+
+Result<Cents> readExtraAmount(QStringView text, QStringView decimalSeparator,
+                              QStringView groupSeparator)
+{
+    if (text.trimmed().isEmpty())
+        return Cents{0};
+    Result<Cents> amount = readMoneyText(text, decimalSeparator, groupSeparator);
+    if (amount && *amount < 0)
+        return Result<Cents>::failure(negativeExtraMessage());
+    return amount;
+}
+
+Result<qint64> readPaymentNumber(QStringView text, qint64 count)
+{
+    bool ok = false;
+    const qint64 number = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        return Result<qint64>::failure(
+            QStringLiteral("\"%1\" is not a payment number.").arg(text.toString()));
+    if (number < 1 || number > count)
+        return Result<qint64>::failure(missingPaymentMessage(number, count));
+    return number;
+}
+
+} // namespace norvale::schedule

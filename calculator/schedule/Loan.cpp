@@ -1,0 +1,144 @@
+#include "calculator/schedule/Loan.h"
+
+#include "calculator/schedule/CoreArithmetic.h"
+
+#include <cmath>
+
+namespace norvale::schedule {
+
+namespace {
+
+// Keeps balance × thousandths well inside 128 bits.
+constexpr qint64 maxRateThousandths = 1'000'000'000'000'000; // 10^12 percent
+
+QString countText(qint64 count)
+{
+    return QString::number(count);
+}
+
+} // namespace
+
+Result<Loan> checkedLoan(const Loan &loan)
+{
+    if (loan.count <= 0)
+        return Result<Loan>::failure(
+            QStringLiteral("A schedule needs at least one payment; the number of payments is %1.")
+                .arg(countText(loan.count)));
+    if (loan.count > maxPayments)
+        return Result<Loan>::failure(
+            QStringLiteral("The schedule lists at most 1,000,000 payments; %1 payments are too "
+                           "many to show.")
+                .arg(countText(loan.count)));
+    if (loan.amount < 0)
+        return Result<Loan>::failure(
+            QStringLiteral("The amount borrowed is negative; a schedule needs an amount of 0 or "
+                           "more."));
+    if (loan.rateThousandths < 0)
+        return Result<Loan>::failure(
+            QStringLiteral("The interest rate is negative; a schedule needs a rate of 0 or more."));
+    if (loan.rateThousandths > maxRateThousandths)
+        return Result<Loan>::failure(
+            QStringLiteral("The interest rate is too high to list a schedule for."));
+    if (!core::isFrequency(loan.frequency))
+        return Result<Loan>::failure(
+            QStringLiteral("The payment frequency %1 is unknown.").arg(loan.frequency));
+    return loan;
+}
+
+Result<Loan> loanFromInputs(const LoanInputs &inputs)
+{
+    if (!std::isfinite(inputs.amount) || !std::isfinite(inputs.rate))
+        return Result<Loan>::failure(
+            QStringLiteral("The amount or the rate is not a number; there is no schedule."));
+    Loan loan;
+    loan.frequency = inputs.frequency;
+    loan.count = inputs.count;
+    // Sign checks first, so that a negative value is named as such even when
+    // it is also too large.
+    if (inputs.count > 0 && inputs.count <= maxPayments && inputs.amount >= 0 &&
+        inputs.rate >= 0) {
+        const std::optional<Cents> amount = centsFromValue(inputs.amount);
+        if (!amount)
+            return Result<Loan>::failure(
+                QStringLiteral("The amount borrowed is too large to list a schedule for."));
+        loan.amount = *amount;
+        const long double thousandths = std::nearbyint(static_cast<long double>(inputs.rate) * 1000);
+        if (thousandths > maxRateThousandths)
+            return Result<Loan>::failure(
+                QStringLiteral("The interest rate is too high to list a schedule for."));
+        loan.rateThousandths = static_cast<qint64>(thousandths);
+    } else {
+        loan.amount = inputs.amount < 0 ? -1 : 0;
+        loan.rateThousandths = inputs.rate < 0 ? -1 : 0;
+    }
+    return checkedLoan(loan);
+}
+
+double rateFromThousandths(qint64 rateThousandths)
+{
+    return static_cast<double>(rateThousandths) / 1000;
+}
+
+QString rateText(qint64 rateThousandths)
+{
+    const qint64 fraction = rateThousandths % 1000;
+    return QStringLiteral("%1.%2")
+        .arg(rateThousandths / 1000)
+        .arg(fraction < 0 ? -fraction : fraction, 3, 10, QChar(u'0'));
+}
+
+PeriodicRate::PeriodicRate(qint64 rateThousandths, int frequency)
+    : m_numerator(rateThousandths),
+      m_denominator(100'000 * std::max(core::rateDivisor(frequency), 1)),
+      m_half(static_cast<quint64>(m_denominator / 2)),
+      m_fastLimit(m_numerator > 0 ? (~quint64{0} - m_half) / static_cast<quint64>(m_numerator)
+                                  : static_cast<quint64>(maxCents))
+{
+}
+
+long double PeriodicRate::value() const
+{
+    return static_cast<long double>(m_numerator) / static_cast<long double>(m_denominator);
+}
+
+bool PeriodicRate::wideInterestOn(Cents balance, Cents &interest) const
+{
+    // The denominator is even, so adding its half rounds half-up exactly.
+    const unsigned __int128 quotient =
+        (static_cast<unsigned __int128>(balance) * static_cast<quint64>(m_numerator) + m_half) /
+        static_cast<quint64>(m_denominator);
+    if (quotient > static_cast<unsigned __int128>(maxCents))
+        return false;
+    interest = static_cast<Cents>(quotient);
+    return true;
+}
+
+std::optional<double> mainWindowPayment(const Loan &loan)
+{
+    // The main window holds both as doubles of their decimal texts, which
+    // these divisions reproduce exactly (each is correctly rounded).
+    const double amount = static_cast<double>(loan.amount) / 100;
+    return core::mainWindowPayment(static_cast<int>(loan.count), loan.frequency, amount,
+                                   rateFromThousandths(loan.rateThousandths));
+}
+
+Result<Cents> regularPayment(const Loan &loan)
+{
+    if (loan.count <= 0)
+        return Result<Cents>::failure(QStringLiteral("There is no payment without payments."));
+    if (loan.rateThousandths == 0)
+        return divideHalfUp(loan.amount, loan.count);
+    const std::optional<double> payment = mainWindowPayment(loan);
+    const std::optional<Cents> cents = payment ? centsFromValue(*payment) : std::nullopt;
+    if (!cents)
+        return Result<Cents>::failure(
+            QStringLiteral("The payment cannot be calculated for these values."));
+    return *cents;
+}
+
+int paymentsPerYear(int frequency)
+{
+    return core::isFrequency(frequency) ? core::paymentsPerYear(frequency) : 1;
+}
+
+} // namespace norvale::schedule

@@ -1,0 +1,100 @@
+// A loan as the schedule works with it: whole cents, the rate in whole
+// thousandths of a percent (the rate field's three decimals), and the
+// periodic rate as an exact fraction, so no interest figure ever meets a
+// binary rounding.
+#pragma once
+
+#include "calculator/schedule/Money.h"
+#include "calculator/schedule/Result.h"
+
+#include <QtGlobal>
+
+#include <limits>
+
+namespace norvale::schedule {
+
+// The most payments a schedule lists.
+inline constexpr qint64 maxPayments = 1'000'000;
+
+// The inputs of the main window's last successful calculation pass, as it
+// holds them: the amount, the frequency index (0..9), the number of payments
+// and the annual rate in percent.
+struct LoanInputs {
+    double amount = 0;
+    int frequency = 6;
+    int count = 0;
+    double rate = 0;
+};
+
+struct Loan {
+    Cents amount = 0;
+    int frequency = 6;
+    qint64 count = 0;
+    // 8.75 % is 8750.
+    qint64 rateThousandths = 0;
+
+    bool operator==(const Loan &) const = default;
+};
+
+// The loan for the main window's inputs: the amount rounded half-up to the
+// cent, the rate to the nearest thousandth of a percent. Fails, in words,
+// for a count of 0 or below or above maxPayments, a negative amount or
+// rate, a value that is not a number or too large, an unknown frequency.
+Result<Loan> loanFromInputs(const LoanInputs &inputs);
+
+// The same checks for a loan already in cents.
+Result<Loan> checkedLoan(const Loan &loan);
+
+// The rate as the rate field holds it, e.g. 8750 → 8.75.
+double rateFromThousandths(qint64 rateThousandths);
+// The rate with the field's three decimals, e.g. 8750 → "8.750".
+QString rateText(qint64 rateThousandths);
+
+// The rate per period: the annual rate / 100 / the frequency's divisor, or
+// the annual rate / 100 itself for "Constant", held as thousandths over an
+// integer denominator.
+class PeriodicRate {
+public:
+    PeriodicRate(qint64 rateThousandths, int frequency);
+
+    qint64 numerator() const { return m_numerator; }
+    qint64 denominator() const { return m_denominator; }
+    bool isZero() const { return m_numerator == 0; }
+    long double value() const;
+
+    // balance × rate rounded half-up to the cent into interest; false when
+    // the interest would pass the range of Cents. balance >= 0.
+    bool interestOn(Cents balance, Cents &interest) const
+    {
+        if (static_cast<quint64>(balance) <= m_fastLimit) {
+            // Most balances: the product and the half fit 64 bits.
+            interest = static_cast<Cents>(
+                (static_cast<quint64>(balance) * static_cast<quint64>(m_numerator) + m_half) /
+                static_cast<quint64>(m_denominator));
+            return true;
+        }
+        return wideInterestOn(balance, interest);
+    }
+
+private:
+    bool wideInterestOn(Cents balance, Cents &interest) const;
+
+    qint64 m_numerator;
+    qint64 m_denominator;
+    quint64 m_half;
+    quint64 m_fastLimit;
+};
+
+// The regular payment: the main window's payment rounded half-up to the
+// cent on its exact value, or for a rate of 0 amount / count rounded
+// half-up exactly (100.10 over 4 payments is 25.03). Fails when the main
+// window's arithmetic fails for these inputs.
+Result<Cents> regularPayment(const Loan &loan);
+
+// The payment the main window shows for this loan, before cent rounding.
+std::optional<double> mainWindowPayment(const Loan &loan);
+
+// Payments a year that turn a number of payments into years.
+int paymentsPerYear(int frequency);
+
+} // namespace norvale::schedule

@@ -1,0 +1,121 @@
+#include "calculator/schedule/Money.h"
+
+#include <cmath>
+
+namespace norvale::schedule {
+
+Cents divideHalfUp(__int128 numerator, qint64 denominator)
+{
+    const bool negative = numerator < 0;
+    const unsigned __int128 magnitude =
+        negative ? -static_cast<unsigned __int128>(numerator) : numerator;
+    const auto divisor = static_cast<unsigned __int128>(denominator);
+    unsigned __int128 quotient = magnitude / divisor;
+    // Half-up: a remainder of at least half the divisor rounds away from 0.
+    if ((magnitude % divisor) * 2 >= divisor)
+        ++quotient;
+    const auto result = static_cast<__int128>(quotient);
+    return static_cast<Cents>(negative ? -result : result);
+}
+
+std::optional<Cents> centsFromValue(long double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    // Exact for doubles: 53 significant bits times the 5 of 100 fit the 64
+    // of the extended format, so the rounding below sees the true value.
+    const long double scaled = std::fabs(value) * 100;
+    if (scaled >= 9.2e18L)
+        return std::nullopt;
+    long double whole = std::floor(scaled);
+    if (scaled - whole >= 0.5L)
+        whole += 1;
+    const auto cents = static_cast<Cents>(whole);
+    return value < 0 ? -cents : cents;
+}
+
+long double unitsFromCents(Cents cents)
+{
+    return static_cast<long double>(cents) / 100;
+}
+
+QString plainCentsText(Cents cents)
+{
+    const bool negative = cents < 0;
+    // Unsigned, so that the lowest value has a magnitude too.
+    const quint64 magnitude = negative ? 0 - static_cast<quint64>(cents) : cents;
+    QString text = QString::number(magnitude / 100);
+    text += u'.';
+    const quint64 fraction = magnitude % 100;
+    text += QChar(u'0' + static_cast<char16_t>(fraction / 10));
+    text += QChar(u'0' + static_cast<char16_t>(fraction % 10));
+    return negative ? u'-' + text : text;
+}
+
+Result<Cents> readMoneyText(QStringView text, QStringView decimalSeparator,
+                            QStringView groupSeparator)
+{
+    const auto notAnAmount = [&] {
+        return Result<Cents>::failure(
+            QStringLiteral("\"%1\" is not an amount of money.").arg(text.toString()));
+    };
+    QStringView rest = text.trimmed();
+    bool negative = false;
+    if (rest.startsWith(u'-') || rest.startsWith(u'+')) {
+        negative = rest.front() == u'-';
+        rest = rest.mid(1);
+    }
+    const bool dotIsDecimal = decimalSeparator == u"." || groupSeparator != u".";
+    unsigned __int128 cents = 0;
+    int decimals = -1; // -1 while in the whole part
+    int roundingDigit = -1;
+    bool anyDigit = false;
+    while (!rest.isEmpty()) {
+        if (decimals < 0 && !groupSeparator.isEmpty() && anyDigit &&
+            rest.startsWith(groupSeparator) && groupSeparator != decimalSeparator) {
+            rest = rest.mid(groupSeparator.size());
+            continue;
+        }
+        if (decimals < 0 && !decimalSeparator.isEmpty() && rest.startsWith(decimalSeparator)) {
+            decimals = 0;
+            rest = rest.mid(decimalSeparator.size());
+            continue;
+        }
+        if (decimals < 0 && dotIsDecimal && rest.front() == u'.') {
+            decimals = 0;
+            rest = rest.mid(1);
+            continue;
+        }
+        const QChar c = rest.front();
+        if (c < u'0' || c > u'9')
+            return notAnAmount();
+        const int digit = c.unicode() - u'0';
+        anyDigit = true;
+        rest = rest.mid(1);
+        if (decimals >= 2) {
+            if (decimals == 2)
+                roundingDigit = digit;
+            ++decimals;
+            continue;
+        }
+        cents = cents * 10 + static_cast<unsigned>(digit);
+        if (decimals >= 0)
+            ++decimals;
+        if (cents > static_cast<unsigned __int128>(maxCents) * 100)
+            return Result<Cents>::failure(
+                QStringLiteral("\"%1\" is too large an amount.").arg(text.toString()));
+    }
+    if (!anyDigit)
+        return notAnAmount();
+    for (int d = std::max(decimals, 0); d < 2; ++d)
+        cents *= 10;
+    if (roundingDigit >= 5)
+        ++cents;
+    if (cents > static_cast<unsigned __int128>(maxCents))
+        return Result<Cents>::failure(
+            QStringLiteral("\"%1\" is too large an amount.").arg(text.toString()));
+    const auto value = static_cast<Cents>(cents);
+    return negative ? -value : value;
+}
+
+} // namespace norvale::schedule

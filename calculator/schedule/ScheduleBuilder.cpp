@@ -1,0 +1,173 @@
+// The schedule's rows, one period at a time, in whole cents.
+#include "calculator/schedule/Schedule.h"
+
+#include <algorithm>
+
+namespace norvale::schedule {
+
+namespace {
+
+QString tooLargeMessage()
+{
+    return QStringLiteral("The schedule's figures grow too large to compute in cents.");
+}
+
+// One-offs sorted by payment number, several on one number added up, so
+// the builder walks them with a cursor instead of searching each period.
+std::vector<OneOffExtra> mergedOneOffs(const QList<OneOffExtra> &oneOffs)
+{
+    std::vector<OneOffExtra> merged(oneOffs.begin(), oneOffs.end());
+    std::sort(merged.begin(), merged.end(), [](const OneOffExtra &a, const OneOffExtra &b) {
+        return a.paymentNumber < b.paymentNumber;
+    });
+    std::vector<OneOffExtra> result;
+    for (const OneOffExtra &extra : merged) {
+        if (!result.empty() && result.back().paymentNumber == extra.paymentNumber)
+            result.back().amount = std::min(result.back().amount, maxCents - extra.amount) +
+                                   extra.amount;
+        else
+            result.push_back(extra);
+    }
+    return result;
+}
+
+} // namespace
+
+class ScheduleBuilder {
+public:
+    static Schedule build(const Loan &loan, const ExtraPayments &extras);
+    static Schedule failed(QString message)
+    {
+        Schedule schedule;
+        schedule.m_errorMessage = std::move(message);
+        return schedule;
+    }
+
+private:
+    static bool fillRows(Schedule &schedule, Cents payment);
+    static void summarise(Schedule &schedule, Cents payment, Cents totalPaid, Cents totalExtra);
+};
+
+Schedule ScheduleBuilder::build(const Loan &loan, const ExtraPayments &extras)
+{
+    const Result<Loan> checked = checkedLoan(loan);
+    if (!checked)
+        return failed(checked.message());
+    if (const QString problem = extraPaymentsProblem(extras, loan.count); !problem.isEmpty())
+        return failed(problem);
+    const Result<Cents> payment = regularPayment(loan);
+    if (!payment)
+        return failed(payment.message());
+    Schedule schedule;
+    schedule.m_loan = loan;
+    schedule.m_extras = extras;
+    if (!fillRows(schedule, *payment))
+        return failed(tooLargeMessage());
+    if (schedule.m_repeatCount > 0)
+        schedule.m_rows.shrink_to_fit();
+    schedule.m_valid = true;
+    return schedule;
+}
+
+bool ScheduleBuilder::fillRows(Schedule &schedule, const Cents payment)
+{
+    const Loan &loan = schedule.m_loan;
+    const PeriodicRate rate(loan.rateThousandths, loan.frequency);
+    const Cents perPayment = schedule.m_extras.perPayment;
+    const std::vector<OneOffExtra> oneOffs = mergedOneOffs(schedule.m_extras.oneOffs);
+    auto nextOneOff = oneOffs.begin();
+
+    std::vector<ScheduleRow> &rows = schedule.m_rows;
+    rows.reserve(static_cast<std::size_t>(loan.count));
+    Cents balance = loan.amount;
+    Cents cumulative = 0;
+    Cents totalPaid = 0;
+    Cents totalExtra = 0;
+    const auto count = static_cast<qint32>(loan.count);
+    for (qint32 period = 1; period <= count; ++period) {
+        ScheduleRow row;
+        row.period = period;
+        if (!rate.interestOn(balance, row.interest))
+            return false;
+        Cents owed;
+        if (__builtin_add_overflow(balance, row.interest, &owed))
+            return false;
+        const bool last = period == count || owed <= payment;
+        row.payment = last ? owed : payment;
+        row.principal = row.payment - row.interest;
+        if (row.principal <= 0 && !last)
+            schedule.m_warnings |= ScheduleWarning::NeverAmortises;
+        // A payment below the interest adds to the balance.
+        if (__builtin_sub_overflow(balance, row.principal, &balance))
+            return false;
+
+        Cents extra = perPayment;
+        if (nextOneOff != oneOffs.end() && nextOneOff->paymentNumber == period) {
+            extra = std::min(extra, maxCents - nextOneOff->amount) + nextOneOff->amount;
+            ++nextOneOff;
+        }
+        row.extra = std::min(extra, balance);
+        balance -= row.extra;
+        row.balance = balance;
+        if (__builtin_add_overflow(cumulative, row.interest, &cumulative) ||
+            __builtin_add_overflow(totalPaid, row.payment, &totalPaid) ||
+            __builtin_add_overflow(totalPaid, row.extra, &totalPaid))
+            return false;
+        totalExtra += row.extra;
+        row.cumulativeInterest = cumulative;
+        rows.push_back(row);
+        if (balance == 0)
+            break;
+
+        // With nothing paid off and no extra to come, every row up to the
+        // last is this one again: keep it once instead of repeating it.
+        const qint32 repeats = count - 1 - period;
+        if (row.principal == 0 && row.extra == 0 && perPayment == 0 &&
+            nextOneOff == oneOffs.end() && repeats > 0) {
+            const __int128 repeatedInterest = static_cast<__int128>(row.interest) * repeats;
+            const __int128 repeatedPaid = static_cast<__int128>(row.payment) * repeats;
+            if (cumulative + repeatedInterest > maxCents || totalPaid + repeatedPaid > maxCents)
+                return false;
+            schedule.m_repeatAfter = static_cast<qsizetype>(rows.size()) - 1;
+            schedule.m_repeatCount = repeats;
+            cumulative += static_cast<Cents>(repeatedInterest);
+            totalPaid += static_cast<Cents>(repeatedPaid);
+            period += repeats;
+        }
+    }
+    summarise(schedule, payment, totalPaid, totalExtra);
+    return true;
+}
+
+void ScheduleBuilder::summarise(Schedule &schedule, Cents payment, Cents totalPaid,
+                                Cents totalExtra)
+{
+    ScheduleSummary &summary = schedule.m_summary;
+    summary.regularPayment = payment;
+    summary.paymentsMade = schedule.rowCount();
+    summary.lastPayment = schedule.m_rows.back().payment;
+    summary.totalInterest = schedule.m_rows.back().cumulativeInterest;
+    summary.totalPaid = totalPaid;
+    summary.totalExtra = totalExtra;
+    summary.payoffYears = static_cast<long double>(summary.paymentsMade) /
+                          paymentsPerYear(schedule.m_loan.frequency);
+    if (payment == 0 && schedule.m_loan.amount > 0)
+        schedule.m_warnings |= ScheduleWarning::PaymentRoundsToZero;
+    if (summary.lastPayment - payment > payment)
+        schedule.m_warnings |= ScheduleWarning::Balloon;
+}
+
+Schedule buildSchedule(const Loan &loan, const ExtraPayments &extras)
+{
+    return ScheduleBuilder::build(loan, extras);
+}
+
+Schedule buildSchedule(const LoanInputs &inputs, const ExtraPayments &extras)
+{
+    const Result<Loan> loan = loanFromInputs(inputs);
+    if (!loan)
+        return ScheduleBuilder::failed(loan.message());
+    return buildSchedule(*loan, extras);
+}
+
+} // namespace norvale::schedule

@@ -1,0 +1,62 @@
+#include "calculator/schedule/ScheduleColumns.h"
+
+namespace norvale::schedule {
+
+QList<ScheduleColumn> scheduleColumns(bool withDates, bool withExtras)
+{
+    QList<ScheduleColumn> columns{ScheduleColumn::Period};
+    if (withDates)
+        columns << ScheduleColumn::Date;
+    columns << ScheduleColumn::Payment << ScheduleColumn::Interest << ScheduleColumn::Principal;
+    if (withExtras)
+        columns << ScheduleColumn::Extra;
+    columns << ScheduleColumn::Balance << ScheduleColumn::CumulativeInterest;
+    return columns;
+}
+
+QList<ScheduleColumn> scheduleColumns(const Schedule &schedule, const PaymentDates &dates)
+{
+    return scheduleColumns(dates.hasDates(), schedule.hasExtras());
+}
+
+QString columnTitle(ScheduleColumn column)
+{
+    switch (column) {
+    case ScheduleColumn::Period: return QStringLiteral("Period");
+    case ScheduleColumn::Date: return QStringLiteral("Date");
+    case ScheduleColumn::Payment: return QStringLiteral("Payment");
+    case ScheduleColumn::Interest: return QStringLiteral("Interest");
+    case ScheduleColumn::Principal: return QStringLiteral("Principal");
+    case ScheduleColumn::Extra: return QStringLiteral("Extra");
+    case ScheduleColumn::Balance: return QStringLiteral("Balance");
+    case ScheduleColumn::CumulativeInterest: return QStringLiteral("Cumulative interest");
+    }
+    return {};
+}
+
+Cents cellCents(const ScheduleRow &row, ScheduleColumn column)
+{
+    switch (column) {
+    case ScheduleColumn::Payment: return row.payment;
+    case ScheduleColumn::Interest: return row.interest;
+    case ScheduleColumn::Principal: return row.principal;
+    case ScheduleColumn::Extra: return row.extra;
+    case ScheduleColumn::Balance: return row.balance;
+    case ScheduleColumn::CumulativeInterest: return row.cumulativeInterest;
+    case ScheduleColumn::Period:
+    case ScheduleColumn::Date: break;
+    }
+    return 0;
+}
+
+QString cellText(const ScheduleRow &row, ScheduleColumn column, const PaymentDates &dates,
+                 const CellFormat &format)
+{
+    switch (column) {
+    case ScheduleColumn::Period: return QString::number(row.period);
+    case ScheduleColumn::Date: return format.date(dates.dateOf(row.period));
+    default: return format.money(cellCents(row, column));
+    }
+}
+
+} // namespace norvale::schedule

@@ -1,0 +1,51 @@
+// The schedule's columns, shared by the table, the CSV file, the clipboard
+// and the printed page so that all four agree on order and titles.
+#pragma once
+
+#include "calculator/schedule/Money.h"
+#include "calculator/schedule/PaymentDates.h"
+#include "calculator/schedule/Schedule.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace norvale::schedule {
+
+enum class ScheduleColumn {
+    Period,
+    Date,
+    Payment,
+    Interest,
+    Principal,
+    Extra,
+    Balance,
+    CumulativeInterest,
+};
+
+// Period[, Date], Payment, Interest, Principal[, Extra], Balance,
+// Cumulative interest.
+QList<ScheduleColumn> scheduleColumns(bool withDates, bool withExtras);
+// The columns a schedule needs: Date when dates has dates, Extra when the
+// schedule has extras.
+QList<ScheduleColumn> scheduleColumns(const Schedule &schedule, const PaymentDates &dates);
+
+// "Period", "Date", ..., "Cumulative interest".
+QString columnTitle(ScheduleColumn column);
+
+// How amounts and dates are written in cells.
+struct CellFormat {
+    MoneyFormatter money = plainCentsText;
+    std::function<QString(QDate)> date = [](QDate date) { return date.toString(Qt::ISODate); };
+};
+
+// The amount a money column holds for a row; 0 for Period and Date.
+Cents cellCents(const ScheduleRow &row, ScheduleColumn column);
+// The text of one cell: the period as a plain number, dates and amounts
+// through format.
+QString cellText(const ScheduleRow &row, ScheduleColumn column, const PaymentDates &dates,
+                 const CellFormat &format);
+
+} // namespace norvale::schedule
