@@ -1,0 +1,321 @@
+#!/usr/bin/env python3
+"""Expected figures for the schedule tests, computed apart from the C++ code:
+exact fractions and 80-digit decimals, written out as C++ table rows.
+
+Run: python3 tests/schedule/reference.py > /tmp/reference.txt
+"""
+import calendar
+import datetime
+from decimal import Decimal, getcontext, ROUND_HALF_UP, ROUND_CEILING
+from fractions import Fraction
+import math
+
+getcontext().prec = 80
+
+RATE_DIVISOR = [0, 365, 360, 52, 26, 24, 12, 4, 2, 1]  # 0: the annual rate itself
+PER_YEAR = [24, 365, 360, 52, 26, 24, 12, 4, 2, 1]
+FREQ_NAME = ["Constant", "Daily365", "Daily360", "Weekly", "Biweekly", "Bimonthly",
+             "Monthly", "Quarterly", "Biannually", "Annually"]
+
+
+def half_up(x: Fraction) -> int:
+    """x rounded half away from zero to an integer."""
+    if x < 0:
+        return -half_up(-x)
+    return math.floor(x + Fraction(1, 2))
+
+
+def periodic(rate_thousandths, freq) -> Fraction:
+    return Fraction(rate_thousandths, 100_000 * max(RATE_DIVISOR[freq], 1))
+
+
+def level_payment(amount_cents, freq, count, rate_thousandths) -> Decimal:
+    """The exact level payment in cents, as an 80-digit decimal."""
+    if rate_thousandths == 0:
+        return Decimal(amount_cents) / Decimal(count)
+    i = periodic(rate_thousandths, freq)
+    di = Decimal(i.numerator) / Decimal(i.denominator)
+    return Decimal(amount_cents) * di / (1 - (1 + di) ** (-count))
+
+
+def regular_payment(amount_cents, freq, count, rate_thousandths) -> int:
+    if rate_thousandths == 0:
+        return half_up(Fraction(amount_cents, count))
+    exact = level_payment(amount_cents, freq, count, rate_thousandths)
+    # The program rounds a double near this value: make sure no tie is close.
+    distance = abs((exact - exact.to_integral_value(rounding="ROUND_FLOOR")) - Decimal("0.5"))
+    assert distance > Decimal("1e-6"), ("payment too close to a half cent", exact)
+    return int(exact.quantize(Decimal(1), rounding=ROUND_HALF_UP))
+
+
+def schedule(amount, freq, count, rate, per_payment=0, one_offs=()):
+    i = periodic(rate, freq)
+    pay = regular_payment(amount, freq, count, rate)
+    extra_at = {}
+    for number, cents in one_offs:
+        extra_at[number] = extra_at.get(number, 0) + cents
+    rows = []
+    balance, cumulative, paid, extra_total = amount, 0, 0, 0
+    never_amortises = False
+    for period in range(1, count + 1):
+        interest = half_up(balance * i)
+        payment = pay
+        last = period == count or balance + interest <= pay
+        if last:
+            payment = balance + interest
+        principal = payment - interest
+        if principal <= 0 and not last:
+            never_amortises = True
+        balance -= principal
+        extra = min(per_payment + extra_at.get(period, 0), balance)
+        balance -= extra
+        cumulative += interest
+        paid += payment + extra
+        extra_total += extra
+        rows.append((payment, interest, principal, extra, balance, cumulative, period))
+        if balance == 0:
+            break
+    warnings = []
+    if pay == 0 and amount > 0:
+        warnings.append("PaymentRoundsToZero")
+    if never_amortises:
+        warnings.append("NeverAmortises")
+    if rows[-1][0] - pay > pay:
+        warnings.append("Balloon")
+    summary = dict(payment=pay, made=len(rows), last=rows[-1][0], interest=cumulative,
+                   paid=paid, extra=extra_total)
+    return rows, summary, warnings
+
+
+def cpp_row(index, row):
+    return "{%d, {%s}}" % (index, ", ".join(str(v) for v in row))
+
+
+def cpp_warnings(warnings):
+    if not warnings:
+        return "ScheduleWarnings()"
+    return "ScheduleWarnings(" + " | ".join("ScheduleWarning::" + w for w in warnings) + ")"
+
+
+SCHEDULES = [
+    # name, amount cents, frequency, count, rate thousandths, per payment, one-offs
+    ("12-month loan", 500000, 6, 12, 6500, 0, ()),
+    ("30-year mortgage (the default inputs)", 10000000, 6, 360, 8750, 0, ()),
+    ("rate 0 with a tie: 100.10 over 4 is 25.03", 10010, 6, 4, 0, 0, ()),
+    ("rate 0 payment rounded up ends one payment early", 10, 6, 6, 0, 0, ()),
+    ("balloon at rate 0", 200, 6, 150, 0, 0, ()),
+    ("balloon at a rate", 2000, 6, 600, 1000, 0, ()),
+    ("one-payment loan", 100000, 6, 1, 12345, 0, ()),
+    ("payment rounds to 0.00", 99, 6, 400, 1000, 0, ()),
+    ("daily 365 over 10,950 payments", 25000000, 1, 10950, 6000, 0, ()),
+    ("daily 360 over 12,000 payments", 9999999, 2, 12000, 4125, 0, ()),
+    ("99,999,999,999.99 over 480 months", 9999999999999, 6, 480, 7250, 0, ()),
+    ("constant frequency uses the annual rate per period", 100000, 0, 10, 1500, 0, ()),
+    ("weekly at a high rate", 1234567, 3, 520, 29990, 0, ()),
+    ("nothing borrowed", 0, 6, 12, 5000, 0, ()),
+    ("a million daily payments at 0.1%", 10_000_000_000, 1, 1_000_000, 100, 0, ()),
+    ("extra per payment ends the loan early", 10000000, 6, 360, 8750, 20000, ()),
+    ("extra larger than the balance clears it", 100000, 6, 12, 6000, 0, ((3, 500000),)),
+    ("rate 0 with extras", 120000, 6, 12, 0, 5000, ()),
+    ("one-offs, two on one payment add up", 10000000, 6, 360, 8750, 0,
+     ((12, 1000000), (60, 500000), (24, 100000), (24, 50000))),
+    ("per payment and one-off together", 2500000, 4, 130, 5500, 1000, ((26, 200000),)),
+    ("extra on the last payment has nothing left to pay", 100000, 6, 12, 6000, 0, ((12, 5000),)),
+    ("extras when the payment rounds to 0.00", 99, 6, 400, 1000, 1, ()),
+]
+
+
+def schedule_rows():
+    print("// schedules")
+    for name, amount, freq, count, rate, per, one_offs in SCHEDULES:
+        rows, s, warnings = schedule(amount, freq, count, rate, per, one_offs)
+        n = len(rows)
+        picks = sorted({0, 1, n // 2, n - 2, n - 1} & set(range(n)))
+        one = "QList<OneOffExtra>{" + ", ".join("{%d, %d}" % o for o in one_offs) + "}"
+        print('    QTest::newRow("%s")' % name)
+        print("        << Loan{%d, %d, %d, %d} << ExtraPayments{%d, %s}" %
+              (amount, freq, count, rate, per, one))
+        print("        << Totals{%d, %d, %d, %d, %d, %d} << %s" %
+              (s["payment"], s["made"], s["last"], s["interest"], s["paid"], s["extra"],
+               cpp_warnings(warnings)))
+        print("        << QList<SpotRow>{%s};" % ", ".join(cpp_row(k, rows[k]) for k in picks))
+
+
+def savings_rows():
+    print("// savings")
+    for name, amount, freq, count, rate, per, one_offs in SCHEDULES:
+        if not per and not one_offs:
+            continue
+        _, base, _ = schedule(amount, freq, count, rate)
+        _, withx, _ = schedule(amount, freq, count, rate, per, one_offs)
+        one = "QList<OneOffExtra>{" + ", ".join("{%d, %d}" % o for o in one_offs) + "}"
+        print('    QTest::newRow("%s")' % name)
+        print("        << Loan{%d, %d, %d, %d} << ExtraPayments{%d, %s} << Cents{%d} << qint64{%d};" %
+              (amount, freq, count, rate, per, one, base["interest"] - withx["interest"],
+               base["made"] - withx["made"]))
+
+
+def csv_text():
+    print("// csv of 100.10 over 4 at 0 with dates from 2024-01-31, monthly")
+    rows, _, _ = schedule(10010, 6, 4, 0)
+    lines = ["Period,Date,Payment,Interest,Principal,Balance,Cumulative interest"]
+    for payment, interest, principal, extra, balance, cumulative, period in rows:
+        date = month_step(datetime.date(2024, 1, 31), period - 1)
+        cells = [str(period), date.isoformat()] + [
+            "%d.%02d" % divmod(v, 100) for v in (payment, interest, principal, balance, cumulative)]
+        lines.append(",".join(cells))
+    print(repr("\r\n".join(lines) + "\r\n"))
+
+
+def month_step(first, months):
+    index = first.year * 12 + first.month - 1 + months
+    year, month = divmod(index, 12)
+    return datetime.date(year, month + 1, min(first.day, calendar.monthrange(year, month + 1)[1]))
+
+
+def due_date(first, freq, period):
+    k = period - 1
+    if freq in (1, 3, 4):
+        return first + datetime.timedelta(days=k * {1: 1, 3: 7, 4: 14}[freq])
+    if freq == 5:
+        day = month_step(first, k // 2)
+        return day if k % 2 == 0 else day + datetime.timedelta(days=15)
+    return month_step(first, k * {6: 1, 7: 3, 8: 6, 9: 12}[freq])
+
+
+DATES = [
+    ("monthly from 31 January clamps to February's end", "2023-01-31", 6, [1, 2, 3, 4, 13]),
+    ("monthly from 31 January in a leap year", "2024-01-31", 6, [2, 3]),
+    ("monthly from the 29th", "2023-01-29", 6, [2, 3, 14]),
+    ("quarterly from 30 November", "2023-11-30", 7, [2, 3, 5]),
+    ("biannually from 31 August", "2023-08-31", 8, [2, 3, 4]),
+    ("annually from 29 February", "2024-02-29", 9, [2, 4, 5]),
+    ("twice a month from the 1st", "2024-01-01", 5, [1, 2, 3, 24]),
+    ("twice a month from the 15th", "2023-01-15", 5, [2, 3, 4, 5]),
+    ("twice a month from the 31st", "2024-01-31", 5, [2, 3, 4, 5, 6]),
+    ("twice a month from 14 February", "2023-02-14", 5, [2, 3, 4]),
+    ("daily over a leap day", "2024-02-28", 1, [2, 3, 366, 10950]),
+    ("weekly over the year end", "2023-12-25", 3, [2, 53]),
+    ("biweekly", "2023-12-25", 4, [2, 27]),
+]
+
+
+def date_rows():
+    print("// dates")
+    for name, first, freq, periods in DATES:
+        d = datetime.date.fromisoformat(first)
+        for p in periods:
+            print('    QTest::newRow("%s, payment %d") << QDate(%d, %d, %d) << %d << %d << '
+                  'QDate::fromString("%s", Qt::ISODate);' %
+                  (name, p, d.year, d.month, d.day, freq, p, due_date(d, freq, p).isoformat()))
+
+
+LOANS = [
+    # amount cents, frequency, count, rate thousandths
+    (10000000, 6, 360, 8750),
+    (500000, 6, 12, 6500),
+    (25000000, 1, 10950, 6000),
+    (9999999999999, 6, 480, 7250),
+    (1500000, 3, 260, 12500),
+    (80000000, 9, 25, 4375),
+    (300000, 7, 20, 19999),
+    (750000, 5, 120, 3000),
+    (100000, 0, 10, 1500),
+    (2000000, 4, 78, 1),
+]
+
+
+def level_rate(amount, count, payment):
+    """The periodic rate at which the level payment is payment (bisection)."""
+    lo, hi = Decimal(0), Decimal(payment) / Decimal(amount)
+    for _ in range(300):
+        mid = (lo + hi) / 2
+        if mid == 0:
+            break
+        level = Decimal(amount) * mid / (1 - (1 + mid) ** (-count))
+        if level > payment:
+            hi = mid
+        else:
+            lo = mid
+    return (lo + hi) / 2
+
+
+def solve_count(amount, freq, rate, payment):
+    i = periodic(rate, freq)
+    balance = amount
+    for period in range(1, 1_000_001):
+        interest = half_up(balance * i)
+        if balance + interest <= payment:
+            return period, balance + interest
+        balance -= payment - interest
+    return None
+
+
+def formula_count(amount, freq, rate, payment):
+    if rate == 0:
+        return int((Decimal(amount) / Decimal(payment)).to_integral_value(rounding=ROUND_CEILING))
+    i = periodic(rate, freq)
+    di = Decimal(i.numerator) / Decimal(i.denominator)
+    n = -(1 - Decimal(amount) * di / Decimal(payment)).ln() / (1 + di).ln()
+    return int(n.to_integral_value(rounding=ROUND_CEILING))
+
+
+def solve_rate(amount, freq, count, payment):
+    if payment * count == amount:
+        return 0
+    i = level_rate(amount, count, payment)
+    annual_thousandths = i * max(RATE_DIVISOR[freq], 1) * 100_000
+    return int(annual_thousandths.quantize(Decimal(1), rounding=ROUND_HALF_UP))
+
+
+def solve_amount(freq, count, rate, payment):
+    if rate == 0:
+        return payment * count
+    i = periodic(rate, freq)
+    di = Decimal(i.numerator) / Decimal(i.denominator)
+    exact = Decimal(payment) * (1 - (1 + di) ** (-count)) / di
+    return int(exact.quantize(Decimal(1), rounding=ROUND_HALF_UP))
+
+
+def solver_rows():
+    print("// round trips: loan, its payment, the count, last payment, formula count, "
+          "rate, payment at that rate, amount")
+    for amount, freq, count, rate in LOANS:
+        payment = regular_payment(amount, freq, count, rate)
+        n, last = solve_count(amount, freq, rate, payment)
+        f = formula_count(amount, freq, rate, payment)
+        r = solve_rate(amount, freq, count, payment)
+        back = regular_payment(amount, freq, count, r)
+        a = solve_amount(freq, count, rate, payment)
+        print('    QTest::newRow("%s %d x %d at %d") << Loan{%d, %d, %d, %d} << %d << %d << %d '
+              '<< %d << %d << %d << %d;' % (FREQ_NAME[freq], amount, count, rate, amount, freq,
+                                             count, rate, payment, n, last, f, r, back, a))
+    print("// typed payments")
+    for amount, freq, count, payment in [(10000000, 6, 360, 100000), (10000000, 6, 360, 27778),
+                                         (1000000, 6, 12, 83334), (12000, 6, 12, 1000),
+                                         (500000, 1, 1000, 501), (100, 6, 1000, 1)]:
+        r = solve_rate(amount, freq, count, payment)
+        back = regular_payment(amount, freq, count, r)
+        print('    QTest::newRow("rate for %d x %d paying %d") << %d << %d << %d << %d << %d << %d;'
+              % (amount, count, payment, amount, freq, count, payment, r, back))
+    for amount, freq, rate, payment in [(10000000, 6, 8750, 100000), (10000000, 6, 8750, 72917),
+                                        (120000, 6, 0, 7000), (99999, 1, 36500, 100),
+                                        (9999999999999, 6, 7250, 70000000000)]:
+        found = solve_count(amount, freq, rate, payment)
+        f = formula_count(amount, freq, rate, payment)
+        print('    QTest::newRow("count for %d at %d paying %d") << %d << %d << %d << %d << %s '
+              '<< %s << %d;' % (amount, rate, payment, amount, freq, rate, payment,
+                                found[0] if found else -1, found[1] if found else -1, f))
+    for freq, count, rate, payment in [(6, 360, 8750, 100000), (6, 12, 0, 2503),
+                                       (1, 10950, 6000, 1500), (9, 1, 10000, 110000)]:
+        print('    QTest::newRow("amount for %d x %d at %d") << %d << %d << %d << %d << %d;' %
+              (count, payment, rate, freq, count, rate, payment,
+               solve_amount(freq, count, rate, payment)))
+
+
+if __name__ == "__main__":
+    schedule_rows()
+    savings_rows()
+    csv_text()
+    date_rows()
+    solver_rows()
