@@ -113,7 +113,7 @@ SCHEDULES = [
     ("constant frequency uses the annual rate per period", 100000, 0, 10, 1500, 0, ()),
     ("weekly at a high rate", 1234567, 3, 520, 29990, 0, ()),
     ("nothing borrowed", 0, 6, 12, 5000, 0, ()),
-    ("a million daily payments at 0.1%", 10_000_000_000, 1, 1_000_000, 100, 0, ()),
+    ("a million daily payments at 0.1%", 10_000_000_000, 1, 1_000_000, 100, 0, ()),  # slow: ~20 s
     ("extra per payment ends the loan early", 10000000, 6, 360, 8750, 20000, ()),
     ("extra larger than the balance clears it", 100000, 6, 12, 6000, 0, ((3, 500000),)),
     ("rate 0 with extras", 120000, 6, 12, 0, 5000, ()),
@@ -221,7 +221,7 @@ LOANS = [
     (300000, 7, 20, 19999),
     (750000, 5, 120, 3000),
     (100000, 0, 10, 1500),
-    (2000000, 4, 78, 1),
+    (2000000, 4, 78, 10),
 ]
 
 
@@ -261,6 +261,7 @@ def formula_count(amount, freq, rate, payment):
 
 
 def solve_rate(amount, freq, count, payment):
+    assert payment * count >= amount, "that needs a negative rate"
     if payment * count == amount:
         return 0
     i = level_rate(amount, count, payment)
@@ -296,8 +297,11 @@ def solver_rows():
                                          (500000, 1, 1000, 501), (100, 6, 1000, 1)]:
         r = solve_rate(amount, freq, count, payment)
         back = regular_payment(amount, freq, count, r)
-        print('    QTest::newRow("rate for %d x %d paying %d") << %d << %d << %d << %d << %d << %d;'
-              % (amount, count, payment, amount, freq, count, payment, r, back))
+        exact = Decimal(0) if payment * count == amount else (
+            level_rate(amount, count, payment) * max(RATE_DIVISOR[freq], 1) * 100)
+        print('    QTest::newRow("rate for %d x %d paying %d") << %d << %d << %d << %d << %d << %d '
+              '<< %sL;' % (amount, count, payment, amount, freq, count, payment, r, back,
+                           format(exact, ".18e") if exact else "0.0"))
     for amount, freq, rate, payment in [(10000000, 6, 8750, 100000), (10000000, 6, 8750, 72917),
                                         (120000, 6, 0, 7000), (99999, 1, 36500, 100),
                                         (9999999999999, 6, 7250, 70000000000)]:
