@@ -55,14 +55,14 @@ Result<Loan> loanFromInputs(const LoanInputs &inputs)
     loan.count = inputs.count;
     // Sign checks first, so that a negative value is named as such even when
     // it is also too large.
-    if (inputs.count > 0 && inputs.count <= maxPayments && inputs.amount >= 0 &&
-        inputs.rate >= 0) {
+    if (inputs.count > 0 && inputs.count <= maxPayments && inputs.amount >= 0 && inputs.rate >= 0) {
         const std::optional<Cents> amount = centsFromValue(inputs.amount);
         if (!amount)
             return Result<Loan>::failure(
                 QStringLiteral("The amount borrowed is too large to list a schedule for."));
         loan.amount = *amount;
-        const long double thousandths = std::nearbyint(static_cast<long double>(inputs.rate) * 1000);
+        const long double thousandths =
+            std::nearbyint(static_cast<long double>(inputs.rate) * 1000);
         if (thousandths > maxRateThousandths)
             return Result<Loan>::failure(
                 QStringLiteral("The interest rate is too high to list a schedule for."));

@@ -45,6 +45,6 @@ using MoneyFormatter = std::function<QString(Cents)>;
 // amount half-up. Empty text, any other character or an amount beyond the
 // range of Cents fail with a message that quotes the text.
 Result<Cents> readMoneyText(QStringView text, QStringView decimalSeparator = u".",
-                           QStringView groupSeparator = u",");
+                            QStringView groupSeparator = u",");
 
 } // namespace norvale::schedule

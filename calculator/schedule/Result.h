@@ -9,8 +9,7 @@
 
 namespace norvale::schedule {
 
-template <typename T>
-class Result {
+template <typename T> class Result {
 public:
     Result(T value) : m_value(std::move(value)) {}
 

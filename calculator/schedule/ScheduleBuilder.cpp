@@ -23,8 +23,8 @@ std::vector<OneOffExtra> mergedOneOffs(const QList<OneOffExtra> &oneOffs)
     std::vector<OneOffExtra> result;
     for (const OneOffExtra &extra : merged) {
         if (!result.empty() && result.back().paymentNumber == extra.paymentNumber)
-            result.back().amount = std::min(result.back().amount, maxCents - extra.amount) +
-                                   extra.amount;
+            result.back().amount =
+                std::min(result.back().amount, maxCents - extra.amount) + extra.amount;
         else
             result.push_back(extra);
     }
@@ -149,8 +149,8 @@ void ScheduleBuilder::summarise(Schedule &schedule, Cents payment, Cents totalPa
     summary.totalInterest = schedule.m_rows.back().cumulativeInterest;
     summary.totalPaid = totalPaid;
     summary.totalExtra = totalExtra;
-    summary.payoffYears = static_cast<long double>(summary.paymentsMade) /
-                          paymentsPerYear(schedule.m_loan.frequency);
+    summary.payoffYears =
+        static_cast<long double>(summary.paymentsMade) / paymentsPerYear(schedule.m_loan.frequency);
     if (payment == 0 && schedule.m_loan.amount > 0)
         schedule.m_warnings |= ScheduleWarning::PaymentRoundsToZero;
     if (summary.lastPayment - payment > payment)

@@ -9,8 +9,7 @@ namespace {
 constexpr qsizetype flushSize = 1 << 16;
 
 template <typename Append>
-void appendLine(const QList<ScheduleColumn> &columns, QChar separator, Append cellOf,
-                QString &line)
+void appendLine(const QList<ScheduleColumn> &columns, QChar separator, Append cellOf, QString &line)
 {
     for (qsizetype c = 0; c < columns.size(); ++c) {
         if (c > 0)

@@ -97,8 +97,8 @@ void TestScheduleMoney::plainText_data()
     QTest::newRow("ten cents") << Cents{10} << "0.10";
     QTest::newRow("no grouping") << Cents{123456789} << "1234567.89";
     QTest::newRow("negative") << Cents{-5} << "-0.05";
-    QTest::newRow("the lowest value") << std::numeric_limits<Cents>::min()
-                                      << "-92233720368547758.08";
+    QTest::newRow("the lowest value")
+        << std::numeric_limits<Cents>::min() << "-92233720368547758.08";
 }
 
 void TestScheduleMoney::plainText()
@@ -138,20 +138,45 @@ void TestScheduleMoney::typedAmounts_data()
     QTest::addColumn<QString>("group");
     QTest::addColumn<qint64>("cents"); // -1: refused
 
-    QTest::newRow("whole") << "250" << "." << "," << 25000LL;
-    QTest::newRow("decimals") << "1,234.5" << "." << "," << 123450LL;
-    QTest::newRow("a third decimal of 5 rounds up") << "10.005" << "." << "," << 1001LL;
-    QTest::newRow("a third decimal of 4 rounds down") << "10.0049" << "." << "," << 1000LL;
-    QTest::newRow("comma decimals") << "1.234,56" << "," << "." << 123456LL;
-    QTest::newRow("a dot still reads as decimals where it groups nothing")
-        << "12.5" << "," << " " << 1250LL;
-    QTest::newRow("spaces around") << "  7.25 " << "." << "," << 725LL;
-    QTest::newRow("a sign") << "-3" << "." << "," << -300LL;
-    QTest::newRow("letters") << "12a" << "." << "," << -1LL;
-    QTest::newRow("two decimal points") << "1.2.3" << "." << "," << -1LL;
-    QTest::newRow("only a point") << "." << "." << "," << -1LL;
-    QTest::newRow("empty") << "" << "." << "," << -1LL;
-    QTest::newRow("beyond the range of cents") << "100000000000000000" << "." << "," << -1LL;
+    QTest::newRow("whole") << "250"
+                           << "."
+                           << "," << 25000LL;
+    QTest::newRow("decimals") << "1,234.5"
+                              << "."
+                              << "," << 123450LL;
+    QTest::newRow("a third decimal of 5 rounds up") << "10.005"
+                                                    << "."
+                                                    << "," << 1001LL;
+    QTest::newRow("a third decimal of 4 rounds down") << "10.0049"
+                                                      << "."
+                                                      << "," << 1000LL;
+    QTest::newRow("comma decimals") << "1.234,56"
+                                    << ","
+                                    << "." << 123456LL;
+    QTest::newRow("a dot still reads as decimals where it groups nothing") << "12.5"
+                                                                           << ","
+                                                                           << " " << 1250LL;
+    QTest::newRow("spaces around") << "  7.25 "
+                                   << "."
+                                   << "," << 725LL;
+    QTest::newRow("a sign") << "-3"
+                            << "."
+                            << "," << -300LL;
+    QTest::newRow("letters") << "12a"
+                             << "."
+                             << "," << -1LL;
+    QTest::newRow("two decimal points") << "1.2.3"
+                                        << "."
+                                        << "," << -1LL;
+    QTest::newRow("only a point") << "."
+                                  << "."
+                                  << "," << -1LL;
+    QTest::newRow("empty") << ""
+                           << "."
+                           << "," << -1LL;
+    QTest::newRow("beyond the range of cents") << "100000000000000000"
+                                               << "."
+                                               << "," << -1LL;
 }
 
 void TestScheduleMoney::typedAmounts()

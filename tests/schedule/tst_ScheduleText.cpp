@@ -1,0 +1,300 @@
+// Payment dates, the schedule's columns, the CSV file and the clipboard
+// text. Expected dates and the CSV text come from reference.py.
+#include "calculator/schedule/PaymentDates.h"
+#include "calculator/schedule/ScheduleText.h"
+
+#include <QBuffer>
+#include <QTest>
+
+using namespace norvale::schedule;
+
+class TestScheduleText : public QObject {
+    Q_OBJECT
+private slots:
+    void dueDates_data();
+    void dueDates();
+    void noDatesWithoutACalendar_data();
+    void noDatesWithoutACalendar();
+    void csvHeaders_data();
+    void csvHeaders();
+    void csvMatchesTheReference();
+    void csvWithExtrasCarriesTheExtraColumn();
+    void csvOfNoScheduleIsTheHeaderOnly();
+    void csvReportsADeviceThatFails();
+    void csvFieldsAreQuotedOnlyWhenNeeded_data();
+    void csvFieldsAreQuotedOnlyWhenNeeded();
+    void tabTextUsesTheFormatterAndTheSelection();
+};
+
+void TestScheduleText::dueDates_data()
+{
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<QDate>("due");
+
+    QTest::newRow("monthly from 31 January clamps to February's end, payment 1")
+        << QDate(2023, 1, 31) << 6 << 1 << QDate::fromString("2023-01-31", Qt::ISODate);
+    QTest::newRow("monthly from 31 January clamps to February's end, payment 2")
+        << QDate(2023, 1, 31) << 6 << 2 << QDate::fromString("2023-02-28", Qt::ISODate);
+    QTest::newRow("monthly from 31 January clamps to February's end, payment 3")
+        << QDate(2023, 1, 31) << 6 << 3 << QDate::fromString("2023-03-31", Qt::ISODate);
+    QTest::newRow("monthly from 31 January clamps to February's end, payment 4")
+        << QDate(2023, 1, 31) << 6 << 4 << QDate::fromString("2023-04-30", Qt::ISODate);
+    QTest::newRow("monthly from 31 January clamps to February's end, payment 13")
+        << QDate(2023, 1, 31) << 6 << 13 << QDate::fromString("2024-01-31", Qt::ISODate);
+    QTest::newRow("monthly from 31 January in a leap year, payment 2")
+        << QDate(2024, 1, 31) << 6 << 2 << QDate::fromString("2024-02-29", Qt::ISODate);
+    QTest::newRow("monthly from 31 January in a leap year, payment 3")
+        << QDate(2024, 1, 31) << 6 << 3 << QDate::fromString("2024-03-31", Qt::ISODate);
+    QTest::newRow("monthly from the 29th, payment 2")
+        << QDate(2023, 1, 29) << 6 << 2 << QDate::fromString("2023-02-28", Qt::ISODate);
+    QTest::newRow("monthly from the 29th, payment 3")
+        << QDate(2023, 1, 29) << 6 << 3 << QDate::fromString("2023-03-29", Qt::ISODate);
+    QTest::newRow("monthly from the 29th, payment 14")
+        << QDate(2023, 1, 29) << 6 << 14 << QDate::fromString("2024-02-29", Qt::ISODate);
+    QTest::newRow("quarterly from 30 November, payment 2")
+        << QDate(2023, 11, 30) << 7 << 2 << QDate::fromString("2024-02-29", Qt::ISODate);
+    QTest::newRow("quarterly from 30 November, payment 3")
+        << QDate(2023, 11, 30) << 7 << 3 << QDate::fromString("2024-05-30", Qt::ISODate);
+    QTest::newRow("quarterly from 30 November, payment 5")
+        << QDate(2023, 11, 30) << 7 << 5 << QDate::fromString("2024-11-30", Qt::ISODate);
+    QTest::newRow("biannually from 31 August, payment 2")
+        << QDate(2023, 8, 31) << 8 << 2 << QDate::fromString("2024-02-29", Qt::ISODate);
+    QTest::newRow("biannually from 31 August, payment 3")
+        << QDate(2023, 8, 31) << 8 << 3 << QDate::fromString("2024-08-31", Qt::ISODate);
+    QTest::newRow("biannually from 31 August, payment 4")
+        << QDate(2023, 8, 31) << 8 << 4 << QDate::fromString("2025-02-28", Qt::ISODate);
+    QTest::newRow("annually from 29 February, payment 2")
+        << QDate(2024, 2, 29) << 9 << 2 << QDate::fromString("2025-02-28", Qt::ISODate);
+    QTest::newRow("annually from 29 February, payment 4")
+        << QDate(2024, 2, 29) << 9 << 4 << QDate::fromString("2027-02-28", Qt::ISODate);
+    QTest::newRow("annually from 29 February, payment 5")
+        << QDate(2024, 2, 29) << 9 << 5 << QDate::fromString("2028-02-29", Qt::ISODate);
+    QTest::newRow("twice a month from the 1st, payment 1")
+        << QDate(2024, 1, 1) << 5 << 1 << QDate::fromString("2024-01-01", Qt::ISODate);
+    QTest::newRow("twice a month from the 1st, payment 2")
+        << QDate(2024, 1, 1) << 5 << 2 << QDate::fromString("2024-01-16", Qt::ISODate);
+    QTest::newRow("twice a month from the 1st, payment 3")
+        << QDate(2024, 1, 1) << 5 << 3 << QDate::fromString("2024-02-01", Qt::ISODate);
+    QTest::newRow("twice a month from the 1st, payment 24")
+        << QDate(2024, 1, 1) << 5 << 24 << QDate::fromString("2024-12-16", Qt::ISODate);
+    QTest::newRow("twice a month from the 15th, payment 2")
+        << QDate(2023, 1, 15) << 5 << 2 << QDate::fromString("2023-01-30", Qt::ISODate);
+    QTest::newRow("twice a month from the 15th, payment 3")
+        << QDate(2023, 1, 15) << 5 << 3 << QDate::fromString("2023-02-15", Qt::ISODate);
+    QTest::newRow("twice a month from the 15th, payment 4")
+        << QDate(2023, 1, 15) << 5 << 4 << QDate::fromString("2023-03-02", Qt::ISODate);
+    QTest::newRow("twice a month from the 15th, payment 5")
+        << QDate(2023, 1, 15) << 5 << 5 << QDate::fromString("2023-03-15", Qt::ISODate);
+    QTest::newRow("twice a month from the 31st, payment 2")
+        << QDate(2024, 1, 31) << 5 << 2 << QDate::fromString("2024-02-15", Qt::ISODate);
+    QTest::newRow("twice a month from the 31st, payment 3")
+        << QDate(2024, 1, 31) << 5 << 3 << QDate::fromString("2024-02-29", Qt::ISODate);
+    QTest::newRow("twice a month from the 31st, payment 4")
+        << QDate(2024, 1, 31) << 5 << 4 << QDate::fromString("2024-03-15", Qt::ISODate);
+    QTest::newRow("twice a month from the 31st, payment 5")
+        << QDate(2024, 1, 31) << 5 << 5 << QDate::fromString("2024-03-31", Qt::ISODate);
+    QTest::newRow("twice a month from the 31st, payment 6")
+        << QDate(2024, 1, 31) << 5 << 6 << QDate::fromString("2024-04-15", Qt::ISODate);
+    QTest::newRow("twice a month from 14 February, payment 2")
+        << QDate(2023, 2, 14) << 5 << 2 << QDate::fromString("2023-03-01", Qt::ISODate);
+    QTest::newRow("twice a month from 14 February, payment 3")
+        << QDate(2023, 2, 14) << 5 << 3 << QDate::fromString("2023-03-14", Qt::ISODate);
+    QTest::newRow("twice a month from 14 February, payment 4")
+        << QDate(2023, 2, 14) << 5 << 4 << QDate::fromString("2023-03-29", Qt::ISODate);
+    QTest::newRow("daily over a leap day, payment 2")
+        << QDate(2024, 2, 28) << 1 << 2 << QDate::fromString("2024-02-29", Qt::ISODate);
+    QTest::newRow("daily over a leap day, payment 3")
+        << QDate(2024, 2, 28) << 1 << 3 << QDate::fromString("2024-03-01", Qt::ISODate);
+    QTest::newRow("daily over a leap day, payment 366")
+        << QDate(2024, 2, 28) << 1 << 366 << QDate::fromString("2025-02-27", Qt::ISODate);
+    QTest::newRow("daily over a leap day, payment 10950")
+        << QDate(2024, 2, 28) << 1 << 10950 << QDate::fromString("2054-02-19", Qt::ISODate);
+    QTest::newRow("weekly over the year end, payment 2")
+        << QDate(2023, 12, 25) << 3 << 2 << QDate::fromString("2024-01-01", Qt::ISODate);
+    QTest::newRow("weekly over the year end, payment 53")
+        << QDate(2023, 12, 25) << 3 << 53 << QDate::fromString("2024-12-23", Qt::ISODate);
+    QTest::newRow("biweekly, payment 2")
+        << QDate(2023, 12, 25) << 4 << 2 << QDate::fromString("2024-01-08", Qt::ISODate);
+    QTest::newRow("biweekly, payment 27")
+        << QDate(2023, 12, 25) << 4 << 27 << QDate::fromString("2024-12-23", Qt::ISODate);
+}
+
+void TestScheduleText::dueDates()
+{
+    QFETCH(QDate, first);
+    QFETCH(int, frequency);
+    QFETCH(int, period);
+    QFETCH(QDate, due);
+
+    const PaymentDates dates(first, frequency);
+    QVERIFY(dates.hasDates());
+    QCOMPARE(dates.dateOf(period), due);
+}
+
+void TestScheduleText::noDatesWithoutACalendar_data()
+{
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("constant") << 0 << QDate(2024, 1, 1) << "Constant";
+    QTest::newRow("daily 360") << 2 << QDate(2024, 1, 1) << "360 days";
+    QTest::newRow("an index outside the table") << 10 << QDate(2024, 1, 1) << "Constant";
+    QTest::newRow("no first date") << 6 << QDate() << "";
+}
+
+void TestScheduleText::noDatesWithoutACalendar()
+{
+    QFETCH(int, frequency);
+    QFETCH(QDate, first);
+    QFETCH(QString, reason);
+
+    const PaymentDates dates(first, frequency);
+    QVERIFY(!dates.hasDates());
+    QVERIFY(!dates.dateOf(1).isValid());
+    QCOMPARE(PaymentDates::hasCalendar(frequency), reason.isEmpty());
+    if (!reason.isEmpty())
+        QVERIFY2(PaymentDates::noCalendarReason(frequency).contains(reason),
+                 qPrintable(PaymentDates::noCalendarReason(frequency)));
+    // Without dates there is no Date column.
+    const Schedule schedule = buildSchedule(Loan{10000, 0, 12, 1000});
+    QVERIFY(!scheduleColumns(schedule, dates).contains(ScheduleColumn::Date));
+}
+
+void TestScheduleText::csvHeaders_data()
+{
+    QTest::addColumn<bool>("withDates");
+    QTest::addColumn<bool>("withExtras");
+    QTest::addColumn<QByteArray>("header");
+
+    QTest::newRow("plain") << false << false
+                           << QByteArray("Period,Payment,Interest,Principal,Balance,"
+                                         "Cumulative interest\r\n");
+    QTest::newRow("with extras") << false << true
+                                 << QByteArray("Period,Payment,Interest,Principal,Extra,"
+                                               "Balance,Cumulative interest\r\n");
+    QTest::newRow("with dates") << true << false
+                                << QByteArray("Period,Date,Payment,Interest,Principal,Balance,"
+                                              "Cumulative interest\r\n");
+    QTest::newRow("with both") << true << true
+                               << QByteArray("Period,Date,Payment,Interest,Principal,Extra,"
+                                             "Balance,Cumulative interest\r\n");
+}
+
+void TestScheduleText::csvHeaders()
+{
+    QFETCH(bool, withDates);
+    QFETCH(bool, withExtras);
+    QFETCH(QByteArray, header);
+
+    const ExtraPayments extras = withExtras ? ExtraPayments{100, {}} : ExtraPayments{};
+    const Schedule schedule = buildSchedule(Loan{100000, 6, 12, 6000}, extras);
+    const PaymentDates dates(withDates ? QDate(2024, 1, 15) : QDate(), 6);
+    const QList<ScheduleColumn> columns = scheduleColumns(schedule, dates);
+    QCOMPARE(columns, scheduleColumns(withDates, withExtras));
+    const QByteArray csv = scheduleCsv(schedule, columns, dates);
+    QVERIFY(csv.startsWith(header));
+    // One line per payment after the header, all ending CRLF.
+    QCOMPARE(csv.count("\r\n"), schedule.rowCount() + 1);
+    QCOMPARE(csv.count('\n'), schedule.rowCount() + 1);
+}
+
+void TestScheduleText::csvMatchesTheReference()
+{
+    // 100.10 over 4 monthly at 0, first payment 31 January 2024.
+    const Schedule schedule = buildSchedule(Loan{10010, 6, 4, 0});
+    const PaymentDates dates(QDate(2024, 1, 31), 6);
+    QCOMPARE(scheduleCsv(schedule, scheduleColumns(schedule, dates), dates),
+             QByteArray("Period,Date,Payment,Interest,Principal,Balance,Cumulative interest\r\n"
+                        "1,2024-01-31,25.03,0.00,25.03,75.07,0.00\r\n"
+                        "2,2024-02-29,25.03,0.00,25.03,50.04,0.00\r\n"
+                        "3,2024-03-31,25.03,0.00,25.03,25.01,0.00\r\n"
+                        "4,2024-04-30,25.01,0.00,25.01,0.00,0.00\r\n"));
+}
+
+void TestScheduleText::csvWithExtrasCarriesTheExtraColumn()
+{
+    // 1,000.00 over 12 months at 6% with 5,000.00 extra on payment 3, which
+    // clears the balance (figures from the reference's schedule table).
+    const Schedule schedule = buildSchedule(Loan{100000, 6, 12, 6000}, {0, {{3, 500000}}});
+    const QByteArray csv = scheduleCsv(schedule, scheduleColumns(schedule, PaymentDates()));
+    const QList<QByteArray> lines = csv.split('\n');
+    QCOMPARE(lines.size(), 5); // header, three payments, and the empty rest
+    QCOMPARE(lines[1], QByteArray("1,86.07,5.00,81.07,0.00,918.93,5.00\r"));
+    QCOMPARE(lines[3], QByteArray("3,86.07,4.19,81.88,755.57,0.00,13.78\r"));
+}
+
+void TestScheduleText::csvOfNoScheduleIsTheHeaderOnly()
+{
+    const Schedule schedule = buildSchedule(Loan{100000, 6, 0, 6000});
+    QVERIFY(!schedule.isValid());
+    QCOMPARE(scheduleCsv(schedule, scheduleColumns(false, false)),
+             QByteArray("Period,Payment,Interest,Principal,Balance,Cumulative interest\r\n"));
+}
+
+void TestScheduleText::csvReportsADeviceThatFails()
+{
+    QBuffer closed;
+    QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): device not open");
+    const Schedule schedule = buildSchedule(Loan{100000, 6, 12, 6000});
+    QVERIFY(!writeScheduleCsv(closed, schedule, scheduleColumns(false, false)));
+
+    // A large schedule goes out in several writes, every one checked.
+    const Schedule daily = buildSchedule(Loan{25000000, 1, 10950, 6000});
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(writeScheduleCsv(buffer, daily, scheduleColumns(false, false)));
+    QCOMPARE(bytes.count('\n'), daily.rowCount() + 1);
+    QVERIFY(bytes.endsWith("10948,16.85,0.00,16.85,0.00,289047.13\r\n"));
+}
+
+void TestScheduleText::csvFieldsAreQuotedOnlyWhenNeeded_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("plain") << "Cumulative interest"
+                           << "Cumulative interest";
+    QTest::newRow("a comma") << "1,5"
+                             << "\"1,5\"";
+    QTest::newRow("a quote is doubled") << "say \"hi\""
+                                        << "\"say \"\"hi\"\"\"";
+    QTest::newRow("a line break") << "a\nb"
+                                  << "\"a\nb\"";
+}
+
+void TestScheduleText::csvFieldsAreQuotedOnlyWhenNeeded()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, written);
+
+    QCOMPARE(csvField(field), written);
+}
+
+void TestScheduleText::tabTextUsesTheFormatterAndTheSelection()
+{
+    const Schedule schedule = buildSchedule(Loan{10010, 6, 4, 0});
+    const PaymentDates dates(QDate(2024, 1, 31), 6);
+    CellFormat format;
+    // A locale-like form with a comma and a tab inside, which would split a
+    // cell: it becomes a space.
+    format.money = [](Cents cents) {
+        return QStringLiteral("$%1,%2\t").arg(cents / 100).arg(cents % 100, 2, 10, QChar(u'0'));
+    };
+    format.date = [](QDate date) { return date.toString(QStringLiteral("d.M.yyyy")); };
+    const QList<ScheduleColumn> columns = scheduleColumns(schedule, dates);
+
+    QCOMPARE(scheduleTabText(schedule, columns, dates, format, {{1, 1}, {3, 7}}),
+             QStringLiteral("Period\tDate\tPayment\tInterest\tPrincipal\tBalance\t"
+                            "Cumulative interest\n"
+                            "2\t29.2.2024\t$25,03 \t$0,00 \t$25,03 \t$50,04 \t$0,00 \n"
+                            "4\t30.4.2024\t$25,01 \t$0,00 \t$25,01 \t$0,00 \t$0,00 \n"));
+    // No selection copies every row.
+    QCOMPARE(scheduleTabText(schedule, columns, dates, format).count(u'\n'), 5);
+}
+
+QTEST_APPLESS_MAIN(TestScheduleText)
+#include "tst_ScheduleText.moc"
