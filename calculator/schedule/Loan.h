@@ -67,13 +67,20 @@ public:
     bool interestOn(Cents balance, Cents &interest) const
     {
         if (static_cast<quint64>(balance) <= m_fastLimit) {
-            // Most balances: the product and the half fit 64 bits.
-            interest = static_cast<Cents>(
-                (static_cast<quint64>(balance) * static_cast<quint64>(m_numerator) + m_half) /
-                static_cast<quint64>(m_denominator));
+            interest = narrowInterestOn(balance);
             return true;
         }
         return wideInterestOn(balance, interest);
+    }
+
+    // The largest balance whose interest narrowInterestOn computes.
+    quint64 narrowLimit() const { return m_fastLimit; }
+    // Most balances: the product and the half fit 64 bits.
+    Cents narrowInterestOn(Cents balance) const
+    {
+        return static_cast<Cents>(
+            (static_cast<quint64>(balance) * static_cast<quint64>(m_numerator) + m_half) /
+            static_cast<quint64>(m_denominator));
     }
 
 private:

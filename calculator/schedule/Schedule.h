@@ -12,12 +12,11 @@
 #include "calculator/schedule/ExtraPayments.h"
 #include "calculator/schedule/Loan.h"
 #include "calculator/schedule/Money.h"
+#include "calculator/schedule/RowStore.h"
 
 #include <QFlags>
 #include <QString>
 #include <QStringList>
-
-#include <vector>
 
 namespace norvale::schedule {
 
@@ -91,7 +90,7 @@ private:
     QString m_errorMessage;
     Loan m_loan;
     ExtraPayments m_extras;
-    std::vector<ScheduleRow> m_rows;
+    RowStore<ScheduleRow> m_rows;
     // A loan that stops amortising repeats one row up to its last payment;
     // those rows are not stored: m_rows[m_repeatAfter] stands for the
     // m_repeatCount rows after it too, each one period and one interest on.

@@ -2,6 +2,7 @@
 #include "calculator/schedule/Schedule.h"
 
 #include <algorithm>
+#include <new>
 
 namespace norvale::schedule {
 
@@ -45,6 +46,8 @@ public:
 
 private:
     static bool fillRows(Schedule &schedule, Cents payment);
+    template <bool checked>
+    static bool fillRows(Schedule &schedule, Cents payment, const PeriodicRate &rate);
     static void summarise(Schedule &schedule, Cents payment, Cents totalPaid, Cents totalExtra);
 };
 
@@ -61,10 +64,15 @@ Schedule ScheduleBuilder::build(const Loan &loan, const ExtraPayments &extras)
     Schedule schedule;
     schedule.m_loan = loan;
     schedule.m_extras = extras;
-    if (!fillRows(schedule, *payment))
-        return failed(tooLargeMessage());
+    try {
+        if (!fillRows(schedule, *payment))
+            return failed(tooLargeMessage());
+    } catch (const std::bad_alloc &) {
+        return failed(QStringLiteral("There is not enough memory for a schedule of %1 payments.")
+                          .arg(loan.count));
+    }
     if (schedule.m_repeatCount > 0)
-        schedule.m_rows.shrink_to_fit();
+        schedule.m_rows.shrinkToFit();
     schedule.m_valid = true;
     return schedule;
 }
@@ -73,12 +81,30 @@ bool ScheduleBuilder::fillRows(Schedule &schedule, const Cents payment)
 {
     const Loan &loan = schedule.m_loan;
     const PeriodicRate rate(loan.rateThousandths, loan.frequency);
+    // When the first payment covers the first interest, the balance never
+    // rises, so no interest exceeds the first one; if count such interests
+    // and the amount fit, no sum in the loop can overflow and the checks go.
+    Cents firstInterest = 0;
+    const bool boundedByTheFirstRow =
+        static_cast<quint64>(loan.amount) <= rate.narrowLimit() &&
+        rate.interestOn(loan.amount, firstInterest) && payment >= firstInterest &&
+        loan.amount + static_cast<__int128>(firstInterest) * (loan.count + 1) <= maxCents;
+    return boundedByTheFirstRow ? fillRows<false>(schedule, payment, rate)
+                                : fillRows<true>(schedule, payment, rate);
+}
+
+template <bool checked>
+bool ScheduleBuilder::fillRows(Schedule &schedule, const Cents payment, const PeriodicRate &rate)
+{
+    const Loan &loan = schedule.m_loan;
     const Cents perPayment = schedule.m_extras.perPayment;
     const std::vector<OneOffExtra> oneOffs = mergedOneOffs(schedule.m_extras.oneOffs);
     auto nextOneOff = oneOffs.begin();
 
-    std::vector<ScheduleRow> &rows = schedule.m_rows;
+    RowStore<ScheduleRow> &rows = schedule.m_rows;
     rows.reserve(static_cast<std::size_t>(loan.count));
+    ScheduleRow *const firstRow = rows.data();
+    ScheduleRow *out = firstRow;
     Cents balance = loan.amount;
     Cents cumulative = 0;
     Cents totalPaid = 0;
@@ -87,19 +113,27 @@ bool ScheduleBuilder::fillRows(Schedule &schedule, const Cents payment)
     for (qint32 period = 1; period <= count; ++period) {
         ScheduleRow row;
         row.period = period;
-        if (!rate.interestOn(balance, row.interest))
-            return false;
         Cents owed;
-        if (__builtin_add_overflow(balance, row.interest, &owed))
-            return false;
+        if constexpr (checked) {
+            if (!rate.interestOn(balance, row.interest) ||
+                __builtin_add_overflow(balance, row.interest, &owed))
+                return false;
+        } else {
+            row.interest = rate.narrowInterestOn(balance);
+            owed = balance + row.interest;
+        }
         const bool last = period == count || owed <= payment;
         row.payment = last ? owed : payment;
         row.principal = row.payment - row.interest;
         if (row.principal <= 0 && !last)
             schedule.m_warnings |= ScheduleWarning::NeverAmortises;
         // A payment below the interest adds to the balance.
-        if (__builtin_sub_overflow(balance, row.principal, &balance))
-            return false;
+        if constexpr (checked) {
+            if (__builtin_sub_overflow(balance, row.principal, &balance))
+                return false;
+        } else {
+            balance -= row.principal;
+        }
 
         Cents extra = perPayment;
         if (nextOneOff != oneOffs.end() && nextOneOff->paymentNumber == period) {
@@ -109,13 +143,18 @@ bool ScheduleBuilder::fillRows(Schedule &schedule, const Cents payment)
         row.extra = std::min(extra, balance);
         balance -= row.extra;
         row.balance = balance;
-        if (__builtin_add_overflow(cumulative, row.interest, &cumulative) ||
-            __builtin_add_overflow(totalPaid, row.payment, &totalPaid) ||
-            __builtin_add_overflow(totalPaid, row.extra, &totalPaid))
-            return false;
+        if constexpr (checked) {
+            if (__builtin_add_overflow(cumulative, row.interest, &cumulative) ||
+                __builtin_add_overflow(totalPaid, row.payment, &totalPaid) ||
+                __builtin_add_overflow(totalPaid, row.extra, &totalPaid))
+                return false;
+        } else {
+            cumulative += row.interest;
+            totalPaid += row.payment + row.extra;
+        }
         totalExtra += row.extra;
         row.cumulativeInterest = cumulative;
-        rows.push_back(row);
+        *out++ = row;
         if (balance == 0)
             break;
 
@@ -128,13 +167,14 @@ bool ScheduleBuilder::fillRows(Schedule &schedule, const Cents payment)
             const __int128 repeatedPaid = static_cast<__int128>(row.payment) * repeats;
             if (cumulative + repeatedInterest > maxCents || totalPaid + repeatedPaid > maxCents)
                 return false;
-            schedule.m_repeatAfter = static_cast<qsizetype>(rows.size()) - 1;
+            schedule.m_repeatAfter = out - firstRow - 1;
             schedule.m_repeatCount = repeats;
             cumulative += static_cast<Cents>(repeatedInterest);
             totalPaid += static_cast<Cents>(repeatedPaid);
             period += repeats;
         }
     }
+    rows.setSize(static_cast<std::size_t>(out - firstRow));
     summarise(schedule, payment, totalPaid, totalExtra);
     return true;
 }

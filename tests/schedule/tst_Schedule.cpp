@@ -69,6 +69,7 @@ private slots:
     void aNonAmortisingLoanKeepsOneRowForItsRepeats();
     void aMillionPaymentsTakeAtMost64BytesEach();
     void warningsAreSaidInWords();
+    void aCopyOutlivesItsOriginal();
 };
 
 void TestSchedule::figuresMatchTheReference_data()
@@ -485,6 +486,24 @@ void TestSchedule::warningsAreSaidInWords()
     QVERIFY2(messages[2].contains(QStringLiteral("<99>")) && messages[2].contains("<0>"),
              qPrintable(messages[2]));
     QVERIFY(buildSchedule(Loan{500000, 6, 12, 6500}).warningMessages().isEmpty());
+}
+
+void TestSchedule::aCopyOutlivesItsOriginal()
+{
+    // The window keeps a schedule while it builds the next one.
+    Schedule copy;
+    {
+        const Schedule original = buildSchedule(Loan{500000, 6, 12, 6500});
+        copy = original;
+        Schedule moved = buildSchedule(Loan{10010, 6, 4, 0});
+        copy = Schedule(original);
+        moved = std::move(copy);
+        copy = moved;
+    }
+    QVERIFY(copy.isValid());
+    QCOMPARE(copy.rowCount(), 12);
+    // The last row of the 12-month loan, from the reference.
+    QCOMPARE(copy.row(11), (ScheduleRow{43150, 232, 42918, 0, 0, 17778, 12}));
 }
 
 QTEST_APPLESS_MAIN(TestSchedule)
