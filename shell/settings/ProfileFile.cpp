@@ -1,6 +1,6 @@
 #include "ProfileFile.h"
 
-#include "AtomicFileWrite.h"
+#include "platform/files/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,10 @@
 // Writing a profile file: order kept, other lines left alone, nothing touched
 // without a write, and a failed save never damages the old file.
-#include "AtomicFileWrite.h"
 #include "ProfileFile.h"
+
+#include "SmallFileSystem.h"
+#include "Unprivileged.h"
+#include "platform/files/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,11 +12,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
+#include <cerrno>
 
+using norvale::AtomicFileStep;
 using norvale::ProfileFile;
 using norvale::ProfileWriteError;
-using norvale::SaveStep;
+using norvale::test::SmallFileSystem;
+
+Q_DECLARE_METATYPE(AtomicFileStep)
 
 namespace {
 
@@ -51,14 +57,35 @@ QString expectedWriteError(const QString &path)
     return QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path);
 }
 
-// Removes the fault hook however a test ends.
+// Removes the seams however a test ends.
 struct FaultGuard {
-    explicit FaultGuard(norvale::SaveStepFault fault)
+    explicit FaultGuard(norvale::AtomicFileFault fault)
     {
-        norvale::setSaveStepFaultForTesting(std::move(fault));
+        norvale::setAtomicFileFaultForTesting(std::move(fault));
     }
-    ~FaultGuard() { norvale::setSaveStepFaultForTesting({}); }
+    ~FaultGuard()
+    {
+        norvale::setAtomicFileFaultForTesting({});
+        norvale::setAtomicFileWriteLimitForTesting(0);
+    }
 };
+
+QString flushError(ProfileFile &file)
+{
+    try {
+        file.flush();
+    } catch (const ProfileWriteError &error) {
+        return QString::fromUtf8(error.what());
+    }
+    return QString();
+}
+
+void writeProgramValues(ProfileFile &file)
+{
+    const QStringList writes = programWrites();
+    for (qsizetype i = 0; i + 2 < writes.size(); i += 3)
+        file.writeString(writes[i], writes[i + 1], writes[i + 2]);
+}
 
 } // namespace
 
@@ -73,6 +100,7 @@ private slots:
     void unwritableFileReportsPath();
     void interruptedSaveKeepsOldFile_data();
     void interruptedSaveKeepsOldFile();
+    void fullDiskKeepsOldFile();
 };
 
 void TestProfileWrite::writeOrder_data()
@@ -221,9 +249,15 @@ void TestProfileWrite::unwritableFileReportsPath()
 {
     QFETCH(QString, kind);
 
+    // Permission bits do not stop root: those cases run as "nobody" then.
+    const bool needsPermissions = kind == "read-only folder" || kind == "unreadable file";
+    if (needsPermissions && norvale::test::permissionsDoNotApply()) {
+        norvale::test::runCurrentCaseAsNobody();
+        return;
+    }
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const bool root = ::geteuid() == 0;
     QString path = dir.filePath(QStringLiteral("Kelvo.ini"));
     const QByteArray oldContent("[A]\nk=old\nunknown=kept\n");
     bool hasOldFile = false;
@@ -237,14 +271,10 @@ void TestProfileWrite::unwritableFileReportsPath()
             QSKIP("needs a read-only file system at /proc");
         path = QStringLiteral("/proc/Kelvo.ini");
     } else if (kind == "read-only folder") {
-        if (root)
-            QSKIP("permission bits do not stop root");
         writeRaw(path, oldContent);
         hasOldFile = true;
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     } else if (kind == "unreadable file") {
-        if (root)
-            QSKIP("permission bits do not stop root");
         writeRaw(path, oldContent);
         hasOldFile = true;
         QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
@@ -266,27 +296,36 @@ void TestProfileWrite::unwritableFileReportsPath()
         QCOMPARE(readRaw(path), oldContent);
 }
 
+// Each system call of the save refused in turn: the save reports the
+// path, the old file keeps its exact bytes and nothing is left beside it.
 void TestProfileWrite::interruptedSaveKeepsOldFile_data()
 {
     QTest::addColumn<bool>("fileExists");
-    QTest::addColumn<SaveStep>("failingStep");
+    QTest::addColumn<AtomicFileStep>("failingStep");
+    QTest::addColumn<int>("failingCall"); // which call of that step fails, from 1
 
-    const std::pair<const char *, SaveStep> steps[] = {
-        {"temporary file cannot be made", SaveStep::OpenTemporary},
-        {"disk full at the start of the content", SaveStep::WriteFirstHalf},
-        {"disk full half way", SaveStep::WriteSecondHalf},
-        {"stopped before the old file is replaced", SaveStep::Replace},
+    const struct {
+        const char *name;
+        AtomicFileStep step;
+        int call;
+    } steps[] = {
+        {"temporary file cannot be made", AtomicFileStep::Create, 1},
+        {"disk full at the start of the content", AtomicFileStep::Write, 1},
+        {"disk full half way", AtomicFileStep::Write, 2},
+        {"content cannot be synced to disk", AtomicFileStep::Sync, 1},
+        {"the old file cannot be replaced", AtomicFileStep::Rename, 1},
     };
-    for (const auto &[name, step] : steps) {
-        QTest::addRow("%s, existing file", name) << true << step;
-        QTest::addRow("%s, new file", name) << false << step;
+    for (const auto &step : steps) {
+        QTest::addRow("%s, existing file", step.name) << true << step.step << step.call;
+        QTest::addRow("%s, new file", step.name) << false << step.step << step.call;
     }
 }
 
 void TestProfileWrite::interruptedSaveKeepsOldFile()
 {
     QFETCH(bool, fileExists);
-    QFETCH(SaveStep, failingStep);
+    QFETCH(AtomicFileStep, failingStep);
+    QFETCH(int, failingCall);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -295,22 +334,18 @@ void TestProfileWrite::interruptedSaveKeepsOldFile()
     if (fileExists)
         writeRaw(path, oldContent);
 
-    QList<SaveStep> stepsSeen;
-    const FaultGuard guard([&](SaveStep step) {
+    QList<AtomicFileStep> stepsSeen;
+    const FaultGuard guard([&](AtomicFileStep step) {
         stepsSeen.append(step);
-        return step == failingStep;
+        return step == failingStep && stepsSeen.count(step) == failingCall ? ENOSPC : 0;
     });
+    // The content goes to the system in two halves.
+    norvale::setAtomicFileWriteLimitForTesting(50);
     ProfileFile file(path);
-    for (qsizetype i = 0; i + 2 < programWrites().size(); i += 3)
-        file.writeString(programWrites()[i], programWrites()[i + 1], programWrites()[i + 2]);
-    QString message;
-    try {
-        file.flush();
-    } catch (const ProfileWriteError &error) {
-        message = QString::fromUtf8(error.what());
-    }
+    writeProgramValues(file);
+    const QString message = flushError(file);
 
-    QVERIFY(!stepsSeen.isEmpty());
+    QCOMPARE(stepsSeen.count(failingStep), failingCall);
     QCOMPARE(stepsSeen.last(), failingStep);
     QCOMPARE(message, expectedWriteError(path));
     if (fileExists) {
@@ -319,6 +354,32 @@ void TestProfileWrite::interruptedSaveKeepsOldFile()
     } else {
         QCOMPARE(entriesOf(dir.path()), QStringList());
     }
+}
+
+// The system itself refuses the write (a full tmpfs): the save fails with
+// the path, the old file keeps its bytes; once space is freed the same file
+// object saves normally.
+void TestProfileWrite::fullDiskKeepsOldFile()
+{
+    SmallFileSystem disk;
+    REQUIRE_SMALL_FILE_SYSTEM(disk);
+    const QString path = disk.filePath(QStringLiteral("Kelvo.ini"));
+    const QByteArray oldContent("[LastValues]\r\nLoan=250000\r\n[GeneralValues]\r\nRun=1\r\n");
+    writeRaw(path, oldContent);
+    QVERIFY(disk.fill());
+
+    ProfileFile file(path);
+    writeProgramValues(file);
+    QCOMPARE(flushError(file), expectedWriteError(path));
+    QCOMPARE(readRaw(path), oldContent);
+    QCOMPARE(entriesOf(disk.path()), QStringList({SmallFileSystem::fillerName(), "Kelvo.ini"}));
+
+    disk.release();
+    QCOMPARE(flushError(file), QString());
+    QCOMPARE(readRaw(path),
+             QByteArray("[LastValues]\r\nLoan=100000\r\nInterest=8.75\r\nterm=360\r\n"
+                        "Payment=786.7\r\nFrequency=Monthly 12\r\n[GeneralValues]\r\nRun=1\r\n"));
+    QCOMPARE(entriesOf(disk.path()), QStringList{QStringLiteral("Kelvo.ini")});
 }
 
 QTEST_GUILESS_MAIN(TestProfileWrite)

@@ -2,13 +2,13 @@
 // folder when the program's own folder cannot be written.
 #include "SettingsLocation.h"
 
+#include "Unprivileged.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <unistd.h>
 
 class TestSettingsLocation : public QObject {
     Q_OBJECT
@@ -104,6 +104,12 @@ void TestSettingsLocation::settingsFolder()
     QFETCH(bool, settingsFileThere);
     QFETCH(bool, expectFallback);
 
+    // Permission bits do not stop root: those cases run as "nobody" then.
+    if (programFolderKind == "read-only folder" && norvale::test::permissionsDoNotApply()) {
+        norvale::test::runCurrentCaseAsNobody();
+        return;
+    }
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString programFolder = dir.filePath(QStringLiteral("program"));
@@ -120,8 +126,6 @@ void TestSettingsLocation::settingsFolder()
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         if (programFolderKind == "read-only folder") {
-            if (::geteuid() == 0)
-                QSKIP("permission bits do not stop root");
             QVERIFY(QFile::setPermissions(programFolder, QFile::ReadOwner | QFile::ExeOwner));
         }
     }
