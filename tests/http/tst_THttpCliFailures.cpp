@@ -1,5 +1,6 @@
-// The HTTP client's own failures and their texts, the idle timeout, the
-// busy rule, Abort, the line buffer and exceptions from its event handlers.
+// The HTTP client's own failures and their texts, the idle timeout and the
+// total deadline, the busy rule, Abort, the line buffer and exceptions from
+// its event handlers.
 #include "ClientTestSupport.h"
 #include "RequestWatch.h"
 
@@ -22,6 +23,8 @@ private slots:
     void failsWithOwnTexts_data();
     void failsWithOwnTexts();
     void idleTimeoutCountsOnlySilence();
+    void totalDeadlineEndsADrip_data();
+    void totalDeadlineEndsADrip();
     void refusesSecondRequestWhileBusy();
     void abortEndsRequestOnce_data();
     void abortEndsRequestOnce();
@@ -158,6 +161,70 @@ void TestTHttpCliFailures::idleTimeoutCountsOnlySilence()
     QVERIFY2(clock.elapsed() > 1000, "the drip must outlast the idle time to show anything");
     QCOMPARE(watch.doneError, 0);
     QVERIFY(m_f.stream->data() == body);
+}
+
+// A server that keeps a byte coming within the idle time never trips the
+// idle timeout; the total deadline ends the request all the same, counted
+// from its start across every relocation.
+void TestTHttpCliFailures::totalDeadlineEndsADrip_data()
+{
+    QTest::addColumn<int>("deadline");    // 0: none
+    QTest::addColumn<int>("firstHopMs"); // silence before a relocation (within the idle time)
+    QTest::addColumn<int>("pieces");      // 50 ms apart
+    QTest::addColumn<bool>("timesOut");
+
+    QTest::newRow("drip outlasts the deadline") << 800 << 0 << 60 << true;
+    QTest::newRow("relocation's time counts toward the deadline") << 800 << 500 << 60 << true;
+    QTest::newRow("drip ends within the deadline") << 2000 << 0 << 15 << false;
+    QTest::newRow("no deadline: a long drip completes") << 0 << 0 << 20 << false;
+}
+
+void TestTHttpCliFailures::totalDeadlineEndsADrip()
+{
+    QFETCH(int, deadline);
+    QFETCH(int, firstHopMs);
+    QFETCH(int, pieces);
+    QFETCH(bool, timesOut);
+    const QByteArray body = randomBytes(pieces * 4);
+    const Script drip = ScriptedHttpServer::drip(
+        "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n", body,
+        pieces, 50);
+    if (firstHopMs > 0) {
+        Script slowRelocation{ScriptedHttpServer::pause(firstHopMs)};
+        slowRelocation += ScriptedHttpServer::relocation(302, "/dripping");
+        m_f.server->route("/start", slowRelocation);
+    } else {
+        m_f.server->route("/start", drip);
+    }
+    m_f.server->route("/dripping", drip);
+    m_f.client->setIdleTimeout(600);
+    m_f.client->setTotalTimeout(deadline);
+    m_f.client->setURL(m_f.server->url(QStringLiteral("/start")));
+    RequestWatch watch(*m_f.client);
+    QElapsedTimer clock;
+    clock.start();
+
+    m_f.client->GetASync();
+    QVERIFY(watch.waitForDone(20000));
+    const qint64 elapsed = clock.elapsed();
+
+    if (timesOut) {
+        QCOMPARE(watch.doneError, quint16(THttpCli::TimedOut));
+        QCOMPARE(m_f.client->StatusCode(), 404);
+        QCOMPARE(m_f.client->ReasonPhrase(), QStringLiteral("Connection timed out"));
+        QVERIFY2(!watch.docData.isEmpty(), "the body was arriving when the deadline struck");
+        // Not before the deadline (a coarse timer may strike 5 % early).
+        QVERIFY2(elapsed >= deadline * 0.9, qPrintable(QString::number(elapsed)));
+        // Counted from the start, not from the relocation: a deadline per
+        // hop would have ended it only at firstHopMs + deadline.
+        QVERIFY2(elapsed < firstHopMs + deadline - 200 || firstHopMs == 0,
+                 qPrintable(QString::number(elapsed)));
+    } else {
+        QCOMPARE(watch.doneError, quint16(0));
+        QCOMPARE(m_f.client->StatusCode(), 200);
+        QVERIFY(m_f.stream->data() == body);
+        QVERIFY2(elapsed > 600, "the drip must outlast the idle time to show anything");
+    }
 }
 
 void TestTHttpCliFailures::refusesSecondRequestWhileBusy()

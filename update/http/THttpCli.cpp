@@ -15,6 +15,7 @@ namespace {
 const QString busyText = QStringLiteral("HTTP component is busy");
 const QString lineTooLongText = QStringLiteral("HTTP line too long");
 const QString abortedText = QStringLiteral("Connection aborted on request");
+const QString timedOutText = QStringLiteral("Connection timed out");
 
 bool isRelocation(int status)
 {
@@ -32,7 +33,10 @@ THttpCli::THttpCli(QObject *parent) : QObject(parent), m_hostLookup(systemHostLo
 {
     m_idleTimer.setSingleShot(true);
     connect(&m_idleTimer, &QTimer::timeout, this,
-            [this] { finish(TimedOut, QStringLiteral("Connection timed out")); });
+            [this] { finish(TimedOut, timedOutText); });
+    m_totalTimer.setSingleShot(true);
+    connect(&m_totalTimer, &QTimer::timeout, this,
+            [this] { finish(TimedOut, timedOutText); });
 }
 
 THttpCli::~THttpCli()
@@ -53,6 +57,8 @@ void THttpCli::GetASync()
     m_hopUrl = m_url;
     const quint64 generation = ++m_generation;
     touch();
+    if (m_totalTimeoutMs > 0)
+        m_totalTimer.start(m_totalTimeoutMs);
     // Everything, even a failure found at once, happens from the event loop,
     // so OnRequestDone never runs inside this call.
     QMetaObject::invokeMethod(
@@ -272,6 +278,7 @@ void THttpCli::finish(quint16 error, const QString &failureText)
         return;
     dropSocket();
     m_idleTimer.stop();
+    m_totalTimer.stop();
     ++m_generation;
     if (error != NoError) {
         m_statusCode = 404;
@@ -290,6 +297,7 @@ void THttpCli::endWithLineTooLong()
 {
     dropSocket();
     m_idleTimer.stop();
+    m_totalTimer.stop();
     ++m_generation;
     m_statusCode = 404;
     m_reasonPhrase = lineTooLongText;

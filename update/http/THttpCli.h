@@ -99,6 +99,12 @@ public:
     // No byte moving for this long ends the request ("Connection timed out").
     void setIdleTimeout(int ms) { m_idleTimeoutMs = ms; }
     int idleTimeout() const { return m_idleTimeoutMs; }
+    // The request ends the same way once it has run this long in all, head,
+    // body and relocations together, however steadily its bytes trickle in:
+    // a server that drips would otherwise hold it for ever. 0: no such
+    // limit. Taken when the request starts.
+    void setTotalTimeout(int ms) { m_totalTimeoutMs = ms; }
+    int totalTimeout() const { return m_totalTimeoutMs; }
     // Replaces the system resolver (for tests).
     void setHostLookup(HostLookup lookup) { m_hostLookup = std::move(lookup); }
 
@@ -127,6 +133,7 @@ private:
     QString m_proxyPort = QStringLiteral("80");
     QIODevice *m_stream = nullptr;
     int m_idleTimeoutMs = 30000;
+    int m_totalTimeoutMs = 0;
     HostLookup m_hostLookup;
 
     Phase m_phase = Phase::Idle;
@@ -146,6 +153,7 @@ private:
     HttpResponseReader m_reader;
     QByteArray m_block;
     QTimer m_idleTimer;
+    QTimer m_totalTimer;
 };
 
 } // namespace norvale::update

@@ -120,6 +120,22 @@ THttpCli &TWebFileInfo::httpClient()
     return *sharedClient;
 }
 
+THttpCli &TWebFileInfo::clientUnderWaitWindow()
+{
+    THttpCli &client = httpClient();
+    client.setIdleTimeout(m_idleTimeout);
+    client.setTotalTimeout(m_waitDeadline);
+    return client;
+}
+
+THttpCli &TWebFileInfo::clientUnderProgressWindow()
+{
+    THttpCli &client = httpClient();
+    client.setIdleTimeout(m_idleTimeout);
+    client.setTotalTimeout(0);
+    return client;
+}
+
 void TWebFileInfo::giveReceiveStream(std::unique_ptr<QIODevice> stream)
 {
     httpClient().setRcvdStream(stream.get());
@@ -165,7 +181,7 @@ bool TWebFileInfo::fetchInfo(int redirectsFollowed)
     }
     HookAppException();
 
-    THttpCli &client = httpClient();
+    THttpCli &client = clientUnderWaitWindow();
     if (!m_proxyHost.isEmpty()) {
         client.setProxy(m_proxyHost);
         client.setProxyPort(QString::number(m_proxyPort));

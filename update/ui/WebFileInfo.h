@@ -84,6 +84,19 @@ public:
     QString UpdateKey() const { return m_updateKey; }
     void setUpdateKey(const QString &key) { m_updateKey = key; }
 
+    // Limits of the requests, both failing as "Connection timed out". No
+    // byte moving for idleTimeout ends any request. A request waited for
+    // under the wait window (the page, a signature, the read-me text) also
+    // ends after waitDeadline in all, since that window offers no way out; a
+    // download under the progress window has its Cancel button instead, and
+    // a large file on a slow line may take as long as it takes.
+    static constexpr int defaultIdleTimeout = 30000;
+    static constexpr int defaultWaitDeadline = 60000;
+    int idleTimeout() const { return m_idleTimeout; }
+    void setIdleTimeout(int ms) { m_idleTimeout = ms; }
+    int waitDeadline() const { return m_waitDeadline; }
+    void setWaitDeadline(int ms) { m_waitDeadline = ms; }
+
     TDownloadProgressEvent OnDownloadProgress;
 
     // What the page said, kept until the next fetch.
@@ -151,6 +164,10 @@ private:
     bool fetchInfo(int redirectsFollowed);
     bool anyTagGiven() const;
     THttpCli &httpClient();
+    // The shared client, with the limits of a request under the wait window
+    // or under the progress window.
+    THttpCli &clientUnderWaitWindow();
+    THttpCli &clientUnderProgressWindow();
     void giveReceiveStream(std::unique_ptr<QIODevice> stream);
     void dropReceiveStream();
     std::optional<QByteArray> fetchSignature(const QString &fileUrl);
@@ -170,6 +187,8 @@ private:
     bool m_uiOwnerFont = true;
     TWfiVersionFormat m_versionFormat = TWfiVersionFormat::wfivBuildNumber;
     QString m_updateKey;
+    int m_idleTimeout = defaultIdleTimeout;
+    int m_waitDeadline = defaultWaitDeadline;
 
     PageInfo m_page; // RedirectURL among the page values
     QString m_lastError;

@@ -10,10 +10,11 @@
 #include "UpdateLauncher.h"
 #include "WebDlProgress.h"
 
+#include "platform/files/AtomicFile.h"
+
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSaveFile>
 
 namespace norvale::update {
 
@@ -122,15 +123,16 @@ bool TWebFileInfo::DownloadFile(const QString &url, const QString &fileName, con
 {
     m_lastError.clear();
     // The body goes to a temporary file beside the target, which replaces
-    // the target only when the whole transfer succeeded: a failed or
-    // cancelled download leaves a file the user chose to replace untouched.
-    auto file = std::make_unique<QSaveFile>(fileName);
+    // the target only when the whole transfer succeeded and is on the disk:
+    // a failed, cancelled or refused (full disk) download leaves a file the
+    // user chose to replace untouched.
+    auto file = std::make_unique<AtomicFile>(fileName);
     if (!file->open(QIODevice::WriteOnly))
         throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2")
                                 .arg(QDir::toNativeSeparators(fileName), file->errorString())
                                 .toStdString());
-    const QPointer<QSaveFile> target = file.get();
-    THttpCli &client = httpClient();
+    const QPointer<AtomicFile> target = file.get();
+    THttpCli &client = clientUnderProgressWindow();
     giveReceiveStream(std::move(file));
     client.OnDocData = [this](QObject *) { HttpDocData(); };
     client.setURL(url);
@@ -218,7 +220,7 @@ void TWebFileInfo::ShowDownloadProgress(qint64 bytesReceived, qint64 fileSize)
 
 std::optional<QByteArray> TWebFileInfo::fetchSignature(const QString &fileUrl)
 {
-    THttpCli &client = httpClient();
+    THttpCli &client = clientUnderWaitWindow();
     auto buffer = std::make_unique<CappedBuffer>(maxSignatureSize);
     const QPointer<CappedBuffer> received = buffer.get();
     giveReceiveStream(std::move(buffer));

@@ -87,7 +87,7 @@ TWebDlProgress *TWebFileInfo::CreateProgressForm()
 
 QDialog *TWebFileInfo::CreateReadMeForm()
 {
-    THttpCli &client = httpClient();
+    THttpCli &client = clientUnderWaitWindow();
     auto buffer = std::make_unique<QBuffer>();
     buffer->open(QIODevice::ReadWrite);
     const QPointer<QBuffer> received = buffer.get();

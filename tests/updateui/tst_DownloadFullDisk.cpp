@@ -1,0 +1,122 @@
+// A download onto a disk that is full: the system itself refuses the write
+// (a tmpfs of its own, filled to the last byte). The failure is reported as
+// a download error, the file the user chose to replace keeps its exact
+// bytes and no temporary file stays beside it; with space freed the same
+// download succeeds.
+#include "FakeDesktop.h"
+#include "ScriptedHttpServer.h"
+#include "SmallFileSystem.h"
+#include "UpdateTestKit.h"
+#include "WebFileInfo.h"
+
+#include "TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <memory>
+
+using namespace norvale;
+using namespace norvale::update;
+using norvale::test::FakeDesktop;
+using norvale::test::metaPage;
+using norvale::test::RecordingHandler;
+using norvale::test::ScriptedHttpServer;
+using norvale::test::SmallFileSystem;
+
+namespace {
+
+QStringList boxes(const QVector<MessageRequest> &messages)
+{
+    QStringList result;
+    for (const MessageRequest &message : messages)
+        result << message.caption + u'|' + message.text;
+    return result;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
+}
+
+} // namespace
+
+class TestDownloadFullDisk : public QObject {
+    Q_OBJECT
+private slots:
+    void fullDiskKeepsTheUsersFile_data();
+    void fullDiskKeepsTheUsersFile();
+};
+
+void TestDownloadFullDisk::fullDiskKeepsTheUsersFile_data()
+{
+    QTest::addColumn<int>("size");
+    // A file this small went to the system only at the very end, where a
+    // buffered writer lost the refusal.
+    QTest::newRow("small update, one block") << 1000;
+    QTest::newRow("update of many blocks") << 200 * 1024;
+}
+
+void TestDownloadFullDisk::fullDiskKeepsTheUsersFile()
+{
+    QFETCH(int, size);
+    SmallFileSystem disk(512 * 1024);
+    REQUIRE_SMALL_FILE_SYSTEM(disk);
+    ScriptedHttpServer server;
+    QVERIFY(server.listen());
+    FakeDesktop desktop;
+    const RecordingHandler handler;
+
+    const QByteArray body(size, 'n');
+    server.route("/page.htm",
+                 ScriptedHttpServer::answer(
+                     200, "OK",
+                     metaPage({{"version", "1.01"},
+                               {"url", server.url(QStringLiteral("/setup.bin")).toLatin1()}})));
+    server.route("/setup.bin", ScriptedHttpServer::answer(200, "OK", body));
+    const QString chosen = disk.filePath(QStringLiteral("update.EXE"));
+    const QByteArray usersFile = "the update the user has";
+    {
+        QFile file(chosen);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(usersFile), qint64(usersFile.size()));
+    }
+    QVERIFY(disk.fill());
+
+    TWebFileInfo info;
+    update::configureAsProgram(info);
+    info.setOptions(wfioDisplayUI);
+    info.setHomeURL(server.url(QStringLiteral("/page.htm")));
+    const auto answerYesAndChoose = [&] {
+        desktop.messageAnswers.enqueue(MessageAnswer::Yes);
+        desktop.saveAnswers.enqueue({true, disk.filePath(QStringLiteral("update")), 0});
+    };
+
+    answerYesAndChoose();
+    QVERIFY(!info.GetUpdate());
+    QCOMPARE(boxes(desktop.messages),
+             QStringList({"Update Available|Current version is 1.00.\rVersion 1.01 is "
+                          "available.\rDownload the update?",
+                          "Download Error|Error occurred while downloading update.\rError: "
+                          "\"can't write the received data: No space left on device.\""}));
+    QCOMPARE(readFile(chosen), usersFile);
+    QCOMPARE(entries(disk.path()), QStringList({SmallFileSystem::fillerName(), "update.EXE"}));
+    QCOMPARE(handler.messages, QStringList());
+
+    disk.release();
+    answerYesAndChoose();
+    QVERIFY(info.GetUpdate());
+    QCOMPARE(readFile(chosen), body);
+    QCOMPARE(entries(disk.path()), QStringList{"update.EXE"});
+}
+
+NORVALE_TEST_MAIN(TestDownloadFullDisk)
+#include "tst_DownloadFullDisk.moc"

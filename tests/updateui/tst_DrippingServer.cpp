@@ -1,0 +1,286 @@
+// A server that drips its answer, one piece at a time, each well within the
+// idle time: the requests under the wait window (the page, a signature, the
+// read-me text) end with the timeout failure once their total deadline has
+// passed, their wait window closes and the program goes on; a download
+// under the progress window is not cut by any total deadline and can be
+// cancelled.
+#include "FakeDesktop.h"
+#include "ScriptedHttpServer.h"
+#include "UpdateTestKit.h"
+#include "WebFileInfo.h"
+
+#include "TestMain.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace norvale;
+using namespace norvale::update;
+using norvale::test::FakeDesktop;
+using norvale::test::metaPage;
+using norvale::test::RecordingHandler;
+using norvale::test::ScriptedHttpServer;
+using norvale::test::visibleDialogs;
+using norvale::test::WindowWatch;
+
+namespace {
+
+// Shortened limits: a piece every 100 ms keeps the 600 ms idle time from
+// ever running out; the wait window's requests get 1 s in all.
+constexpr int idleTimeout = 600;
+constexpr int waitDeadline = 1000;
+constexpr int pieceEveryMs = 100;
+
+const QString title = QStringLiteral("Norvale Free Loan Calculator, 1.00");
+const QString timedOut = QStringLiteral("Connection timed out");
+
+// An answer whose body would take `pieces` tenths of a second.
+ScriptedHttpServer::Script dripping(const QByteArray &body, int pieces)
+{
+    return ScriptedHttpServer::drip("HTTP/1.0 200 OK\r\nContent-Length: " +
+                                        QByteArray::number(body.size()) + "\r\n\r\n",
+                                    body, pieces, pieceEveryMs);
+}
+
+QStringList boxes(const QVector<MessageRequest> &messages)
+{
+    QStringList result;
+    for (const MessageRequest &message : messages)
+        result << message.caption + u'|' + message.text;
+    return result;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Counts turns of the event loop while a test waits: the program stays
+// responsive under its wait window.
+struct Heartbeat {
+    QTimer timer;
+    int beats = 0;
+    Heartbeat()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] { ++beats; });
+        timer.start(50);
+    }
+};
+
+} // namespace
+
+class TestDrippingServer : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void waitWindowRequestEndsAtItsDeadline_data();
+    void waitWindowRequestEndsAtItsDeadline();
+    void downloadIsNotCutByADeadline_data();
+    void downloadIsNotCutByADeadline();
+    void programLimits();
+
+private:
+    void servePage(const QByteArray &readMe = {});
+    QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedHttpServer> m_server;
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<RecordingHandler> m_handler;
+    std::unique_ptr<TWebFileInfo> m_info;
+};
+
+void TestDrippingServer::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_server = std::make_unique<ScriptedHttpServer>();
+    QVERIFY(m_server->listen());
+    m_desktop = std::make_unique<FakeDesktop>();
+    m_handler = std::make_unique<RecordingHandler>();
+    m_info = std::make_unique<TWebFileInfo>();
+    update::configureAsProgram(*m_info);
+    m_info->setHomeURL(m_server->url(QStringLiteral("/page.htm")));
+    // Any key: the signature is fetched before it is checked.
+    m_info->setUpdateKey(QStringLiteral("RWQf6LRCGA9i53mlYecO4IzT51TGPpvWucNSCh1CBM0QTaLn73Y7GFO3"));
+    m_info->setIdleTimeout(idleTimeout);
+    m_info->setWaitDeadline(waitDeadline);
+}
+
+void TestDrippingServer::cleanup()
+{
+    m_info.reset();
+    m_handler.reset();
+    m_desktop.reset();
+    m_server.reset();
+    m_dir.reset();
+    QCOMPARE(visibleDialogs(), QStringList());
+}
+
+void TestDrippingServer::servePage(const QByteArray &readMe)
+{
+    QList<std::pair<QByteArray, QByteArray>> values{
+        {"version", "1.01"}, {"url", m_server->url(QStringLiteral("/setup.bin")).toLatin1()}};
+    if (!readMe.isEmpty())
+        values.append({"readme", readMe});
+    m_server->route("/page.htm", ScriptedHttpServer::answer(200, "OK", metaPage(values)));
+}
+
+void TestDrippingServer::waitWindowRequestEndsAtItsDeadline_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("waitText");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("update page")
+        << "page"
+        << "Checking For Update..."
+        << QStringList{title + "|404", "Connection Error|Could not retrieve version information "
+                                       "from the Internet.\rError: \"Connection timed out.\""};
+    QTest::newRow("signature of the downloaded update")
+        << "signature"
+        << "Checking Signature..."
+        << QStringList{"Update Available|Current version is 1.00.\rVersion 1.01 is "
+                       "available.\rDownload the update?",
+                       "Install Update|Do you want to install the update now?",
+                       "Error|Can not start program."};
+    QTest::newRow("read-me text") << "read-me"
+                                  << "Retrieving ReadMe..." << QStringList();
+}
+
+void TestDrippingServer::waitWindowRequestEndsAtItsDeadline()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, waitText);
+    QFETCH(QStringList, messages);
+    // An answer that would take a minute.
+    const auto endless = dripping(QByteArray(600, 'd'), 600);
+    WindowWatch watch;
+    Heartbeat heartbeat;
+    QElapsedTimer clock;
+    bool result = true;
+
+    if (request == "page") {
+        m_server->route("/page.htm", endless);
+        clock.start();
+        result = m_info->GetUpdate();
+    } else if (request == "signature") {
+        servePage();
+        m_server->route("/setup.bin", ScriptedHttpServer::answer(200, "OK", "#!/bin/sh\n"));
+        m_server->route("/setup.bin.minisig", endless);
+        m_info->setOptions(wfioDisplayUI | wfioRunUpdate);
+        m_desktop->messageAnswers << MessageAnswer::Yes << MessageAnswer::Yes;
+        m_desktop->saveAnswers.enqueue({true, path("setup.bin"), 2});
+        QVERIFY(m_info->GetInfo());
+        clock.start();
+        result = m_info->GetUpdate(); // the download succeeds; the start does not
+        QCOMPARE(readFile(path("setup.bin")), QByteArray("#!/bin/sh\n"));
+        QCOMPARE(m_desktop->startedPrograms.size(), 0);
+    } else {
+        servePage(m_server->url(QStringLiteral("/readme.txt")).toLatin1());
+        m_server->route("/readme.txt", endless);
+        QVERIFY(m_info->GetInfo());
+        clock.start();
+        result = m_info->DisplayReadMe(false);
+        QVERIFY(!watch.names().contains(QStringLiteral("ReadMeForm")));
+    }
+    const qint64 elapsed = clock.elapsed();
+
+    QCOMPARE(result, request != "page");
+    QCOMPARE(m_info->LastError(), timedOut);
+    QCOMPARE(boxes(m_desktop->messages), messages);
+    // Not before the deadline (a coarse timer may strike 5 % early).
+    QVERIFY2(elapsed >= waitDeadline * 0.9, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < 10 * waitDeadline, qPrintable(QString::number(elapsed)));
+    // The wait window was up for the dripping request and is gone now.
+    const auto waited = std::find_if(watch.shown.cbegin(), watch.shown.cend(),
+                                     [&](const auto &shown) { return shown.message == waitText; });
+    QVERIFY(waited != watch.shown.cend());
+    QVERIFY(!m_info->WaitForm());
+    QCOMPARE(m_handler->messages, QStringList());
+    // The program went on handling events all the while ...
+    QVERIFY2(heartbeat.beats >= 10, qPrintable(QString::number(heartbeat.beats)));
+    // ... and the next request works.
+    servePage();
+    m_info->setActive(false);
+    QVERIFY(m_info->GetInfo());
+    QCOMPARE(m_info->ProductVersion(), QStringLiteral("1.01"));
+}
+
+// Far longer than the wait window's deadline, pieces within the idle time:
+// the download goes on to its end, or until the user cancels it.
+void TestDrippingServer::downloadIsNotCutByADeadline_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("slow download completes") << false;
+    QTest::newRow("slow download cancelled") << true;
+}
+
+void TestDrippingServer::downloadIsNotCutByADeadline()
+{
+    QFETCH(bool, cancel);
+    const QByteArray body(3000, 'u');
+    const int pieces = 3 * waitDeadline / pieceEveryMs;
+    servePage();
+    m_server->route("/setup.bin", dripping(body, pieces));
+    QVERIFY(m_info->GetInfo());
+    QVERIFY(QFile(path("setup.bin")).open(QIODevice::WriteOnly)); // the file the user has
+
+    QElapsedTimer clock;
+    qint64 lastProgressAt = 0;
+    bool clicked = false;
+    m_info->OnDownloadProgress = [&](QObject *, qint64, qint64) {
+        lastProgressAt = clock.elapsed();
+        // Cancel once the download has outlived the deadline.
+        if (cancel && !clicked && lastProgressAt > 2 * waitDeadline) {
+            clicked = true;
+            TWebDlProgress *window = m_info->ProgressForm();
+            QTimer::singleShot(0, window, [window] { window->btnCancel->click(); });
+        }
+    };
+    clock.start();
+    const bool downloaded = m_info->DownloadUpdate(path("setup.bin"));
+
+    QVERIFY2(lastProgressAt > 2 * waitDeadline, qPrintable(QString::number(lastProgressAt)));
+    QVERIFY(!m_info->ProgressForm());
+    if (cancel) {
+        QVERIFY(!downloaded);
+        QCOMPARE(m_info->LastError(), QStringLiteral("Connection aborted on request"));
+        QCOMPARE(readFile(path("setup.bin")), QByteArray());
+    } else {
+        QVERIFY(downloaded);
+        QCOMPARE(readFile(path("setup.bin")), body);
+    }
+}
+
+// What the program ships with: 30 s without a byte ends any request, and
+// a wait window's request ends after 60 s in all; a download has no total
+// limit.
+void TestDrippingServer::programLimits()
+{
+    TWebFileInfo info;
+    update::configureAsProgram(info);
+    info.setHomeURL(m_server->url(QStringLiteral("/page.htm")));
+    servePage();
+    m_server->route("/setup.bin", ScriptedHttpServer::answer(200, "OK", "bytes"));
+
+    QVERIFY(info.GetInfo());
+    QCOMPARE(HttpClient()->idleTimeout(), 30000);
+    QCOMPARE(HttpClient()->totalTimeout(), 60000);
+    QVERIFY(info.DownloadUpdate(path("setup.bin")));
+    QCOMPARE(HttpClient()->idleTimeout(), 30000);
+    QCOMPARE(HttpClient()->totalTimeout(), 0);
+}
+
+NORVALE_TEST_MAIN(TestDrippingServer)
+#include "tst_DrippingServer.moc"
