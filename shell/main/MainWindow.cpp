@@ -145,24 +145,61 @@ void TfrmMain::FormCreate()
     m_run = true;
 }
 
+namespace {
+
+// Puts one stored value in place. Whatever fails there (a number the field
+// cannot show, say) costs only that key: the standard error box tells why,
+// since the hooks are not installed yet, and the key's default takes its
+// place, so that no stored value can keep the window from coming up.
+template <typename Value, typename Put>
+void putStoredValue(const Value &value, const Value &defaultValue, Put put)
+{
+    try {
+        put(value);
+    } catch (...) {
+        showStandardErrorBox(std::current_exception());
+        put(defaultValue);
+    }
+}
+
+} // namespace
+
 void TfrmMain::readSettings()
 {
-    ProfileFile file(settingsFilePath());
-    const StoredValues values = readStoredValues(file, m_locale, [](std::exception_ptr error) {
-        // The hooks are not installed yet: the standard error box reports it.
-        showStandardErrorBox(error);
-    });
+    const auto report = [](std::exception_ptr error) { showStandardErrorBox(error); };
+    StoredValues values;
+    try {
+        const ProfileFile file(settingsFilePath());
+        values = readStoredValues(file, m_locale, report);
+    } catch (...) {
+        report(std::current_exception());
+        values = StoredValues();
+    }
+    const StoredValues defaults;
     m_panel->setLastLoan(values.loan);
     m_panel->setLastInterest(values.interest);
     m_panel->setLastTerm(values.term);
     m_panel->setLastPayment(values.payment);
-    m_panel->setFrequencyTextFromCode(values.frequency);
+    putStoredValue(values.frequency, defaults.frequency,
+                   [this](const QString &text) { m_panel->setFrequencyTextFromCode(text); });
     m_run = values.run;
     m_panel->setFrequencyIndexFromText();
-    m_panel->edtLoan()->setValue(values.loan);
-    m_panel->edtInterest()->setValue(values.interest);
-    m_panel->edtTerm()->setValue(values.term);
-    m_panel->edtPayment()->setValue(values.payment);
+    putStoredValue(values.loan, defaults.loan, [this](double value) {
+        m_panel->setLastLoan(value);
+        m_panel->edtLoan()->setValue(value);
+    });
+    putStoredValue(values.interest, defaults.interest, [this](double value) {
+        m_panel->setLastInterest(value);
+        m_panel->edtInterest()->setValue(value);
+    });
+    putStoredValue(values.term, defaults.term, [this](double value) {
+        m_panel->setLastTerm(value);
+        m_panel->edtTerm()->setValue(value);
+    });
+    putStoredValue(values.payment, defaults.payment, [this](double value) {
+        m_panel->setLastPayment(value);
+        m_panel->edtPayment()->setValue(value);
+    });
 }
 
 void TfrmMain::SaveValuesAtExit()

@@ -4,13 +4,10 @@
 #include "Pictures.h"
 #include "SingleInstance.h"
 
-int main(int argc, char *argv[])
-{
-    // The layout is in pixels at 96 dots per inch, point sizes included.
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
-    norvale::Application app(argc, argv);
-    app.setWindowIcon(norvale::programIcon());
+namespace {
 
+int run(norvale::Application &app)
+{
     // A second copy brings the running one to the front and ends quietly:
     // no window, no settings written.
     norvale::SingleInstance instance(norvale::Application::title);
@@ -24,4 +21,24 @@ int main(int argc, char *argv[])
                      &norvale::TfrmMain::bringToFront);
     window.show();
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The layout is in pixels at 96 dots per inch, point sizes included.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    norvale::Application app(argc, argv);
+    app.setWindowIcon(norvale::programIcon());
+
+    // The last resort: an error that the window's creation or anything
+    // outside an event handler did not catch is told in the standard error
+    // box and ends the program normally, never by an abort.
+    try {
+        return run(app);
+    } catch (...) {
+        norvale::showStandardErrorBox(std::current_exception());
+        return 1;
+    }
 }

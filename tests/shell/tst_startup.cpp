@@ -7,6 +7,7 @@
 #include "FixedDecimalEdit.h"
 
 #include <QDir>
+#include <QLineEdit>
 
 using namespace norvale;
 using namespace norvale::test;
@@ -17,6 +18,14 @@ QByteArray normalised(QByteArray content)
 {
     content.replace("\r\n", "\n");
     return content;
+}
+
+QStringList boxesOf(const QVector<MessageRequest> &messages)
+{
+    QStringList result;
+    for (const MessageRequest &message : messages)
+        result << message.caption + u'|' + message.text;
+    return result;
 }
 
 const QByteArray firstStartFile = "[LastValues]\nLoan=100000\nInterest=8.75\nterm=360\nPayment=786.7\n"
@@ -81,6 +90,157 @@ private slots:
         QVERIFY(window->close());
         const QByteArray written = normalised(f.readSettings());
         QVERIFY2(written.contains("Loan=120000\nInterest=8.75\nterm=240\n"), written.constData());
+    }
+
+    // Stored values at and beyond every limit, each starting the window. A
+    // value that does not read, or that its field cannot show, costs its
+    // key: the standard error box (the hooks are not installed yet) and the
+    // key's default. A value that shows but makes the start-up pass fail
+    // gets the math message and the reset. Either way the window comes up
+    // and works, and the next start does too.
+    void storedValueAtTheLimits_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("outcome"); // "box: <text>", "math", "general" or "none"
+        QTest::addColumn<QString>("field");   // the field's object name; empty: none
+        QTest::addColumn<QString>("shown");   // its text once the window is up
+        QTest::addColumn<QString>("again");   // the outcome of the next start
+
+        const QString cannotShow = QStringLiteral("box: Invalid floating point operation.");
+        // Amounts show while the hundredths fit 63 bits (about 9.2e16).
+        QTest::newRow("payment the reported start wrote")
+            << QByteArray("Payment=1.000009899999E17") << cannotShow << "edtPayment"
+            << "$786.70"
+            << "none";
+        QTest::newRow("payment 1e17") << QByteArray("Payment=1e17") << cannotShow << "edtPayment"
+                                      << "$786.70"
+                                      << "none";
+        QTest::newRow("payment 1e20") << QByteArray("Payment=1e20") << cannotShow << "edtPayment"
+                                      << "$786.70"
+                                      << "none";
+        QTest::newRow("loan 1e17") << QByteArray("Loan=1e17") << cannotShow << "edtLoan"
+                                   << "$100,000.00"
+                                   << "none";
+        QTest::newRow("loan 1e20") << QByteArray("Loan=1e20") << cannotShow << "edtLoan"
+                                   << "$100,000.00"
+                                   << "none";
+        QTest::newRow("negative loan -1e20") << QByteArray("Loan=-1e20") << cannotShow << "edtLoan"
+                                             << "$100,000.00"
+                                             << "none";
+        QTest::newRow("loan beyond a double")
+            << QByteArray("Loan=1e400") << "box: Floating point overflow."
+            << "edtLoan"
+            << "$100,000.00"
+            << "none";
+        // From 1e12 up an amount shows in exponent form, without the currency.
+        QTest::newRow("loan 9e16 still shows") << QByteArray("Loan=9e16\r\nterm=1") << "none"
+                                               << "edtLoan"
+                                               << "9E16"
+                                               << "none";
+        QTest::newRow("tiny loan") << QByteArray("Loan=1e-300") << "none"
+                                   << "edtLoan"
+                                   << "$0.00"
+                                   << "none";
+        // The number of payments must be a 32-bit integer: a conversion
+        // error of the start-up pass, which gets the general message.
+        QTest::newRow("term beyond an integer") << QByteArray("term=1e10") << "general"
+                                                << "edtTerm"
+                                                << "10000000000"
+                                                << "none";
+        QTest::newRow("huge term") << QByteArray("term=1e300") << "general"
+                                   << ""
+                                   << ""
+                                   << "none";
+        QTest::newRow("tiny term shows as no payments") << QByteArray("term=1e-300") << "none"
+                                                        << "edtTerm"
+                                                        << "0"
+                                                        << "none";
+        // The failed pass leaves its payment, too large to show, in the
+        // payment field; it is written at close and costs the next start
+        // that key.
+        QTest::newRow("huge rate") << QByteArray("Interest=1e300") << "math"
+                                   << "edtInterest"
+                                   << "8.750"
+                                   << "box: Invalid floating point operation.";
+        QTest::newRow("tiny rate shows as none") << QByteArray("Interest=1e-300") << "none"
+                                                 << "edtInterest"
+                                                 << "0.000"
+                                                 << "none";
+        QTest::newRow("NaN loan") << QByteArray("Loan=NaN")
+                                  << "box: 'NaN' is not a valid floating point value."
+                                  << "edtLoan"
+                                  << "$100,000.00"
+                                  << "none";
+        QTest::newRow("infinite rate")
+            << QByteArray("Interest=INF") << "box: 'INF' is not a valid floating point value."
+            << "edtInterest"
+            << "8.750"
+            << "none";
+        QTest::newRow("negative infinite term")
+            << QByteArray("term=-Infinity")
+            << "box: '-Infinity' is not a valid floating point value."
+            << "edtTerm"
+            << "360"
+            << "none";
+        QTest::newRow("nan payment")
+            << QByteArray("Payment=nan") << "box: 'nan' is not a valid floating point value."
+            << "edtPayment"
+            << "$786.70"
+            << "none";
+    }
+
+    void storedValueAtTheLimits()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, outcome);
+        QFETCH(QString, field);
+        QFETCH(QString, shown);
+        QFETCH(QString, again);
+        ShellFixture f;
+        f.writeSettings("[LastValues]\r\n" + stored + "\r\n[GeneralValues]\r\nRun=1\r\n");
+
+        TfrmMain *window = f.create();
+        QStringList messages;
+        for (const MessageRequest &message : f.desktop.messages) {
+            if (message.caption == Application::title && message.icon == MessageIcon::Error)
+                messages << QStringLiteral("box: ") + message.text;
+            else if (message.caption == CalculatorPanel::mathErrorCaption &&
+                     message.text == CalculatorPanel::mathErrorText)
+                messages << QStringLiteral("math");
+            else if (message.caption == QStringLiteral("Information") &&
+                     message.text == TfrmMain::generalErrorText())
+                messages << QStringLiteral("general");
+            else
+                messages << message.caption + u'|' + message.text;
+        }
+        QCOMPARE(messages, outcome == "none" ? QStringList() : QStringList{outcome});
+        if (!field.isEmpty()) {
+            auto *edit = window->findChild<QLineEdit *>(field);
+            QVERIFY(edit);
+            QCOMPARE(edit->text(), shown);
+        }
+        // The start completed: the hooks are in place.
+        QCOMPARE(Application::instance()->exceptionHandler(),
+                 static_cast<ExceptionHandler *>(window));
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        // The window works: a reset computes the default payment.
+        window->btnResetClick(nullptr);
+        QCOMPARE(window->panel()->edtPayment()->text(), QStringLiteral("$786.70"));
+        QCOMPARE(f.desktop.messages.size(), messages.size());
+
+        // Closed and started again from what it wrote.
+        QVERIFY(window->close());
+        f.window.reset();
+        f.desktop.clear();
+        QVERIFY(f.createAndShow()->isVisible());
+        if (again == "none")
+            QCOMPARE(boxesOf(f.desktop.messages), QStringList());
+        else
+            QCOMPARE(boxesOf(f.desktop.messages),
+                     QStringList{Application::title + "|" + again.mid(5)});
     }
 
     // Last values that make the start-up pass fail with a math error: the
