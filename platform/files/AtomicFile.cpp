@@ -148,8 +148,8 @@ qint64 AtomicFile::writeData(const char *data, qint64 size)
         qsizetype chunk = qsizetype(size - written);
         if (writeLimit() > 0)
             chunk = std::min(chunk, writeLimit());
-        const ssize_t count = systemCall(AtomicFileStep::Write,
-                                         [&] { return ::write(m_fd, data + written, chunk); });
+        const ssize_t count =
+            systemCall(AtomicFileStep::Write, [&] { return ::write(m_fd, data + written, chunk); });
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0) {

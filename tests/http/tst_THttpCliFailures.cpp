@@ -168,9 +168,9 @@ void TestTHttpCliFailures::idleTimeoutCountsOnlySilence()
 // from its start across every relocation.
 void TestTHttpCliFailures::totalDeadlineEndsADrip_data()
 {
-    QTest::addColumn<int>("deadline");    // 0: none
+    QTest::addColumn<int>("deadline");   // 0: none
     QTest::addColumn<int>("firstHopMs"); // silence before a relocation (within the idle time)
-    QTest::addColumn<int>("pieces");      // 50 ms apart
+    QTest::addColumn<int>("pieces");     // 50 ms apart
     QTest::addColumn<bool>("timesOut");
 
     QTest::newRow("drip outlasts the deadline") << 800 << 0 << 60 << true;

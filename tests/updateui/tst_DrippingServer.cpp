@@ -44,9 +44,9 @@ const QString timedOut = QStringLiteral("Connection timed out");
 // An answer whose body would take `pieces` tenths of a second.
 ScriptedHttpServer::Script dripping(const QByteArray &body, int pieces)
 {
-    return ScriptedHttpServer::drip("HTTP/1.0 200 OK\r\nContent-Length: " +
-                                        QByteArray::number(body.size()) + "\r\n\r\n",
-                                    body, pieces, pieceEveryMs);
+    return ScriptedHttpServer::drip(
+        "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n", body,
+        pieces, pieceEveryMs);
 }
 
 QStringList boxes(const QVector<MessageRequest> &messages)
@@ -112,7 +112,8 @@ void TestDrippingServer::init()
     update::configureAsProgram(*m_info);
     m_info->setHomeURL(m_server->url(QStringLiteral("/page.htm")));
     // Any key: the signature is fetched before it is checked.
-    m_info->setUpdateKey(QStringLiteral("RWQf6LRCGA9i53mlYecO4IzT51TGPpvWucNSCh1CBM0QTaLn73Y7GFO3"));
+    m_info->setUpdateKey(
+        QStringLiteral("RWQf6LRCGA9i53mlYecO4IzT51TGPpvWucNSCh1CBM0QTaLn73Y7GFO3"));
     m_info->setIdleTimeout(idleTimeout);
     m_info->setWaitDeadline(waitDeadline);
 }
@@ -142,11 +143,12 @@ void TestDrippingServer::waitWindowRequestEndsAtItsDeadline_data()
     QTest::addColumn<QString>("waitText");
     QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("update page")
-        << "page"
-        << "Checking For Update..."
-        << QStringList{title + "|404", "Connection Error|Could not retrieve version information "
-                                       "from the Internet.\rError: \"Connection timed out.\""};
+    QTest::newRow("update page") << "page"
+                                 << "Checking For Update..."
+                                 << QStringList{
+                                        title + "|404",
+                                        "Connection Error|Could not retrieve version information "
+                                        "from the Internet.\rError: \"Connection timed out.\""};
     QTest::newRow("signature of the downloaded update")
         << "signature"
         << "Checking Signature..."

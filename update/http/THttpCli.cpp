@@ -32,11 +32,9 @@ QString socketErrorText(const QTcpSocket *socket)
 THttpCli::THttpCli(QObject *parent) : QObject(parent), m_hostLookup(systemHostLookup())
 {
     m_idleTimer.setSingleShot(true);
-    connect(&m_idleTimer, &QTimer::timeout, this,
-            [this] { finish(TimedOut, timedOutText); });
+    connect(&m_idleTimer, &QTimer::timeout, this, [this] { finish(TimedOut, timedOutText); });
     m_totalTimer.setSingleShot(true);
-    connect(&m_totalTimer, &QTimer::timeout, this,
-            [this] { finish(TimedOut, timedOutText); });
+    connect(&m_totalTimer, &QTimer::timeout, this, [this] { finish(TimedOut, timedOutText); });
 }
 
 THttpCli::~THttpCli()
