@@ -7,8 +7,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev
   libsodium-dev fonts-liberation
-  # used by the tests: signing tool, a real proxy and a real web server
-  minisign tinyproxy python3
+  # used by the tests: signing tool, a real proxy and a real web server,
+  # an X server and a keyboard for the run of the real program
+  minisign tinyproxy python3 xvfb xdotool
 )
 if [[ "${NORVALE_WITH_BENCH:-0}" == 1 ]]; then
   packages+=(libbenchmark-dev nginx-light curl hyperfine time)
