@@ -22,6 +22,7 @@
 #include "WebLinks.h"
 
 #include "BuildConfig.h"
+#include "InstallLocation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,8 +40,8 @@ TfrmMain::TfrmMain(const QString &programFolder, QWidget *parent)
     : QMainWindow(parent), m_programFolder(programFolder),
       // Chosen once: finding out whether the program folder can be written
       // costs a file of its own.
-      m_settingsFolder(settingsFolder(
-          programFolder, settingsReadName,
+      m_settingsFolder(settingsFolderOfCopy(
+          programFolder, QString::fromUtf8(build::installedProgramFolder), settingsReadName,
           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)))
 {
     frmMain = this;

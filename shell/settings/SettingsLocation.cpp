@@ -41,4 +41,25 @@ QString settingsFolder(const QString &programFolder, const QString &fileName,
     return fallbackFolder;
 }
 
+bool isSameRealFolder(const QString &folder, const QString &otherFolder)
+{
+    // canonicalFilePath() is empty for a folder that does not exist, so two
+    // missing folders are never the same one.
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    return !real.isEmpty() && QFileInfo(folder).isDir() &&
+           real == QFileInfo(otherFolder).canonicalFilePath();
+}
+
+QString settingsFolderOfCopy(const QString &programFolder, const QString &installedFolder,
+                             const QString &fileName, const QString &fallbackFolder)
+{
+    // The installed folder is shared by every user and root can write it: a
+    // settings file there would be one user's values forced on all others.
+    if (isSameRealFolder(programFolder, installedFolder)) {
+        QDir().mkpath(fallbackFolder);
+        return fallbackFolder;
+    }
+    return settingsFolder(programFolder, fileName, fallbackFolder);
+}
+
 } // namespace norvale

@@ -1,5 +1,6 @@
 // Finding the settings file whatever the case of its name, and choosing its
-// folder when the program's own folder cannot be written.
+// folder when the program's own folder cannot be written or is the folder the
+// program was installed to.
 #include "SettingsLocation.h"
 
 #include "Unprivileged.h"
@@ -17,6 +18,8 @@ private slots:
     void findFileIgnoringCase();
     void settingsFolder_data();
     void settingsFolder();
+    void settingsFolderOfCopy_data();
+    void settingsFolderOfCopy();
 };
 
 void TestSettingsLocation::findFileIgnoringCase_data()
@@ -143,6 +146,80 @@ void TestSettingsLocation::settingsFolder()
     // Trying whether a file can be made there leaves nothing behind.
     if (programFolderKind == "writable")
         QCOMPARE(entriesOfProgramFolder(), entriesBefore);
+}
+
+void TestSettingsLocation::settingsFolderOfCopy_data()
+{
+    // Paths inside a temporary folder laid out as an install prefix:
+    //   prefix/bin         the folder the program was installed to
+    //   prefix/bin2        a folder whose name begins with it
+    //   prefix-link        a link to prefix (like /bin and /usr/bin on a merged /usr)
+    //   link-to-bin        a link to prefix/bin
+    //   other/bin          the bin folder of another prefix
+    //   usb                a folder anywhere else
+    QTest::addColumn<QString>("programAt");
+    QTest::addColumn<QString>("installedAt"); // empty: no installed folder known
+    QTest::addColumn<bool>("settingsFileThere");
+    QTest::addColumn<bool>("expectFallback");
+
+    QTest::newRow("run from the installed folder, which can be written: user's folder")
+        << "prefix/bin" << "prefix/bin" << false << true;
+    QTest::newRow("installed folder holding another user's settings file: user's folder")
+        << "prefix/bin" << "prefix/bin" << true << true;
+    QTest::newRow("installed folder reached through a link: user's folder")
+        << "link-to-bin" << "prefix/bin" << false << true;
+    QTest::newRow("installed folder named through a linked prefix: user's folder")
+        << "prefix/bin" << "prefix-link/bin" << false << true;
+    QTest::newRow("installed folder written with a trailing separator: user's folder")
+        << "prefix/bin" << "prefix/bin/" << false << true;
+    QTest::newRow("copy in a folder anywhere else: beside itself")
+        << "usb" << "prefix/bin" << false << false;
+    QTest::newRow("copy with its settings file anywhere else: beside itself")
+        << "usb" << "prefix/bin" << true << false;
+    QTest::newRow("copy in the bin folder of another prefix: beside itself")
+        << "other/bin" << "prefix/bin" << false << false;
+    QTest::newRow("copy in a folder whose name begins with the installed one: beside itself")
+        << "prefix/bin2" << "prefix/bin" << false << false;
+    QTest::newRow("installed folder that does not exist: beside itself")
+        << "usb" << "never-installed/bin" << false << false;
+    QTest::newRow("no installed folder known: beside itself") << "usb" << "" << false << false;
+}
+
+void TestSettingsLocation::settingsFolderOfCopy()
+{
+    QFETCH(QString, programAt);
+    QFETCH(QString, installedAt);
+    QFETCH(bool, settingsFileThere);
+    QFETCH(bool, expectFallback);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    for (const char *folder : {"prefix/bin", "prefix/bin2", "other/bin", "usb"})
+        QVERIFY(root.mkpath(QString::fromLatin1(folder)));
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("prefix")),
+                        root.filePath(QStringLiteral("prefix-link"))));
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("prefix/bin")),
+                        root.filePath(QStringLiteral("link-to-bin"))));
+
+    const QString programFolder = root.filePath(programAt);
+    const QString installedFolder = installedAt.isEmpty() ? QString() : root.filePath(installedAt);
+    const QString fallback = root.filePath(QStringLiteral("home/.config/norvale"));
+    if (settingsFileThere) {
+        QFile file(QDir(programFolder).filePath(QStringLiteral("Kelvo.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const auto entriesOfProgramFolder = [&] {
+        return QDir(programFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList entriesBefore = entriesOfProgramFolder();
+
+    const QString chosen = norvale::settingsFolderOfCopy(programFolder, installedFolder,
+                                                         QStringLiteral("kelvo.Ini"), fallback);
+
+    QCOMPARE(chosen, expectFallback ? fallback : programFolder);
+    QCOMPARE(QFileInfo(fallback).isDir(), expectFallback);
+    QCOMPARE(entriesOfProgramFolder(), entriesBefore);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsLocation)

@@ -6,8 +6,12 @@
 #include "CalculatorPanel.h"
 #include "FixedDecimalEdit.h"
 
+#include "InstallLocation.h"
+
 #include <QDir>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QStandardPaths>
 
 using namespace norvale;
 using namespace norvale::test;
@@ -304,6 +308,34 @@ private slots:
 
     // A settings file that cannot be written: the general message, and the
     // window stays open.
+    void installedCopyKeepsItsSettingsInTheUserFolder()
+    {
+        // The folder this build installs the program to; as root it can be
+        // written, yet the settings must not go there.
+        const QString installed = QString::fromUtf8(build::installedProgramFolder);
+        if (!QFileInfo(installed).isDir())
+            QSKIP("the install folder of this build does not exist here");
+        QTemporaryDir configHome;
+        QVERIFY(configHome.isValid());
+        const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+        const auto restore = qScopeGuard([&] {
+            if (oldConfigHome.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", oldConfigHome);
+        });
+        const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        QVERIFY(userFolder.startsWith(configHome.path()));
+
+        ShellFixture f;
+        f.window = std::make_unique<TfrmMain>(installed);
+        // Checked before the close, which would write the file.
+        QCOMPARE(QFileInfo(f.window->settingsFilePath()).path(), userFolder);
+        QVERIFY(f.window->close());
+        QVERIFY(QFileInfo::exists(QDir(userFolder).filePath(QStringLiteral("Kelvo.ini"))));
+    }
+
     void unwritableSettingsKeepTheWindowOpen()
     {
         ShellFixture f;
