@@ -10,6 +10,10 @@ packages=(
   # used by the tests: signing tool, a real proxy and a real web server,
   # an X server and a keyboard for the run of the real program
   minisign tinyproxy python3 xvfb xdotool
+  # the Debian package and its checkers (cpack's dpkg-shlibdeps needs dpkg-dev and file)
+  dpkg-dev file lintian desktop-file-utils appstream
+  # resources/take-screenshot.sh captures the window with ImageMagick's import
+  imagemagick
 )
 if [[ "${NORVALE_WITH_BENCH:-0}" == 1 ]]; then
   packages+=(libbenchmark-dev nginx-light curl hyperfine time)
