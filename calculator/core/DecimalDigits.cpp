@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace norvale::calc {
 
@@ -37,7 +36,14 @@ DecimalDigits toDecimalDigits(long double value, int precision, int decimals)
         if (*p != '.')
             digits += *p;
     }
-    int exponent = std::atoi(e + 1) + 1;
+    // to_chars writes no terminating zero: read the exponent within what it
+    // wrote, or stale bytes after it become exponent digits.
+    int exponent = 0;
+    const char *exponentStart = e + 1;
+    if (exponentStart != written.ptr && *exponentStart == '+')
+        ++exponentStart;
+    std::from_chars(exponentStart, written.ptr, exponent);
+    ++exponent;
 
     const long long wanted = std::min<long long>(std::clamp(precision, 1, maxSignificantDigits),
                                                  static_cast<long long>(exponent) + decimals);

@@ -25,6 +25,7 @@ class TestNumberText : public QObject {
 private slots:
     void generalFloatText_data();
     void generalFloatText();
+    void exponentIgnoresStaleStack();
     void termLabel_data();
     void termLabel();
     void currency_data();
@@ -83,6 +84,28 @@ void TestNumberText::generalFloatText()
     QFETCH(QString, text);
 
     QCOMPARE(norvale::calc::generalFloatText(value, locale), text);
+}
+
+// Leaves digits in the stack below the caller, where the next call's
+// scratch buffers live.
+Q_NEVER_INLINE static void dirtyTheStack()
+{
+    volatile char junk[4096];
+    for (char &c : const_cast<char(&)[4096]>(junk))
+        c = '7';
+}
+
+// The text of a three-digit exponent is read from what the conversion
+// wrote, never from bytes that happen to follow it.
+void TestNumberText::exponentIgnoresStaleStack()
+{
+    for (int round = 0; round < 100; ++round) {
+        dirtyTheStack();
+        QCOMPARE(norvale::calc::generalFloatText(8.33333333333333e301L, us),
+                 QStringLiteral("8.33333333333333E301"));
+        dirtyTheStack();
+        QCOMPARE(norvale::calc::generalFloatText(-2.5e-300L, us), QStringLiteral("-2.5E-300"));
+    }
 }
 
 void TestNumberText::termLabel_data()
