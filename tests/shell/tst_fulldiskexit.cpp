@@ -5,6 +5,7 @@
 // File > Exit saves and ends the program.
 #include "SmallFileSystem.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <optional>
 
@@ -72,6 +74,10 @@ private:
     // Runs xdotool on the display; its output, or nothing when it did not
     // end well within `ms`.
     std::optional<QByteArray> xdotool(const QStringList &arguments, int ms = 20000);
+    // The id of the visible window with this exact title, asked again until
+    // it shows (a search can fail while the window is still being mapped);
+    // nothing after `ms`.
+    std::optional<QString> waitForWindow(const QString &title, int ms = 20000);
     QProcessEnvironment m_environment;
 };
 
@@ -84,6 +90,19 @@ std::optional<QByteArray> TestFullDiskExit::xdotool(const QStringList &arguments
         tool.exitCode() != 0)
         return std::nullopt;
     return tool.readAllStandardOutput().trimmed();
+}
+
+std::optional<QString> TestFullDiskExit::waitForWindow(const QString &title, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        const auto found = xdotool(
+            {"search", "--onlyvisible", "--name", QStringLiteral("^%1$").arg(title)}, 5000);
+        if (found && !found->isEmpty())
+            return QString::fromLatin1(found->split('\n').first());
+        QThread::msleep(100);
+    }
+    return std::nullopt;
 }
 
 void TestFullDiskExit::fullDiskAtExitKeepsTheSettings()
@@ -129,10 +148,9 @@ void TestFullDiskExit::fullDiskAtExitKeepsTheSettings()
     calculator.setProcessChannelMode(QProcess::ForwardedChannels);
     calculator.start(program, {});
     QVERIFY(calculator.waitForStarted(10000));
-    const auto mainWindow =
-        xdotool({"search", "--sync", "--onlyvisible", "--name", QStringLiteral("^%1$").arg(title)});
-    QVERIFY2(mainWindow && !mainWindow->isEmpty(), "the main window did not come up");
-    const QString window = QString::fromLatin1(mainWindow->split('\n').first());
+    const auto mainWindow = waitForWindow(title);
+    QVERIFY2(mainWindow, "the main window did not come up");
+    const QString window = *mainWindow;
 
     QVERIFY(disk.fill());
     const auto fileExit = [&] {
@@ -142,18 +160,16 @@ void TestFullDiskExit::fullDiskAtExitKeepsTheSettings()
     QVERIFY(fileExit());
 
     // The general message, through the platform's message box.
-    const auto box =
-        xdotool({"search", "--sync", "--onlyvisible", "--name", QStringLiteral("^Information$")});
-    QVERIFY2(box && !box->isEmpty(), "no message about the failed save");
+    const auto box = waitForWindow(QStringLiteral("Information"));
+    QVERIFY2(box, "no message about the failed save");
     QCOMPARE(calculator.state(), QProcess::Running);
     QCOMPARE(readFile(settings), saved);
     QCOMPARE(QDir(disk.path())
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
              QStringList({SmallFileSystem::fillerName(), "Kelvo.ini", "norvale-loan-calculator"}));
-    QVERIFY(xdotool({"windowfocus", "--sync", QString::fromLatin1(box->split('\n').first())}));
+    QVERIFY(xdotool({"windowfocus", "--sync", *box}));
     QVERIFY(xdotool({"key", "Return"}));
-    QVERIFY(xdotool(
-        {"search", "--sync", "--onlyvisible", "--name", QStringLiteral("^%1$").arg(title)}));
+    QVERIFY(waitForWindow(title));
 
     // Space freed: the next File > Exit saves and the program ends.
     disk.release();
