@@ -1,0 +1,26 @@
+#include "calculator/whatif/LocaleMoney.h"
+
+#include "calculator/core/NumberText.h"
+
+namespace norvale::whatif {
+
+schedule::MoneyFormatter localeMoney(const calc::NumberLocale &locale)
+{
+    return [locale](schedule::Cents cents) {
+        try {
+            return calc::currencyText(schedule::unitsFromCents(cents), locale);
+        } catch (...) {
+            // Too large for the currency form: the plain form still says it.
+            return schedule::plainCentsText(cents);
+        }
+    };
+}
+
+QString typedMoneyText(schedule::Cents cents, const calc::NumberLocale &locale)
+{
+    QString text = schedule::plainCentsText(cents);
+    text.replace(text.size() - 3, 1, locale.decimalSeparator);
+    return text;
+}
+
+} // namespace norvale::whatif

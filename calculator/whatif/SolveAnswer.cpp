@@ -1,0 +1,112 @@
+#include "calculator/whatif/SolveAnswer.h"
+
+#include "calculator/core/NumberText.h"
+#include "calculator/whatif/LocaleMoney.h"
+#include "calculator/schedule/Solvers.h"
+
+namespace norvale::whatif {
+
+using calc::LoanField;
+using schedule::Cents;
+using schedule::LoanInputs;
+using schedule::MoneyFormatter;
+
+namespace {
+
+SolveAnswer failure(LoanField unknown, const QString &message)
+{
+    SolveAnswer answer;
+    answer.field = unknown;
+    answer.text = message;
+    return answer;
+}
+
+SolveAnswer success(LoanField unknown, const QString &text, const QString &valueText)
+{
+    SolveAnswer answer;
+    answer.solved = true;
+    answer.field = unknown;
+    answer.text = text;
+    answer.valueText = valueText;
+    return answer;
+}
+
+QString paymentsText(qint64 count)
+{
+    return count == 1 ? QStringLiteral("1 payment") : QStringLiteral("%1 payments").arg(count);
+}
+
+QString repayText(qint64 count)
+{
+    return count == 1 ? QStringLiteral("repays") : QStringLiteral("repay");
+}
+
+SolveAnswer countAnswer(const schedule::Loan &loan, Cents payment, const calc::NumberLocale &locale,
+                       const MoneyFormatter &money)
+{
+    const auto solution = schedule::solveCount(loan, payment, money);
+    if (!solution)
+        return failure(LoanField::Count, solution.message());
+    const long double years = static_cast<long double>(solution->count) /
+                              schedule::paymentsPerYear(loan.frequency);
+    QString text = QStringLiteral("A payment of %1 repays %2 in %3 (%4 years); the last one is %5.")
+                       .arg(money(payment), money(loan.amount), paymentsText(solution->count),
+                            calc::termYearsText(years, locale), money(solution->lastPayment));
+    if (solution->formulaCount != solution->count)
+        text += QStringLiteral(" The rounded-up formula gives %1; the cents paid decide.")
+                    .arg(paymentsText(solution->formulaCount));
+    return success(LoanField::Count, text, QString::number(solution->count));
+}
+
+SolveAnswer rateAnswer(const schedule::Loan &loan, Cents payment, const MoneyFormatter &money)
+{
+    const auto solution = schedule::solveRate(loan, payment, money);
+    if (!solution)
+        return failure(LoanField::Rate, solution.message());
+    const QString rate = schedule::rateText(solution->rateThousandths);
+    QString text = QStringLiteral("%1 of %2 %3 %4 at an annual rate of %5%.")
+                       .arg(paymentsText(loan.count), money(payment), repayText(loan.count),
+                            money(loan.amount), rate);
+    if (!solution->note.isEmpty())
+        text += u' ' + solution->note;
+    return success(LoanField::Rate, text, rate);
+}
+
+SolveAnswer amountAnswer(const schedule::Loan &loan, Cents payment, const MoneyFormatter &money)
+{
+    const auto amount = schedule::solveAmount(loan, payment, money);
+    if (!amount)
+        return failure(LoanField::Amount, amount.message());
+    const QString text = QStringLiteral("%1 of %2 at an annual rate of %3% %4 %5.")
+                             .arg(paymentsText(loan.count), money(payment),
+                                  schedule::rateText(loan.rateThousandths), repayText(loan.count),
+                                  money(*amount));
+    return success(LoanField::Amount, text, schedule::plainCentsText(*amount));
+}
+
+} // namespace
+
+SolveAnswer solveFor(LoanField unknown, const LoanInputs &loan, Cents payment,
+                     const calc::NumberLocale &locale)
+{
+    // The unknown gets a harmless stand-in, so only the other inputs are checked.
+    LoanInputs known = loan;
+    switch (unknown) {
+    case LoanField::Count: known.count = 1; break;
+    case LoanField::Rate: known.rate = 0; break;
+    case LoanField::Amount: known.amount = 0; break;
+    }
+    const auto checked = schedule::loanFromInputs(known);
+    if (!checked)
+        return failure(unknown, checked.message());
+
+    const MoneyFormatter money = localeMoney(locale);
+    switch (unknown) {
+    case LoanField::Count: return countAnswer(*checked, payment, locale, money);
+    case LoanField::Rate: return rateAnswer(*checked, payment, money);
+    case LoanField::Amount: return amountAnswer(*checked, payment, money);
+    }
+    return failure(unknown, QStringLiteral("There is nothing to solve for."));
+}
+
+} // namespace norvale::whatif

@@ -1,0 +1,99 @@
+// The what-if inputs beside the schedule: extra payments (an amount with
+// every payment and a list of one-off extras), an optional first payment
+// date, and "Solve for": the number of payments, the rate or the amount that
+// a payment the user can afford gives. It takes the main window's loan and
+// says what changed; the schedule and the main window do the rest.
+//
+// Every accepted edit is passed on at once: a schedule of the longest loan
+// builds in well under a millisecond, so nothing is deferred.
+#pragma once
+
+#include "calculator/core/LoanField.h"
+#include "calculator/core/NumberLocale.h"
+#include "calculator/schedule/ExtraPayments.h"
+#include "calculator/schedule/Loan.h"
+#include "calculator/whatif/SolveAnswer.h"
+
+#include <QDate>
+#include <QWidget>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace norvale::whatif {
+
+class OneOffExtrasEditor;
+
+class WhatIfPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit WhatIfPanel(QWidget *parent = nullptr,
+                         calc::NumberLocale locale = calc::NumberLocale::fromSystem());
+
+    const schedule::LoanInputs &loan() const { return m_inputs; }
+    // The extras as last passed on: only those the current loan can take.
+    const schedule::ExtraPayments &extras() const { return m_extras; }
+    // Invalid when no first payment date is set.
+    QDate firstPaymentDate() const;
+    // The latest answer of "Solve for"; solved is false before the first.
+    const SolveAnswer &answer() const { return m_answer; }
+
+public slots:
+    // The main window's loan, after each successful calculation pass. Extras
+    // beyond its last payment are left out, and a shown answer is solved
+    // again for it.
+    void setLoan(const norvale::schedule::LoanInputs &inputs);
+
+signals:
+    void extrasChanged(const norvale::schedule::ExtraPayments &extras);
+    // An invalid date: no dates.
+    void firstPaymentDateChanged(QDate date);
+    // "Use these values": write valueText into the main window's field and
+    // run its calculation pass (see SolveAnswer for the text's form).
+    void useValueRequested(norvale::calc::LoanField field, const QString &valueText);
+
+private:
+    // Building (WhatIfPanelLayout.cpp).
+    void createControls();
+    QGroupBox *createExtrasGroup();
+    QGroupBox *createDateGroup();
+    QGroupBox *createSolveGroup();
+    void connectControls();
+
+    void readPerPaymentExtra();
+    void passOnExtras();
+    void showDateNote();
+    void passOnDate();
+    void solve();
+    void clearAnswer();
+    void showAnswer(const SolveAnswer &answer);
+    calc::LoanField chosenUnknown() const;
+    qint64 loanPaymentCount() const;
+
+    calc::NumberLocale m_locale;
+    schedule::LoanInputs m_inputs;
+    schedule::Cents m_perPayment = 0;
+    schedule::ExtraPayments m_extras;
+    SolveAnswer m_answer;
+    bool m_answerShown = false;
+
+    QLineEdit *m_perPaymentEdit = nullptr;
+    QLabel *m_perPaymentMessage = nullptr;
+    OneOffExtrasEditor *m_oneOffs = nullptr;
+    QCheckBox *m_hasFirstDate = nullptr;
+    QDateEdit *m_firstDate = nullptr;
+    QLabel *m_dateNote = nullptr;
+    QLineEdit *m_affordable = nullptr;
+    QButtonGroup *m_unknowns = nullptr;
+    QPushButton *m_solve = nullptr;
+    QLabel *m_answerLabel = nullptr;
+    QPushButton *m_useValues = nullptr;
+};
+
+} // namespace norvale::whatif

@@ -1,0 +1,155 @@
+// Building the what-if panel: three groups, in tab order.
+#include "calculator/whatif/WhatIfPanel.h"
+
+#include "calculator/whatif/OneOffExtrasEditor.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace norvale::whatif {
+
+using calc::LoanField;
+
+namespace {
+
+template <typename Widget>
+Widget *named(Widget *widget, const char *name, const QString &accessibleName)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setAccessibleName(accessibleName);
+    return widget;
+}
+
+QLabel *messageLabel(const char *name, const QString &accessibleName, QWidget *parent)
+{
+    auto *label = named(new QLabel(parent), name, accessibleName);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+void WhatIfPanel::createControls()
+{
+    setObjectName(QStringLiteral("pnlWhatIf"));
+    setAccessibleName(QStringLiteral("What if"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(createExtrasGroup());
+    layout->addWidget(createDateGroup());
+    layout->addWidget(createSolveGroup());
+    layout->addStretch();
+}
+
+QGroupBox *WhatIfPanel::createExtrasGroup()
+{
+    auto *group = named(new QGroupBox(QStringLiteral("E&xtra payments"), this), "grpExtras",
+                        QStringLiteral("Extra payments"));
+    m_perPaymentEdit = named(new QLineEdit(group), "edtExtraPerPayment",
+                             QStringLiteral("Extra per payment"));
+    m_perPaymentEdit->setToolTip(
+        QStringLiteral("Paid toward the principal with every regular payment"));
+    m_perPaymentMessage = messageLabel("lblExtraPerPaymentMessage",
+                                       QStringLiteral("Extra per payment message"), group);
+    m_oneOffs = new OneOffExtrasEditor(m_locale, group);
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Extra per pa&yment:"), m_perPaymentEdit);
+    auto *layout = new QVBoxLayout(group);
+    layout->addLayout(form);
+    layout->addWidget(m_perPaymentMessage);
+    layout->addWidget(m_oneOffs);
+    return group;
+}
+
+QGroupBox *WhatIfPanel::createDateGroup()
+{
+    auto *group = named(new QGroupBox(QStringLiteral("Payment dates"), this), "grpDates",
+                        QStringLiteral("Payment dates"));
+    m_hasFirstDate = named(new QCheckBox(QStringLiteral("&First payment on"), group),
+                           "chkFirstPayment", QStringLiteral("Set a first payment date"));
+    m_firstDate = named(new QDateEdit(QDate::currentDate(), group), "dteFirstPayment",
+                        QStringLiteral("First payment date"));
+    // The ISO form is read the same way everywhere; the schedule shows the
+    // locale's own.
+    m_firstDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_firstDate->setCalendarPopup(true);
+    m_firstDate->setEnabled(false);
+    m_dateNote = messageLabel("lblDateNote", QStringLiteral("Payment dates note"), group);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_hasFirstDate);
+    row->addWidget(m_firstDate);
+    row->addStretch();
+    auto *layout = new QVBoxLayout(group);
+    layout->addLayout(row);
+    layout->addWidget(m_dateNote);
+    return group;
+}
+
+QGroupBox *WhatIfPanel::createSolveGroup()
+{
+    auto *group = named(new QGroupBox(QStringLiteral("&Solve for"), this), "grpSolve",
+                        QStringLiteral("Solve for"));
+    m_affordable = named(new QLineEdit(group), "edtAffordablePayment",
+                         QStringLiteral("Payment I can afford"));
+
+    m_unknowns = new QButtonGroup(group);
+    const struct {
+        LoanField field;
+        const char *name;
+        QString text;
+        QString accessibleName;
+    } unknowns[] = {
+        {LoanField::Count, "rbSolveCount", QStringLiteral("&Number of payments"),
+         QStringLiteral("Solve for the number of payments")},
+        {LoanField::Rate, "rbSolveRate", QStringLiteral("&Interest rate"),
+         QStringLiteral("Solve for the interest rate")},
+        {LoanField::Amount, "rbSolveAmount", QStringLiteral("Amount &borrowed"),
+         QStringLiteral("Solve for the amount borrowed")},
+    };
+    auto *choices = new QHBoxLayout;
+    for (const auto &unknown : unknowns) {
+        auto *radio = named(new QRadioButton(unknown.text, group), unknown.name,
+                            unknown.accessibleName);
+        m_unknowns->addButton(radio, static_cast<int>(unknown.field));
+        choices->addWidget(radio);
+    }
+    choices->addStretch();
+    m_unknowns->button(static_cast<int>(LoanField::Count))->setChecked(true);
+
+    m_solve = named(new QPushButton(QStringLiteral("S&olve"), group), "btnSolve",
+                    QStringLiteral("Solve"));
+    m_solve->setAutoDefault(false);
+    m_answerLabel = messageLabel("lblSolveAnswer", QStringLiteral("Answer"), group);
+    m_useValues = named(new QPushButton(QStringLiteral("&Use these values"), group),
+                        "btnUseValues", QStringLiteral("Use these values in the main window"));
+    m_useValues->setAutoDefault(false);
+    m_useValues->setEnabled(false);
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Payment I can affor&d:"), m_affordable);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_solve);
+    buttons->addWidget(m_useValues);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(group);
+    layout->addLayout(form);
+    layout->addLayout(choices);
+    layout->addLayout(buttons);
+    layout->addWidget(m_answerLabel);
+    // Solve comes before the answer and "Use these values" after it.
+    QWidget::setTabOrder(m_solve, m_useValues);
+    return group;
+}
+
+} // namespace norvale::whatif
