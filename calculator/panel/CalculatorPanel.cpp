@@ -8,8 +8,11 @@
 #include "FrequencyList.h"
 #include "LoanMath.h"
 #include "NumberText.h"
+#include "platform/Application.h"
 
 #include <QLabel>
+
+#include <cmath>
 
 namespace norvale {
 
@@ -71,6 +74,42 @@ void CalculatorPanel::doTheMath()
     // The totals come from the payment as computed, not as shown in cents.
     m_edtTotalPaid->setValue(static_cast<long double>(payment) * count);
     m_edtInterestPaid->setValue(static_cast<long double>(count) * payment - amount);
+}
+
+bool CalculatorPanel::applyValue(calc::LoanField field, const QString &plainText)
+{
+    bool ok = false;
+    const double number = plainText.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return false;
+    try {
+        QObject *exited = nullptr;
+        switch (field) {
+        case calc::LoanField::Amount: {
+            // Read the way the amount field reads what was typed into it.
+            QString typed = plainText.trimmed();
+            typed.replace(u'.', m_locale.decimalSeparator);
+            const std::optional<long double> amount = calc::parseAmountEntry(typed, m_locale);
+            if (!amount)
+                return false;
+            exited = m_edtLoan;
+            m_edtLoan->setValue(*amount);
+            break;
+        }
+        case calc::LoanField::Count:
+            exited = m_edtTerm;
+            m_edtTerm->setValue(number);
+            break;
+        case calc::LoanField::Rate:
+            exited = m_edtInterest;
+            m_edtInterest->setValue(number);
+            break;
+        }
+        calculate(exited);
+    } catch (...) {
+        reportUncaught(this, std::current_exception());
+    }
+    return true;
 }
 
 void CalculatorPanel::setDefaultInputs()

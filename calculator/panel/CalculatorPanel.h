@@ -5,6 +5,7 @@
 #pragma once
 
 #include "NumberLocale.h"
+#include "calculator/core/LoanField.h"
 
 #include <QFrame>
 
@@ -30,6 +31,13 @@ public:
     void calculate(QObject *sender);
     // The results step that ends every pass.
     void doTheMath();
+    // Writes a value into the field of an input as if the user had typed it,
+    // and runs the pass that leaving the field runs. The text is in plain
+    // form, "." for decimals and no grouping ("250000.00", "360", "8.750"),
+    // whatever the locale. False, changing nothing, when it is no number.
+    // Never throws: what the pass throws goes to the application's exception
+    // handler, as it does when the user leaves a field.
+    bool applyValue(calc::LoanField field, const QString &plainText);
     // The default inputs in the fields, the list and the frequency index.
     void setDefaultInputs();
     // The reset: default inputs, focus to the amount field, a pass.

@@ -56,8 +56,8 @@ void OneOffExtrasEditor::createControls()
     m_amount = new QLineEdit(this);
     m_amount->setObjectName(QStringLiteral("edtExtraAmount"));
     m_amount->setAccessibleName(QStringLiteral("Amount of a one-off extra"));
-    m_add = button("btnAddExtra", QStringLiteral("&Add"),
-                   QStringLiteral("Add the one-off extra"), this);
+    m_add = button("btnAddExtra", QStringLiteral("&Add"), QStringLiteral("Add the one-off extra"),
+                   this);
     m_change = button("btnChangeExtra", QStringLiteral("C&hange"),
                       QStringLiteral("Change the selected one-off extra"), this);
     m_remove = button("btnRemoveExtra", QStringLiteral("&Remove"),
@@ -93,7 +93,8 @@ void OneOffExtrasEditor::createControls()
     buttons->addWidget(m_remove);
     buttons->addStretch();
     grid->addLayout(buttons, 1, 0, 1, 4);
-    grid->addWidget(labelFor(m_table, QStringLiteral("&List of one-off extras:"), this), 2, 0, 1, 4);
+    grid->addWidget(labelFor(m_table, QStringLiteral("&List of one-off extras:"), this), 2, 0, 1,
+                    4);
     grid->addWidget(m_table, 3, 0, 1, 4);
     grid->addWidget(m_message, 4, 0, 1, 4);
 
@@ -152,9 +153,8 @@ std::optional<OneOffExtra> OneOffExtrasEditor::readEntry()
         return refuse(m_number, number.message());
     if (m_amount->text().trimmed().isEmpty())
         return refuse(m_amount, QStringLiteral("Type the amount of the extra payment."));
-    const auto amount =
-        schedule::readExtraAmount(m_amount->text(), m_locale.decimalSeparator,
-                                  m_locale.thousandsSeparator);
+    const auto amount = schedule::readExtraAmount(m_amount->text(), m_locale.decimalSeparator,
+                                                  m_locale.thousandsSeparator);
     if (!amount)
         return refuse(m_amount, amount.message());
     return OneOffExtra{*number, *amount};
@@ -163,10 +163,9 @@ std::optional<OneOffExtra> OneOffExtrasEditor::readEntry()
 void OneOffExtrasEditor::insertSorted(const OneOffExtra &extra)
 {
     // After any row on the same payment: rows keep the order they came in.
-    const auto at = std::upper_bound(m_rows.begin(), m_rows.end(), extra.paymentNumber,
-                                     [](qint64 number, const OneOffExtra &row) {
-                                         return number < row.paymentNumber;
-                                     });
+    const auto at = std::upper_bound(
+        m_rows.begin(), m_rows.end(), extra.paymentNumber,
+        [](qint64 number, const OneOffExtra &row) { return number < row.paymentNumber; });
     const qsizetype index = at - m_rows.begin();
     m_rows.insert(index, extra);
     refreshTable(index);
@@ -230,8 +229,8 @@ void OneOffExtrasEditor::refreshTable(qsizetype selectRow)
         number->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (extra.paymentNumber > m_count) {
-            const QString why = QStringLiteral("Left out: this loan has no payment %1.")
-                                    .arg(extra.paymentNumber);
+            const QString why =
+                QStringLiteral("Left out: this loan has no payment %1.").arg(extra.paymentNumber);
             for (QTableWidgetItem *item : {number, amount}) {
                 item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
                 item->setToolTip(why);

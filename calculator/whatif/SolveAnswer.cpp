@@ -1,8 +1,8 @@
 #include "calculator/whatif/SolveAnswer.h"
 
 #include "calculator/core/NumberText.h"
-#include "calculator/whatif/LocaleMoney.h"
 #include "calculator/schedule/Solvers.h"
+#include "calculator/whatif/LocaleMoney.h"
 
 namespace norvale::whatif {
 
@@ -42,13 +42,13 @@ QString repayText(qint64 count)
 }
 
 SolveAnswer countAnswer(const schedule::Loan &loan, Cents payment, const calc::NumberLocale &locale,
-                       const MoneyFormatter &money)
+                        const MoneyFormatter &money)
 {
     const auto solution = schedule::solveCount(loan, payment, money);
     if (!solution)
         return failure(LoanField::Count, solution.message());
-    const long double years = static_cast<long double>(solution->count) /
-                              schedule::paymentsPerYear(loan.frequency);
+    const long double years =
+        static_cast<long double>(solution->count) / schedule::paymentsPerYear(loan.frequency);
     QString text = QStringLiteral("A payment of %1 repays %2 in %3 (%4 years); the last one is %5.")
                        .arg(money(payment), money(loan.amount), paymentsText(solution->count),
                             calc::termYearsText(years, locale), money(solution->lastPayment));
@@ -77,10 +77,10 @@ SolveAnswer amountAnswer(const schedule::Loan &loan, Cents payment, const MoneyF
     const auto amount = schedule::solveAmount(loan, payment, money);
     if (!amount)
         return failure(LoanField::Amount, amount.message());
-    const QString text = QStringLiteral("%1 of %2 at an annual rate of %3% %4 %5.")
-                             .arg(paymentsText(loan.count), money(payment),
-                                  schedule::rateText(loan.rateThousandths), repayText(loan.count),
-                                  money(*amount));
+    const QString text =
+        QStringLiteral("%1 of %2 at an annual rate of %3% %4 %5.")
+            .arg(paymentsText(loan.count), money(payment), schedule::rateText(loan.rateThousandths),
+                 repayText(loan.count), money(*amount));
     return success(LoanField::Amount, text, schedule::plainCentsText(*amount));
 }
 

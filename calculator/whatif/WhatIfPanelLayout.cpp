@@ -54,8 +54,8 @@ QGroupBox *WhatIfPanel::createExtrasGroup()
 {
     auto *group = named(new QGroupBox(QStringLiteral("E&xtra payments"), this), "grpExtras",
                         QStringLiteral("Extra payments"));
-    m_perPaymentEdit = named(new QLineEdit(group), "edtExtraPerPayment",
-                             QStringLiteral("Extra per payment"));
+    m_perPaymentEdit =
+        named(new QLineEdit(group), "edtExtraPerPayment", QStringLiteral("Extra per payment"));
     m_perPaymentEdit->setToolTip(
         QStringLiteral("Paid toward the principal with every regular payment"));
     m_perPaymentMessage = messageLabel("lblExtraPerPaymentMessage",
@@ -100,8 +100,8 @@ QGroupBox *WhatIfPanel::createSolveGroup()
 {
     auto *group = named(new QGroupBox(QStringLiteral("&Solve for"), this), "grpSolve",
                         QStringLiteral("Solve for"));
-    m_affordable = named(new QLineEdit(group), "edtAffordablePayment",
-                         QStringLiteral("Payment I can afford"));
+    m_affordable =
+        named(new QLineEdit(group), "edtAffordablePayment", QStringLiteral("Payment I can afford"));
 
     m_unknowns = new QButtonGroup(group);
     const struct {
@@ -119,8 +119,8 @@ QGroupBox *WhatIfPanel::createSolveGroup()
     };
     auto *choices = new QHBoxLayout;
     for (const auto &unknown : unknowns) {
-        auto *radio = named(new QRadioButton(unknown.text, group), unknown.name,
-                            unknown.accessibleName);
+        auto *radio =
+            named(new QRadioButton(unknown.text, group), unknown.name, unknown.accessibleName);
         m_unknowns->addButton(radio, static_cast<int>(unknown.field));
         choices->addWidget(radio);
     }
@@ -131,8 +131,8 @@ QGroupBox *WhatIfPanel::createSolveGroup()
                     QStringLiteral("Solve"));
     m_solve->setAutoDefault(false);
     m_answerLabel = messageLabel("lblSolveAnswer", QStringLiteral("Answer"), group);
-    m_useValues = named(new QPushButton(QStringLiteral("&Use these values"), group),
-                        "btnUseValues", QStringLiteral("Use these values in the main window"));
+    m_useValues = named(new QPushButton(QStringLiteral("&Use these values"), group), "btnUseValues",
+                        QStringLiteral("Use these values in the main window"));
     m_useValues->setAutoDefault(false);
     m_useValues->setEnabled(false);
 

@@ -14,7 +14,10 @@
 #include <memory>
 
 using namespace norvale;
+using calc::LoanField;
 using calc::NumberLocale;
+
+Q_DECLARE_METATYPE(NumberLocale)
 
 class TestCalculatorEvents : public QObject {
     Q_OBJECT
@@ -33,6 +36,11 @@ private slots:
     void leavingAControl_data();
     void leavingAControl();
     void typedAmountTakenByThePass();
+    void applyingAValue_data();
+    void applyingAValue();
+    void applyingTextThatIsNoNumber_data();
+    void applyingTextThatIsNoNumber();
+    void applyingAValueWhosePassFails();
 
     void resetRunsAPassEvenOnDefaults();
     void rateTextThatIsNoNumberResetsNothing();
@@ -227,6 +235,136 @@ void TestCalculatorEvents::typedAmountTakenByThePass()
     QCOMPARE(QApplication::focusWidget(), m_panel->cbFrequency());
     QCOMPARE(shown(m_panel->edtLoan()), QStringLiteral("$200,000.00"));
     QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$1,573.40"));
+}
+
+// --- A value applied from another window -----------------------------------
+
+void TestCalculatorEvents::applyingAValue_data()
+{
+    QTest::addColumn<NumberLocale>("locale");
+    QTest::addColumn<LoanField>("field");
+    QTest::addColumn<QString>("plainText");
+    QTest::addColumn<QString>("fieldText");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<double>("lastLoan");
+    QTest::addColumn<double>("lastTerm");
+    QTest::addColumn<double>("lastInterest");
+
+    // Over the defaults (100,000.00 monthly, 360 payments, 8.750 %); the
+    // payments are the exact level payments rounded to the cent.
+    const NumberLocale us = NumberLocale::unitedStates();
+    const NumberLocale de = NumberLocale::germany();
+    QTest::newRow("a count") << us << LoanField::Count << "361"
+                             << "361"
+                             << "$786.25"
+                             << "30.08 years." << 100000.0 << 361.0 << 8.75;
+    QTest::newRow("a rate with three decimals") << us << LoanField::Rate << "7.125"
+                                                << "7.125"
+                                                << "$673.72"
+                                                << "30.00 years." << 100000.0 << 360.0 << 7.125;
+    QTest::newRow("an amount in cents") << us << LoanField::Amount << "99999.95"
+                                        << "$99,999.95"
+                                        << "$786.70"
+                                        << "30.00 years." << 99999.95 << 360.0 << 8.75;
+    QTest::newRow("an amount where the decimals are commas")
+        << de << LoanField::Amount << "250000.00"
+        << "250.000,00 €"
+        << "1.966,75 €"
+        << "30,00 years." << 250000.0 << 360.0 << 8.75;
+    QTest::newRow("a rate where the decimals are commas")
+        << de << LoanField::Rate << "6.500"
+        << "6,500"
+        << "632,07 €"
+        << "30,00 years." << 100000.0 << 360.0 << 6.5;
+    QTest::newRow("a count where the decimals are commas")
+        << de << LoanField::Count << "240"
+        << "240"
+        << "883,71 €"
+        << "20,00 years." << 100000.0 << 240.0 << 8.75;
+}
+
+void TestCalculatorEvents::applyingAValue()
+{
+    QFETCH(NumberLocale, locale);
+    QFETCH(LoanField, field);
+    QFETCH(QString, plainText);
+    QFETCH(QString, fieldText);
+    QFETCH(QString, payment);
+    QFETCH(QString, term);
+    QFETCH(double, lastLoan);
+    QFETCH(double, lastTerm);
+    QFETCH(double, lastInterest);
+
+    test::RecordingExceptionHandler handler;
+    QWidget window;
+    auto *panel = new CalculatorPanel(&window, locale);
+    QLineEdit *const target = field == LoanField::Amount
+                                  ? static_cast<QLineEdit *>(panel->edtLoan())
+                              : field == LoanField::Count ? panel->edtTerm()
+                                                          : panel->edtInterest();
+
+    QVERIFY(panel->applyValue(field, plainText));
+    QCOMPARE(target->text(), fieldText);
+    // The pass ran over the new value: outputs, term label and last values.
+    QCOMPARE(panel->edtPayment()->text(), payment);
+    QCOMPARE(panel->lblTerm()->text(), term);
+    QCOMPARE(panel->frequencyIndex(), 6);
+    QCOMPARE(panel->lastLoan(), lastLoan);
+    QCOMPARE(panel->lastTerm(), lastTerm);
+    QCOMPARE(panel->lastInterest(), lastInterest);
+    QVERIFY(handler.errors.isEmpty());
+}
+
+void TestCalculatorEvents::applyingTextThatIsNoNumber_data()
+{
+    QTest::addColumn<LoanField>("field");
+    QTest::addColumn<QString>("plainText");
+
+    QTest::newRow("empty amount") << LoanField::Amount << "";
+    QTest::newRow("words for a count") << LoanField::Count << "many";
+    QTest::newRow("infinite rate") << LoanField::Rate << "inf";
+    QTest::newRow("no number rate") << LoanField::Rate << "nan";
+    QTest::newRow("comma decimals are not plain") << LoanField::Rate << "8,750";
+}
+
+void TestCalculatorEvents::applyingTextThatIsNoNumber()
+{
+    QFETCH(LoanField, field);
+    QFETCH(QString, plainText);
+
+    test::RecordingExceptionHandler handler;
+    m_panel->edtPayment()->setValue(1);
+    QVERIFY(!m_panel->applyValue(field, plainText));
+    QCOMPARE(m_panel->edtLoan()->text(), QStringLiteral("$100,000.00"));
+    QCOMPARE(m_panel->edtTerm()->text(), QStringLiteral("360"));
+    QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("8.750"));
+    // No pass ran.
+    QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$1.00"));
+    QCOMPARE(m_panel->lastLoan(), 0.0);
+    QVERIFY(handler.errors.isEmpty());
+}
+
+void TestCalculatorEvents::applyingAValueWhosePassFails()
+{
+    // The error goes where an error after leaving the field goes; nothing
+    // unwinds out of the call.
+    test::RecordingExceptionHandler handler;
+    handler.onError = [this](std::exception_ptr error) {
+        if (CalculatorPanel::isMathError(error))
+            m_panel->recoverFromMathError();
+    };
+    bool applied = false;
+    try {
+        applied = m_panel->applyValue(LoanField::Rate, QStringLiteral("-1300"));
+    } catch (...) {
+        QFAIL("applyValue let an exception out");
+    }
+    QVERIFY(applied);
+    QCOMPARE(handler.messages, QStringList{"Invalid floating point operation"});
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_panel->lastInterest(), -1300.0);
+    QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("8.750"));
 }
 
 // --- Reset and recovery -----------------------------------------------------
