@@ -80,6 +80,7 @@ void OneOffExtrasEditor::createControls()
     m_message->setAccessibleName(QStringLiteral("One-off extras message"));
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_message->setFocusPolicy(Qt::NoFocus);
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -120,7 +121,8 @@ void OneOffExtrasEditor::setPaymentCount(qint64 count)
     if (count == m_count)
         return;
     m_count = count;
-    refreshTable(m_table->currentRow());
+    // Only the rows' look changes; whatever is in the fields stays.
+    refreshTable(m_table->selectedItems().isEmpty() ? -1 : m_table->currentRow(), false);
     showRowsBeyondLoan();
 }
 
@@ -160,7 +162,7 @@ std::optional<OneOffExtra> OneOffExtrasEditor::readEntry()
     return OneOffExtra{*number, *amount};
 }
 
-void OneOffExtrasEditor::insertSorted(const OneOffExtra &extra)
+qsizetype OneOffExtrasEditor::insertSorted(const OneOffExtra &extra)
 {
     // After any row on the same payment: rows keep the order they came in.
     const auto at = std::upper_bound(
@@ -168,7 +170,7 @@ void OneOffExtrasEditor::insertSorted(const OneOffExtra &extra)
         [](qint64 number, const OneOffExtra &row) { return number < row.paymentNumber; });
     const qsizetype index = at - m_rows.begin();
     m_rows.insert(index, extra);
-    refreshTable(index);
+    return index;
 }
 
 void OneOffExtrasEditor::addEntry()
@@ -176,7 +178,10 @@ void OneOffExtrasEditor::addEntry()
     const std::optional<OneOffExtra> extra = readEntry();
     if (!extra)
         return;
-    insertSorted(*extra);
+    const qsizetype index = insertSorted(*extra);
+    // Nothing selected: the fields stay empty for the next one.
+    refreshTable(-1);
+    m_table->scrollToItem(m_table->item(static_cast<int>(index), 0));
     m_number->clear();
     m_amount->clear();
     m_number->setFocus(Qt::OtherFocusReason);
@@ -193,7 +198,7 @@ void OneOffExtrasEditor::changeSelected()
     if (!extra)
         return;
     m_rows.removeAt(row);
-    insertSorted(*extra);
+    refreshTable(insertSorted(*extra));
     showRowsBeyondLoan();
     emit changed();
 }
@@ -218,8 +223,9 @@ void OneOffExtrasEditor::showSelected()
     m_amount->setText(typedMoneyText(m_rows[row].amount, m_locale));
 }
 
-void OneOffExtrasEditor::refreshTable(qsizetype selectRow)
+void OneOffExtrasEditor::refreshTable(qsizetype selectRow, bool fillFields)
 {
+    // Built quietly, then the fields and buttons follow the selection once.
     const QSignalBlocker quiet(m_table);
     m_table->setRowCount(static_cast<int>(m_rows.size()));
     for (int row = 0; row < m_rows.size(); ++row) {
@@ -239,10 +245,14 @@ void OneOffExtrasEditor::refreshTable(qsizetype selectRow)
         m_table->setItem(row, 0, number);
         m_table->setItem(row, 1, amount);
     }
-    if (selectRow >= 0 && selectRow < m_rows.size())
+    if (selectRow >= 0 && selectRow < m_rows.size()) {
         m_table->selectRow(static_cast<int>(selectRow));
-    else
+        if (fillFields)
+            showSelected();
+    } else {
+        m_table->setCurrentItem(nullptr);
         m_table->clearSelection();
+    }
     updateButtons();
 }
 

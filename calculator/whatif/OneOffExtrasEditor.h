@@ -48,8 +48,11 @@ private:
     void showSelected();
     // The two fields as an extra, or nothing after saying why in the message line.
     std::optional<schedule::OneOffExtra> readEntry();
-    void insertSorted(const schedule::OneOffExtra &extra);
-    void refreshTable(qsizetype selectRow);
+    // Where the row went.
+    qsizetype insertSorted(const schedule::OneOffExtra &extra);
+    // Rebuilds the rows, selecting selectRow (none when out of range) and,
+    // with fillFields, showing it in the fields.
+    void refreshTable(qsizetype selectRow, bool fillFields = true);
     void showRowsBeyondLoan();
     void updateButtons();
     QString moneyText(schedule::Cents cents) const;

@@ -33,7 +33,9 @@ QLabel *messageLabel(const char *name, const QString &accessibleName, QWidget *p
 {
     auto *label = named(new QLabel(parent), name, accessibleName);
     label->setWordWrap(true);
+    // Its text can be selected and copied; the keyboard passes it by.
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setFocusPolicy(Qt::NoFocus);
     return label;
 }
 
