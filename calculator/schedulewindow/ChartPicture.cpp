@@ -1,0 +1,354 @@
+#include "calculator/schedulewindow/ChartPicture.h"
+
+#include "calculator/schedulewindow/ChartTicks.h"
+#include "calculator/schedulewindow/ScheduleFormat.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace norvale::schedulewindow {
+
+using schedule::Cents;
+using schedule::Schedule;
+
+namespace {
+
+constexpr int tickLength = 4;
+constexpr int gap = 6;
+constexpr int maxYTicks = 5;
+
+// Tick labels in whole currency units: amounts of a chart are large.
+QString tickText(double units, const calc::NumberLocale &locale)
+{
+    return wholeMoneyText(std::llround(units), locale);
+}
+
+struct ValueRange {
+    Cents low = 0;
+    Cents high = 0;
+};
+
+ValueRange rangeOf(const Schedule &schedule)
+{
+    ValueRange range{0, schedule.loan().amount};
+    const qsizetype rows = schedule.rowCount();
+    for (qsizetype index = 0; index < rows; ++index) {
+        const schedule::ScheduleRow row = schedule.row(index);
+        range.low = std::min({range.low, row.balance, row.cumulativeInterest});
+        range.high = std::max({range.high, row.balance, row.cumulativeInterest});
+    }
+    return range;
+}
+
+} // namespace
+
+struct ChartPicture::Scale {
+    QRect plot;
+    qsizetype lastPoint = 0;
+    AxisTicks x;
+    AxisTicks y;
+
+    double xOf(qsizetype point) const
+    {
+        if (x.high <= x.low)
+            return plot.left();
+        return plot.left() + (static_cast<double>(point) - x.low) / (x.high - x.low) * plot.width();
+    }
+    double yOf(Cents cents) const
+    {
+        const double units = static_cast<double>(cents) / 100.0;
+        return plot.bottom() - (units - y.low) / (y.high - y.low) * plot.height();
+    }
+};
+
+void ChartPicture::setData(ChartData data)
+{
+    m_data = std::move(data);
+    m_envelopes = {};
+    m_yRange = {};
+    if (isEmpty())
+        return;
+    ValueRange range = rangeOf(*m_data.schedule);
+    if (showsWithoutExtras()) {
+        const ValueRange other = rangeOf(*m_data.withoutExtras);
+        range = {std::min(range.low, other.low), std::max(range.high, other.high)};
+    }
+    m_yRange = {range.low, range.high};
+}
+
+bool ChartPicture::isEmpty() const
+{
+    return !m_data.schedule || !m_data.schedule->isValid() || m_data.schedule->rowCount() == 0;
+}
+
+bool ChartPicture::showsWithoutExtras() const
+{
+    return m_data.schedule && m_data.schedule->hasExtras() && m_data.withoutExtras &&
+           m_data.withoutExtras->isValid();
+}
+
+qsizetype ChartPicture::axisPoints() const
+{
+    if (isEmpty())
+        return 0;
+    qsizetype points = pointCount(*m_data.schedule);
+    if (showsWithoutExtras())
+        points = std::max(points, pointCount(*m_data.withoutExtras));
+    return points;
+}
+
+QRect ChartPicture::plotRect(const QRect &area, const QFont &font) const
+{
+    const QFontMetrics metrics(font);
+    const AxisTicks y = niceTicks(static_cast<double>(m_yRange.first) / 100.0,
+                                  static_cast<double>(m_yRange.second) / 100.0, maxYTicks, true);
+    int labelWidth = 0;
+    for (const double value : y.values)
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(tickText(value, m_data.locale)));
+    const int line = metrics.height();
+    // Legend on top, tick labels on the left, tick labels and axis title below.
+    return area.adjusted(labelWidth + tickLength + gap, line + 2 * gap, -gap - line / 2,
+                         -(2 * line + tickLength + gap));
+}
+
+const ChartPicture::Envelopes &ChartPicture::envelopesFor(int plotWidth)
+{
+    if (m_envelopes.columns == plotWidth)
+        return m_envelopes;
+    m_envelopes = {};
+    m_envelopes.columns = plotWidth;
+    const qsizetype axis = std::max<qsizetype>(axisPoints() - 1, 1);
+    // A series shorter than the axis gets the columns of its own share.
+    const auto columnsOf = [&](const Schedule &schedule) {
+        return static_cast<int>((pointCount(schedule) - 1) * plotWidth / axis) + 1;
+    };
+    const Schedule &schedule = *m_data.schedule;
+    m_envelopes.balance = seriesEnvelope(schedule, ChartSeries::Balance, columnsOf(schedule));
+    m_envelopes.interest =
+        seriesEnvelope(schedule, ChartSeries::CumulativeInterest, columnsOf(schedule));
+    if (showsWithoutExtras())
+        m_envelopes.withoutExtras = seriesEnvelope(*m_data.withoutExtras, ChartSeries::Balance,
+                                                   columnsOf(*m_data.withoutExtras));
+    return m_envelopes;
+}
+
+ChartPicture::Scale ChartPicture::scaleFor(const QRect &plot)
+{
+    Scale scale;
+    scale.plot = plot;
+    scale.lastPoint = axisPoints() - 1;
+    const int maxXTicks = std::clamp(plot.width() / 70, 1, 10);
+    scale.x = niceTicks(0, static_cast<double>(std::max<qsizetype>(scale.lastPoint, 1)), maxXTicks,
+                        true);
+    // The axis ends at the last payment, not at the next round number.
+    scale.x.high = static_cast<double>(std::max<qsizetype>(scale.lastPoint, 1));
+    while (!scale.x.values.isEmpty() && scale.x.values.last() > scale.x.high)
+        scale.x.values.removeLast();
+    scale.y = niceTicks(static_cast<double>(m_yRange.first) / 100.0,
+                        static_cast<double>(m_yRange.second) / 100.0, maxYTicks, true);
+    return scale;
+}
+
+void ChartPicture::paint(QPainter &painter, const QRect &area, const QFont &font,
+                         std::optional<qsizetype> markedPoint)
+{
+    painter.save();
+    painter.setFont(font);
+    painter.fillRect(area, Qt::white);
+    if (isEmpty()) {
+        painter.restore();
+        return;
+    }
+    const QRect plot = plotRect(area, font);
+    if (plot.width() < 2 || plot.height() < 2) {
+        painter.restore();
+        return;
+    }
+    const Scale scale = scaleFor(plot);
+    paintAxes(painter, plot, scale);
+
+    const Envelopes &envelopes = envelopesFor(plot.width());
+    const auto drawSeries = [&](const QList<EnvelopeColumn> &envelope, QPen pen) {
+        QPainterPath path;
+        bool started = false;
+        const auto to = [&](qsizetype point, Cents value) {
+            const QPointF vertex(scale.xOf(point), scale.yOf(value));
+            if (started) {
+                path.lineTo(vertex);
+            } else {
+                path.moveTo(vertex);
+                started = true;
+            }
+        };
+        for (const EnvelopeColumn &column : envelope) {
+            to(column.firstPoint, column.first);
+            if (column.low != column.high) {
+                to(column.firstPoint, column.low);
+                to(column.firstPoint, column.high);
+            }
+            if (column.lastPoint != column.firstPoint)
+                to(column.lastPoint, column.last);
+        }
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+    };
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setClipRect(plot.adjusted(-1, -2, 2, 2));
+    if (showsWithoutExtras()) {
+        QPen dashed(withoutExtrasColour, 1.5, Qt::DashLine);
+        drawSeries(envelopes.withoutExtras, dashed);
+    }
+    drawSeries(envelopes.interest, QPen(interestColour, 2));
+    drawSeries(envelopes.balance, QPen(balanceColour, 2));
+    painter.setClipping(false);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    paintLegend(painter, area);
+    if (markedPoint)
+        paintMarker(painter, plot, scale, std::clamp<qsizetype>(*markedPoint, 0, scale.lastPoint));
+    painter.restore();
+}
+
+void ChartPicture::paintAxes(QPainter &painter, const QRect &plot, const Scale &scale) const
+{
+    const QFontMetrics metrics(painter.font());
+    const QColor grid(0xe2, 0xe2, 0xe2);
+    const QColor ink(0x40, 0x40, 0x40);
+    for (const double value : scale.y.values) {
+        const int y = static_cast<int>(std::lround(scale.yOf(std::llround(value * 100))));
+        painter.setPen(grid);
+        painter.drawLine(plot.left(), y, plot.right(), y);
+        painter.setPen(ink);
+        painter.drawLine(plot.left() - tickLength, y, plot.left(), y);
+        const QString text = tickText(value, m_data.locale);
+        painter.drawText(QRect(0, y - metrics.height() / 2, plot.left() - tickLength - 2,
+                               metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, text);
+    }
+    for (const double value : scale.x.values) {
+        const int x = static_cast<int>(std::lround(scale.xOf(static_cast<qsizetype>(value))));
+        painter.setPen(grid);
+        painter.drawLine(x, plot.top(), x, plot.bottom());
+        painter.setPen(ink);
+        painter.drawLine(x, plot.bottom(), x, plot.bottom() + tickLength);
+        const QString text = groupedNumber(std::llround(value), m_data.locale);
+        const int width = metrics.horizontalAdvance(text);
+        painter.drawText(x - width / 2, plot.bottom() + tickLength + metrics.ascent() + 1, text);
+    }
+    painter.setPen(ink);
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    painter.drawLine(plot.bottomLeft(), plot.topLeft());
+    const QString title = QStringLiteral("Payment number");
+    painter.drawText(QRect(plot.left(), plot.bottom() + tickLength + metrics.height(), plot.width(),
+                           metrics.height() + 2),
+                     Qt::AlignHCenter | Qt::AlignTop, title);
+}
+
+void ChartPicture::paintLegend(QPainter &painter, const QRect &area) const
+{
+    const QFontMetrics metrics(painter.font());
+    struct Entry {
+        QString text;
+        QPen pen;
+    };
+    QList<Entry> entries{{QStringLiteral("Balance"), QPen(balanceColour, 2)},
+                         {QStringLiteral("Cumulative interest"), QPen(interestColour, 2)}};
+    if (showsWithoutExtras())
+        entries.append({QStringLiteral("Balance without extras"),
+                        QPen(withoutExtrasColour, 1.5, Qt::DashLine)});
+    constexpr int swatch = 22;
+    int x = area.left() + gap;
+    const int y = area.top() + gap + metrics.height() / 2;
+    for (const Entry &entry : entries) {
+        painter.setPen(entry.pen);
+        painter.drawLine(x, y, x + swatch, y);
+        x += swatch + 4;
+        painter.setPen(QColor(0x20, 0x20, 0x20));
+        painter.drawText(x, area.top() + gap + metrics.ascent(), entry.text);
+        x += metrics.horizontalAdvance(entry.text) + 3 * gap;
+    }
+}
+
+void ChartPicture::paintMarker(QPainter &painter, const QRect &plot, const Scale &scale,
+                               qsizetype point) const
+{
+    const QFontMetrics metrics(painter.font());
+    const int x = static_cast<int>(std::lround(scale.xOf(point)));
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DotLine));
+    painter.drawLine(x, plot.top(), x, plot.bottom());
+    const auto dot = [&](const Schedule &schedule, ChartSeries series, const QColor &colour) {
+        if (point >= pointCount(schedule))
+            return;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawEllipse(QPointF(x, scale.yOf(seriesValue(schedule, series, point))), 3, 3);
+    };
+    dot(*m_data.schedule, ChartSeries::Balance, balanceColour);
+    dot(*m_data.schedule, ChartSeries::CumulativeInterest, interestColour);
+    if (showsWithoutExtras())
+        dot(*m_data.withoutExtras, ChartSeries::Balance, withoutExtrasColour);
+
+    // The read-out sits on the side of the marker with more room.
+    const QStringList lines = readout(point).split(u'\n');
+    int width = 0;
+    for (const QString &line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    const QSize box(width + 2 * gap, static_cast<int>(lines.size()) * metrics.height() + gap);
+    const int left = x - plot.left() > plot.right() - x ? x - box.width() - gap : x + gap;
+    const QRect rect(QPoint(std::max(plot.left(), left), plot.top() + gap), box);
+    painter.setPen(QColor(0xa0, 0xa0, 0xa0));
+    painter.setBrush(QColor(255, 255, 240, 235));
+    painter.drawRect(rect);
+    painter.setPen(QColor(0x20, 0x20, 0x20));
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        painter.drawText(rect.left() + gap,
+                         rect.top() + gap / 2 + static_cast<int>(k) * metrics.height() +
+                             metrics.ascent(),
+                         lines[k]);
+    painter.setBrush(Qt::NoBrush);
+}
+
+std::optional<qsizetype> ChartPicture::pointAt(int x, const QRect &area, const QFont &font) const
+{
+    if (isEmpty())
+        return std::nullopt;
+    const QRect plot = plotRect(area, font);
+    const qsizetype last = axisPoints() - 1;
+    if (plot.width() <= 0 || last <= 0)
+        return 0;
+    const double share = static_cast<double>(x - plot.left()) / plot.width();
+    return std::clamp<qsizetype>(std::llround(share * static_cast<double>(last)), 0, last);
+}
+
+QString ChartPicture::readout(qsizetype point) const
+{
+    if (isEmpty())
+        return QString();
+    const calc::NumberLocale &locale = m_data.locale;
+    QStringList lines;
+    QString heading = point == 0 ? QStringLiteral("Before the first payment")
+                                 : QStringLiteral("Payment %1").arg(groupedNumber(point, locale));
+    if (point > 0 && m_data.dates.hasDates())
+        heading += QStringLiteral(" (%1)").arg(shortDateText(m_data.dates.dateOf(point)));
+    lines << heading;
+    const Schedule &schedule = *m_data.schedule;
+    if (point < pointCount(schedule)) {
+        lines << QStringLiteral("Balance: ") +
+                     moneyText(seriesValue(schedule, ChartSeries::Balance, point), locale);
+        lines << QStringLiteral("Cumulative interest: ") +
+                     moneyText(seriesValue(schedule, ChartSeries::CumulativeInterest, point), locale);
+    } else {
+        lines << QStringLiteral("Paid off with the extras");
+    }
+    if (showsWithoutExtras() && point < pointCount(*m_data.withoutExtras))
+        lines << QStringLiteral("Balance without extras: ") +
+                     moneyText(seriesValue(*m_data.withoutExtras, ChartSeries::Balance, point),
+                               locale);
+    return lines.join(u'\n');
+}
+
+} // namespace norvale::schedulewindow

@@ -1,0 +1,81 @@
+// The schedule chart as a picture any painter can draw: the balance and
+// the cumulative interest over the periods (and, with extras, the balance
+// without them as a dashed line), axes with tick labels, a legend and an
+// optional marker for one period. The window's chart widget and the
+// printed page both draw through it. No widgets here.
+#pragma once
+
+#include "calculator/core/NumberLocale.h"
+#include "calculator/schedule/PaymentDates.h"
+#include "calculator/schedule/Schedule.h"
+#include "calculator/schedulewindow/ChartEnvelope.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+class QPainter;
+
+namespace norvale::schedulewindow {
+
+struct ChartData {
+    std::shared_ptr<const schedule::Schedule> schedule;
+    // The same loan without extras; drawn dashed when the schedule has extras.
+    std::shared_ptr<const schedule::Schedule> withoutExtras;
+    schedule::PaymentDates dates;
+    calc::NumberLocale locale;
+};
+
+class ChartPicture {
+public:
+    static inline const QColor balanceColour{0x1f, 0x5f, 0xa8};
+    static inline const QColor interestColour{0xc0, 0x54, 0x1a};
+    static inline const QColor withoutExtrasColour{0x6a, 0x7f, 0x96};
+
+    void setData(ChartData data);
+    const ChartData &data() const { return m_data; }
+    bool isEmpty() const;
+
+    // Draws into area with font; marks point when given.
+    void paint(QPainter &painter, const QRect &area, const QFont &font,
+               std::optional<qsizetype> markedPoint = std::nullopt);
+
+    // The plot inside area, without axes and legend.
+    QRect plotRect(const QRect &area, const QFont &font) const;
+    // The point nearest to x (in area's coordinates); empty without data.
+    std::optional<qsizetype> pointAt(int x, const QRect &area, const QFont &font) const;
+    // What the read-out shows for a point: the payment (and date), the
+    // balance, the cumulative interest and, with extras, the balance
+    // without them.
+    QString readout(qsizetype point) const;
+    // Points the x axis spans (the longer of the two schedules).
+    qsizetype axisPoints() const;
+
+private:
+    struct Scale;
+    struct Envelopes {
+        int columns = -1;
+        QList<EnvelopeColumn> balance;
+        QList<EnvelopeColumn> interest;
+        QList<EnvelopeColumn> withoutExtras;
+    };
+    bool showsWithoutExtras() const;
+    const Envelopes &envelopesFor(int plotWidth);
+    Scale scaleFor(const QRect &plot);
+    void paintAxes(QPainter &painter, const QRect &plot, const Scale &scale) const;
+    void paintLegend(QPainter &painter, const QRect &area) const;
+    void paintMarker(QPainter &painter, const QRect &plot, const Scale &scale, qsizetype point) const;
+
+    ChartData m_data;
+    Envelopes m_envelopes;
+    // Lowest and highest value of all series, in cents.
+    std::pair<schedule::Cents, schedule::Cents> m_yRange{0, 0};
+};
+
+} // namespace norvale::schedulewindow

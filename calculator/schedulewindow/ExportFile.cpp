@@ -1,0 +1,30 @@
+#include "calculator/schedulewindow/ExportFile.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace norvale::schedulewindow {
+
+bool writeExportFile(const QString &path, const std::function<bool(QIODevice &)> &writer,
+                     QString *error)
+{
+    const auto fail = [&](const QString &what) {
+        if (error)
+            *error = QStringLiteral("The schedule could not be saved as\n%1\n\n%2")
+                         .arg(QDir::toNativeSeparators(path), what);
+        return false;
+    };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (!writer(file)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(reason.isEmpty() ? QStringLiteral("Writing the file failed.") : reason);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+} // namespace norvale::schedulewindow

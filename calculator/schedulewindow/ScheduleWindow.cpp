@@ -1,0 +1,258 @@
+#include "calculator/schedulewindow/ScheduleWindow.h"
+
+#include "calculator/schedule/ScheduleText.h"
+#include "calculator/schedulewindow/ScheduleChart.h"
+#include "calculator/schedulewindow/ScheduleExport.h"
+#include "calculator/schedulewindow/ScheduleFormat.h"
+#include "calculator/schedulewindow/ScheduleSummaryText.h"
+#include "calculator/schedulewindow/ScheduleTableModel.h"
+#include "calculator/schedulewindow/ScheduleTableView.h"
+
+#include "platform/Application.h"
+#include "platform/Desktop.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+
+namespace norvale::schedulewindow {
+
+using namespace norvale::schedule;
+
+namespace {
+
+bool runPrintDialog(QPrinter &printer, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+ScheduleWindow::ScheduleWindow(calc::NumberLocale locale, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_locale(std::move(locale)), m_printDialog(runPrintDialog)
+{
+    setObjectName(QStringLiteral("frmSchedule"));
+    setWindowTitle(scheduleTitle);
+    setAccessibleName(scheduleTitle);
+    setWindowModality(Qt::NonModal);
+    createWidgets();
+    resize(initialSize);
+    presentMessage(QStringLiteral("No calculation yet: the schedule follows the main window's "
+                                  "next calculation."));
+}
+
+ScheduleWindow::~ScheduleWindow() = default;
+
+void ScheduleWindow::guarded(const std::function<void()> &action)
+{
+    // Nothing unwinds through Qt: what escapes goes to the application's hook.
+    try {
+        action();
+    } catch (...) {
+        reportUncaught(this, std::current_exception());
+    }
+}
+
+MoneyFormatter ScheduleWindow::moneyFormatter() const
+{
+    return schedulewindow::moneyFormatter(m_locale);
+}
+
+void ScheduleWindow::showOver(QWidget *owner)
+{
+    if (!m_placed && owner) {
+        const QRect over = owner->frameGeometry();
+        QRect placed(QPoint(), frameGeometry().size());
+        placed.moveCenter(over.center());
+        if (const QScreen *screen = owner->screen()) {
+            const QRect room = screen->availableGeometry();
+            placed.moveLeft(std::clamp(placed.left(), room.left(),
+                                       std::max(room.left(), room.right() - placed.width())));
+            placed.moveTop(std::clamp(placed.top(), room.top(),
+                                      std::max(room.top(), room.bottom() - placed.height())));
+        }
+        move(placed.topLeft());
+    }
+    m_placed = true;
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void ScheduleWindow::setLoan(const LoanInputs &inputs)
+{
+    m_inputs = inputs;
+    m_hasLoan = true;
+    m_stale = true;
+    emit loanChanged(m_inputs);
+    refreshWhenVisible();
+}
+
+void ScheduleWindow::setExtras(const ExtraPayments &extras)
+{
+    if (extras == m_extras)
+        return;
+    m_extras = extras;
+    m_stale = true;
+    refreshWhenVisible();
+}
+
+void ScheduleWindow::setFirstPaymentDate(QDate date)
+{
+    if (date == m_firstPayment || (!date.isValid() && !m_firstPayment.isValid()))
+        return;
+    m_firstPayment = date.isValid() ? date : QDate();
+    m_stale = true;
+    refreshWhenVisible();
+}
+
+void ScheduleWindow::showEvent(QShowEvent *event)
+{
+    if (m_stale)
+        guarded([this] { refresh(); });
+    QWidget::showEvent(event);
+}
+
+void ScheduleWindow::refreshWhenVisible()
+{
+    // A closed window only notes the change; it rebuilds when shown again.
+    if (isVisible())
+        guarded([this] { refresh(); });
+}
+
+void ScheduleWindow::refresh()
+{
+    m_stale = false;
+    if (!m_hasLoan)
+        return;
+    const Result<Loan> loan = loanFromInputs(m_inputs);
+    if (!loan) {
+        m_schedule.reset();
+        m_withoutExtras.reset();
+        presentMessage(loan.message());
+        return;
+    }
+    // The schedule without extras is kept while only the extras change.
+    if (!m_withoutExtras || m_withoutExtras->loan() != *loan)
+        m_withoutExtras = std::make_shared<const Schedule>(buildSchedule(*loan));
+    if (m_extras.isEmpty())
+        m_schedule = m_withoutExtras;
+    else if (!m_schedule || m_schedule->loan() != *loan || m_schedule->extras() != m_extras)
+        m_schedule = std::make_shared<const Schedule>(buildSchedule(*loan, m_extras));
+    m_dates = PaymentDates(m_firstPayment, loan->frequency);
+    present();
+}
+
+void ScheduleWindow::present()
+{
+    if (!m_schedule->isValid()) {
+        presentMessage(m_schedule->errorMessage());
+        return;
+    }
+    m_model->setSchedule(m_schedule, m_dates);
+    m_table->fitColumns();
+    m_chart->setData({m_schedule, m_withoutExtras, m_dates, m_locale});
+    m_summary->setText(joinedItems(summaryItems(*m_schedule, *m_withoutExtras, m_dates, m_locale),
+                                   QStringLiteral("   ")));
+    const QStringList warnings = m_schedule->warningMessages(moneyFormatter());
+    m_warnings->setText(warnings.join(u'\n'));
+    m_warnings->setVisible(!warnings.isEmpty());
+    const QStringList remarks = notes();
+    m_notes->setText(remarks.join(u'\n'));
+    m_notes->setVisible(!remarks.isEmpty());
+    m_summary->show();
+    m_pages->setCurrentWidget(m_tableAndChart);
+    for (QPushButton *button : {m_export, m_print, m_copy})
+        button->setEnabled(true);
+    emit scheduleChanged();
+}
+
+void ScheduleWindow::presentMessage(const QString &text)
+{
+    m_model->setSchedule(nullptr, {});
+    m_chart->setData({});
+    m_message->setText(text);
+    m_summary->clear();
+    m_summary->hide();
+    m_warnings->hide();
+    m_notes->hide();
+    m_pages->setCurrentWidget(m_message);
+    for (QPushButton *button : {m_export, m_print, m_copy})
+        button->setEnabled(false);
+    emit scheduleChanged();
+}
+
+QString ScheduleWindow::message() const
+{
+    return m_pages->currentWidget() == m_message ? m_message->text() : QString();
+}
+
+QStringList ScheduleWindow::notes() const
+{
+    QStringList remarks;
+    if (m_firstPayment.isValid() && !m_dates.hasDates())
+        remarks << PaymentDates::noCalendarReason(m_schedule->loan().frequency);
+    return remarks;
+}
+
+ScheduleReport ScheduleWindow::report() const
+{
+    return {m_schedule, m_withoutExtras, m_dates, m_locale, notes()};
+}
+
+void ScheduleWindow::setPrintDialogRunner(PrintDialogRunner runner)
+{
+    m_printDialog = runner ? std::move(runner) : PrintDialogRunner(runPrintDialog);
+}
+
+void ScheduleWindow::exportSchedule()
+{
+    if (!m_schedule || !m_schedule->isValid())
+        return;
+    SaveDialogRequest request;
+    request.filters = exportFilters();
+    request.proposedFileName = QStringLiteral("Amortization schedule.csv");
+    const SaveDialogResult answer = desktop().runSaveDialog(request);
+    if (!answer.accepted || answer.fileName.isEmpty())
+        return;
+    QString error;
+    if (!schedulewindow::exportSchedule(report(), exportTargetFor(answer.fileName, answer.selectedFilter),
+                                        &error))
+        showMessage(error, scheduleTitle, MessageIcon::Error);
+}
+
+void ScheduleWindow::printSchedule()
+{
+    if (!m_schedule || !m_schedule->isValid())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(scheduleTitle);
+    if (!m_printDialog(printer, this))
+        return;
+    if (!paintScheduleDocument(printer, report()))
+        showMessage(QStringLiteral("The schedule could not be printed on %1.")
+                        .arg(printer.printerName().isEmpty() ? printer.outputFileName()
+                                                             : printer.printerName()),
+                    scheduleTitle, MessageIcon::Error);
+}
+
+void ScheduleWindow::copyRows()
+{
+    if (!m_schedule || !m_schedule->isValid())
+        return;
+    const QString text = scheduleTabText(*m_schedule, m_model->columns(), m_dates,
+                                         m_model->cellFormat(), m_table->selectedSpans());
+    QGuiApplication::clipboard()->setText(text);
+}
+
+} // namespace norvale::schedulewindow

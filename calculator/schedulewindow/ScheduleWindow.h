@@ -1,0 +1,136 @@
+// The amortization schedule window: a summary line, the warnings in words,
+// the table of payments and the chart, built from the main window's last
+// successful calculation pass and following every later one. Extras and a
+// first payment date come from the what-if panel, which sits in the
+// window's what-if area. Modeless, built on first use.
+#pragma once
+
+#include "calculator/core/NumberLocale.h"
+#include "calculator/schedule/ExtraPayments.h"
+#include "calculator/schedule/Loan.h"
+#include "calculator/schedule/PaymentDates.h"
+#include "calculator/schedule/Schedule.h"
+#include "calculator/schedulewindow/ScheduleDocument.h"
+
+#include <QDate>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QHBoxLayout;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QSplitter;
+class QStackedWidget;
+
+namespace norvale::schedulewindow {
+
+class ScheduleChart;
+class ScheduleTableModel;
+class ScheduleTableView;
+
+class ScheduleWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QSize initialSize{760, 520};
+
+    explicit ScheduleWindow(calc::NumberLocale locale = calc::NumberLocale::fromSystem(),
+                            QWidget *parent = nullptr);
+    ~ScheduleWindow() override;
+
+    // Shows the window, centred over owner the first time; when it is
+    // already open, brings it to the front.
+    void showOver(QWidget *owner);
+
+    // --- What the what-if panel reads -------------------------------------
+    bool hasLoan() const { return m_hasLoan; }
+    const schedule::LoanInputs &loanInputs() const { return m_inputs; }
+    const schedule::ExtraPayments &extras() const { return m_extras; }
+    QDate firstPaymentDate() const { return m_firstPayment; }
+    // The schedule shown (with the extras) and the same loan without them;
+    // null while there is none (no loan yet, or inputs that give no table).
+    std::shared_ptr<const schedule::Schedule> schedule() const { return m_schedule; }
+    std::shared_ptr<const schedule::Schedule> scheduleWithoutExtras() const { return m_withoutExtras; }
+    const calc::NumberLocale &numberLocale() const { return m_locale; }
+    // Amounts as the window writes them.
+    schedule::MoneyFormatter moneyFormatter() const;
+
+    // The place for the what-if panel: empty and hidden until a panel is
+    // put there; the window takes ownership of it.
+    QWidget *whatIfArea() const { return m_whatIfArea; }
+    void setWhatIfPanel(QWidget *panel);
+
+    // The print dialog, replaceable so that tests never wait on it: gets
+    // the printer to set up, returns whether to print.
+    using PrintDialogRunner = std::function<bool(QPrinter &printer, QWidget *parent)>;
+    void setPrintDialogRunner(PrintDialogRunner runner);
+
+    // The message shown instead of the table; empty while a table is shown.
+    QString message() const;
+    ScheduleTableView *table() const { return m_table; }
+    ScheduleChart *chart() const { return m_chart; }
+
+public slots:
+    // The main window's last successful pass.
+    void setLoan(const norvale::schedule::LoanInputs &inputs);
+    // Extras keep the schedule without them: only the one with them is rebuilt.
+    void setExtras(const norvale::schedule::ExtraPayments &extras);
+    // An invalid date means none: the table shows period numbers only.
+    void setFirstPaymentDate(QDate date);
+
+    void exportSchedule();
+    void printSchedule();
+    // The selected rows, or all of them, as tab-separated text with a header.
+    void copyRows();
+
+signals:
+    // After every change of what the window shows.
+    void scheduleChanged();
+    void loanChanged(const norvale::schedule::LoanInputs &inputs);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createWidgets();
+    void createButtons(QWidget *parent, QHBoxLayout *row);
+    void refreshWhenVisible();
+    void refresh();
+    void present();
+    void presentMessage(const QString &text);
+    QStringList notes() const;
+    ScheduleReport report() const;
+    // Runs action; what it throws goes to the application's exception hook.
+    void guarded(const std::function<void()> &action);
+
+    calc::NumberLocale m_locale;
+    bool m_hasLoan = false;
+    schedule::LoanInputs m_inputs;
+    schedule::ExtraPayments m_extras;
+    QDate m_firstPayment;
+    schedule::PaymentDates m_dates;
+    std::shared_ptr<const schedule::Schedule> m_schedule;
+    std::shared_ptr<const schedule::Schedule> m_withoutExtras;
+    bool m_stale = true;
+    bool m_placed = false;
+    PrintDialogRunner m_printDialog;
+
+    QLabel *m_summary = nullptr;
+    QLabel *m_warnings = nullptr;
+    QLabel *m_notes = nullptr;
+    QLabel *m_message = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    QSplitter *m_tableAndChart = nullptr;
+    QSplitter *m_sides = nullptr;
+    ScheduleTableModel *m_model = nullptr;
+    ScheduleTableView *m_table = nullptr;
+    ScheduleChart *m_chart = nullptr;
+    QWidget *m_whatIfArea = nullptr;
+    QPushButton *m_export = nullptr;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_copy = nullptr;
+};
+
+} // namespace norvale::schedulewindow
