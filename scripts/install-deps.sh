@@ -14,6 +14,8 @@ packages=(
   dpkg-dev file lintian desktop-file-utils appstream
   # resources/take-screenshot.sh captures the window with ImageMagick's import
   imagemagick
+  # reads the text of exported PDF files back
+  poppler-utils
 )
 if [[ "${NORVALE_WITH_BENCH:-0}" == 1 ]]; then
   packages+=(libbenchmark-dev nginx-light curl hyperfine time)

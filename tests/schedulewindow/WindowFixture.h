@@ -1,0 +1,36 @@
+// A schedule window with United States number forms and the scripted
+// desktop, shown offscreen.
+#pragma once
+
+#include "FakeDesktop.h"
+#include "calculator/schedulewindow/ScheduleWindow.h"
+
+#include <QTest>
+
+namespace norvale::test {
+
+struct WindowFixture {
+    FakeDesktop desktop;
+    schedulewindow::ScheduleWindow window{calc::NumberLocale::unitedStates()};
+
+    schedulewindow::ScheduleWindow &shown(const schedule::LoanInputs &inputs)
+    {
+        window.setLoan(inputs);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("schedule window was not exposed");
+        return window;
+    }
+};
+
+// The main window's inputs: amount, frequency index, count, rate.
+inline schedule::LoanInputs loanOf(double amount, int frequency, int count, double rate)
+{
+    return {amount, frequency, count, rate};
+}
+
+constexpr int monthly = 6;
+constexpr int daily365 = 1;
+constexpr int daily360 = 2;
+
+} // namespace norvale::test

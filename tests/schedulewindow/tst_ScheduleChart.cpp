@@ -1,0 +1,104 @@
+// The chart's pure parts: tick steps a reader takes in, and the reduction
+// of a long schedule to the lowest and highest value of each pixel column.
+#include "calculator/schedulewindow/ChartEnvelope.h"
+#include "calculator/schedulewindow/ChartTicks.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+using namespace norvale::schedule;
+using namespace norvale::schedulewindow;
+
+Q_DECLARE_METATYPE(norvale::schedule::Loan)
+
+class TestScheduleChart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void niceTicks_data()
+    {
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<int>("maxTicks");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QList<double>>("expected");
+        QTest::newRow("round range") << 0.0 << 100000.0 << 5 << true
+                                     << QList<double>{0, 20000, 40000, 60000, 80000, 100000};
+        QTest::newRow("ragged top rounds up to a step of 5")
+            << 0.0 << 1234567.0 << 5 << true << QList<double>{0, 500000, 1000000, 1500000};
+        QTest::newRow("below zero rounds down") << -3.0 << 7.0 << 5 << true
+                                                << QList<double>{-4, -2, 0, 2, 4, 6, 8};
+        QTest::newRow("whole steps never go under 1") << 0.0 << 3.0 << 10 << true
+                                                      << QList<double>{0, 1, 2, 3};
+        QTest::newRow("fractions allowed, 0.25 is no step of 1, 2 or 5") << 0.0 << 1.0 << 4 << false
+                                           << QList<double>{0, 0.5, 1};
+        QTest::newRow("empty range gets one step") << 5.0 << 5.0 << 5 << true << QList<double>{5, 6};
+    }
+
+    void niceTicks()
+    {
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(int, maxTicks);
+        QFETCH(bool, whole);
+        QFETCH(QList<double>, expected);
+        const AxisTicks ticks = norvale::schedulewindow::niceTicks(minimum, maximum, maxTicks, whole);
+        QCOMPARE(ticks.values, expected);
+        QCOMPARE(ticks.low, expected.first());
+        QCOMPARE(ticks.high, expected.last());
+    }
+
+    void envelopeHoldsEveryColumnsExtremes_data()
+    {
+        QTest::addColumn<Loan>("loan");
+        QTest::addColumn<int>("columns");
+        // 250,000.00 daily at 6% over 30 years.
+        QTest::newRow("10,950 points in 600 columns") << Loan{25'000'000, 1, 10'950, 6000} << 600;
+        QTest::newRow("fewer points than columns") << Loan{120'000, 6, 12, 0} << 600;
+        // At 1,200% a month's interest equals the balance and the payment
+        // rounds to it: the balance stays put while the interest climbs.
+        QTest::newRow("a loan that does not amortise") << Loan{100'000, 6, 5000, 1'200'000} << 333;
+        QTest::newRow("one column") << Loan{25'000'000, 1, 10'950, 6000} << 1;
+    }
+
+    void envelopeHoldsEveryColumnsExtremes()
+    {
+        QFETCH(Loan, loan);
+        QFETCH(int, columns);
+        const Schedule schedule = buildSchedule(loan);
+        QVERIFY(schedule.isValid());
+        const qsizetype points = schedule.rowCount() + 1;
+        for (const ChartSeries series : {ChartSeries::Balance, ChartSeries::CumulativeInterest}) {
+            const QList<EnvelopeColumn> envelope = seriesEnvelope(schedule, series, columns);
+            QCOMPARE(envelope.size(), std::min<qsizetype>(columns, points));
+            qsizetype next = 0;
+            for (const EnvelopeColumn &column : envelope) {
+                // The columns cover the points in order, each point once.
+                QCOMPARE(column.firstPoint, next);
+                QVERIFY(column.lastPoint >= column.firstPoint);
+                next = column.lastPoint + 1;
+                Cents low = maxCents;
+                Cents high = -1;
+                for (qsizetype point = column.firstPoint; point <= column.lastPoint; ++point) {
+                    const Cents value = point == 0 ? (series == ChartSeries::Balance ? loan.amount : 0)
+                                        : series == ChartSeries::Balance
+                                            ? schedule.row(point - 1).balance
+                                            : schedule.row(point - 1).cumulativeInterest;
+                    low = std::min(low, value);
+                    high = std::max(high, value);
+                }
+                QCOMPARE(column.low, low);
+                QCOMPARE(column.high, high);
+            }
+            QCOMPARE(next, points);
+            QCOMPARE(envelope.first().first, series == ChartSeries::Balance ? loan.amount : 0);
+            QCOMPARE(envelope.last().last, series == ChartSeries::Balance
+                                               ? Cents(0)
+                                               : schedule.summary().totalInterest);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScheduleChart)
+#include "tst_ScheduleChart.moc"
