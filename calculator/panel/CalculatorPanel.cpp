@@ -74,6 +74,7 @@ void CalculatorPanel::doTheMath()
     // The totals come from the payment as computed, not as shown in cents.
     m_edtTotalPaid->setValue(static_cast<long double>(payment) * count);
     m_edtInterestPaid->setValue(static_cast<long double>(count) * payment - amount);
+    emit passSucceeded(amount, frequency, count, rate);
 }
 
 bool CalculatorPanel::applyValue(calc::LoanField field, const QString &plainText)

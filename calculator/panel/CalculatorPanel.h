@@ -79,6 +79,10 @@ public:
     static const QString mathErrorCaption;
     static const QString mathErrorText;
 
+signals:
+    // A pass got through to its results, with the inputs it computed from.
+    void passSucceeded(double amount, int frequency, int count, double rate);
+
 private:
     void setUpPanel();
     void createLabels();

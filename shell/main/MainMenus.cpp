@@ -68,6 +68,10 @@ void TfrmMain::createMenus()
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
     reset(addEntry(file, "mnuFileReset", QStringLiteral("&Reset"), {}, glyphs::reset));
+    QAction *schedule = addEntry(file, "mnuFileSchedule", QStringLiteral("Amortization &Schedule..."),
+                                 {}, glyphs::schedule);
+    schedule->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(schedule, &QAction::triggered, this, &TfrmMain::showSchedule);
     addSeparator(file, "N4", false);
     addEntry(file, "mnuFilePrintSetup", QStringLiteral("Prin&t Setup..."), hiddenDisabled);
     addEntry(file, "mnuFilePrint", QStringLiteral("&Print..."), hiddenDisabled);
@@ -122,6 +126,9 @@ void TfrmMain::createMenus()
     m_popupMenu = new QMenu(this);
     m_popupMenu->setObjectName(QStringLiteral("mnuPop"));
     reset(addEntry(m_popupMenu, "mnuPopReset", QStringLiteral("&Reset"), {}, glyphs::reset));
+    connect(addEntry(m_popupMenu, "mnuPopSchedule", QStringLiteral("Amortization &Schedule..."), {},
+                     glyphs::schedule),
+            &QAction::triggered, this, &TfrmMain::showSchedule);
     addSeparator(m_popupMenu, "N14", false);
     addEntry(m_popupMenu, "mnuPopPrinterSetup", QStringLiteral("Print Setup..."), hiddenDisabled);
     addEntry(m_popupMenu, "mnuPopPrint", QStringLiteral("&Print..."), hiddenDisabled);

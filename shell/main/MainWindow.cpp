@@ -68,6 +68,7 @@ TfrmMain::TfrmMain(const QString &programFolder, QWidget *parent)
 
     createToolbar(client);
     m_panel = new CalculatorPanel(client, m_locale);
+    followPasses();
     m_panel->move(7, 40);
     createNotebook(client);
     createStatusBar(client);

@@ -5,8 +5,12 @@
 #include "Application.h"
 #include "NumberLocale.h"
 
+#include "calculator/schedule/Loan.h"
+
 #include <QMainWindow>
 #include <QPointer>
+
+#include <optional>
 
 class QMenu;
 class QTabWidget;
@@ -22,6 +26,9 @@ class StatusBar;
 class UrlLabel;
 namespace update {
 class TWebFileInfo;
+}
+namespace schedulewindow {
+class ScheduleWindow;
 }
 
 class TfrmMain : public QMainWindow, public ExceptionHandler {
@@ -47,6 +54,9 @@ public:
     void CenterForm(QWidget *form) const;
 
     void ShowAbout();
+    // Opens the amortization schedule window (built on first use) or brings
+    // it to the front.
+    void showSchedule();
     void ShowUpdate();
     void GoOnline(QObject *sender);
     void btnResetClick(QObject *sender);
@@ -80,6 +90,7 @@ private:
     void createNotebook(QWidget *client);
     void createStatusBar(QWidget *client);
     void createMenus();
+    void followPasses();
     void createWebFileInfo();
     void readSettings();
     void imgScreenShotClick();
@@ -116,6 +127,9 @@ private:
     QMenu *m_popupMenu = nullptr;
     HintTracker *m_hintTracker = nullptr;
     update::TWebFileInfo *m_webFileInfo = nullptr;
+    // The inputs of the last pass that succeeded, for the schedule window.
+    std::optional<schedule::LoanInputs> m_lastPass;
+    QPointer<schedulewindow::ScheduleWindow> m_scheduleWindow;
 };
 
 // The main window while it exists.

@@ -18,6 +18,7 @@ inline const QString programIcon = QStringLiteral(":/icons/norvale-loan-calculat
 // 16 x 16 glyphs of the toolbar, the menus and the dialog buttons.
 namespace glyphs {
 inline const QString reset = QStringLiteral(":/glyphs/reset.svg");
+inline const QString schedule = QStringLiteral(":/glyphs/schedule.svg");
 inline const QString update = QStringLiteral(":/glyphs/update.svg");
 inline const QString about = QStringLiteral(":/glyphs/about.svg");
 inline const QString exit = QStringLiteral(":/glyphs/exit.svg");
