@@ -110,8 +110,12 @@ QRect ChartPicture::plotRect(const QRect &area, const QFont &font) const
     for (const double value : y.values)
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(tickText(value, m_data.locale)));
     const int line = metrics.height();
+    // The last payment's number sits centred under the right end.
+    const int lastLabel =
+        metrics.horizontalAdvance(groupedNumber(std::max<qsizetype>(axisPoints() - 1, 1), m_data.locale));
+    const int right = std::max(gap + line / 2, lastLabel / 2 + 2);
     // Legend on top, tick labels on the left, tick labels and axis title below.
-    return area.adjusted(labelWidth + tickLength + gap, line + 2 * gap, -gap - line / 2,
+    return area.adjusted(labelWidth + tickLength + gap, line + 2 * gap, -right,
                          -(2 * line + tickLength + gap));
 }
 

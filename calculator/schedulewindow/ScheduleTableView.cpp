@@ -20,7 +20,7 @@ ScheduleTableView::ScheduleTableView(QWidget *parent) : QTableView(parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setHighlightSections(false);
 }
 
@@ -32,6 +32,7 @@ void ScheduleTableView::fitColumns()
     const QFontMetrics cells = fontMetrics();
     const QFontMetrics titles(horizontalHeader()->font());
     const int rows = source->rowCount();
+    m_fittedWidths.clear();
     for (int column = 0; column < source->columnCount(); ++column) {
         int width = titles.horizontalAdvance(
                         source->headerData(column, Qt::Horizontal).toString()) + 16;
@@ -41,8 +42,26 @@ void ScheduleTableView::fitColumns()
             const QString text = source->index(row, column).data().toString();
             width = std::max(width, cells.horizontalAdvance(text) + 14);
         }
-        setColumnWidth(column, width);
+        m_fittedWidths << width;
     }
+    spreadColumns();
+}
+
+void ScheduleTableView::spreadColumns()
+{
+    int fitted = 0;
+    for (const int width : m_fittedWidths)
+        fitted += width;
+    const int count = static_cast<int>(m_fittedWidths.size());
+    const int extra = count > 0 ? std::max(0, viewport()->width() - fitted - 1) / count : 0;
+    for (int column = 0; column < count; ++column)
+        setColumnWidth(column, m_fittedWidths[column] + extra);
+}
+
+void ScheduleTableView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    spreadColumns();
 }
 
 QList<schedule::RowSpan> ScheduleTableView::selectedSpans() const

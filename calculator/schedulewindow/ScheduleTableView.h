@@ -27,6 +27,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The room beyond the fitted widths goes to every column alike, so the
+    // figures do not huddle on the left of a wide window.
+    void spreadColumns();
+
+    QList<int> m_fittedWidths;
 };
 
 } // namespace norvale::schedulewindow
