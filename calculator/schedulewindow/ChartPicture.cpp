@@ -179,23 +179,27 @@ void ChartPicture::paint(QPainter &painter, const QRect &area, const QFont &font
     const auto drawSeries = [&](const QList<EnvelopeColumn> &envelope, QPen pen) {
         QPainterPath path;
         bool started = false;
+        QPointF previous;
         const auto to = [&](qsizetype point, Cents value) {
             const QPointF vertex(scale.xOf(point), scale.yOf(value));
-            if (started) {
-                path.lineTo(vertex);
-            } else {
+            if (!started) {
                 path.moveTo(vertex);
                 started = true;
+            } else if (vertex != previous) {
+                path.lineTo(vertex);
             }
+            previous = vertex;
         };
+        // In each column: its first value, the extremes in the order the
+        // series runs (a falling balance meets its high before its low),
+        // its last value; repeats are dropped, so a column that only rises
+        // or only falls costs two vertices.
         for (const EnvelopeColumn &column : envelope) {
+            const bool falling = column.last < column.first;
             to(column.firstPoint, column.first);
-            if (column.low != column.high) {
-                to(column.firstPoint, column.low);
-                to(column.firstPoint, column.high);
-            }
-            if (column.lastPoint != column.firstPoint)
-                to(column.lastPoint, column.last);
+            to(column.firstPoint, falling ? column.high : column.low);
+            to(column.firstPoint, falling ? column.low : column.high);
+            to(column.lastPoint, column.last);
         }
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
