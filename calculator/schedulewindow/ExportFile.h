@@ -1,6 +1,7 @@
-// Every file the schedule window writes goes through here: into a
-// temporary file beside the target, renamed into place only when all of it
-// was written, so a failure leaves an existing file as it was.
+// Every file the schedule window writes goes through here, and on to the
+// program's atomic file writer: into a temporary file beside the target,
+// renamed into place only when all of it was written, so a failure leaves
+// an existing file as it was.
 #pragma once
 
 #include <QIODevice>
