@@ -11,6 +11,8 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -152,12 +154,21 @@ void ScheduleWindow::setWhatIfPanel(QWidget *panel)
         m_whatIfArea->hide();
         return;
     }
-    layout->addWidget(panel);
+    // The panel is taller than the window starts: it scrolls on its own, so
+    // the window keeps its starting height and only grows by its width.
+    auto *scroller = new QScrollArea(m_whatIfArea);
+    scroller->setObjectName(QStringLiteral("scrWhatIf"));
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidget(panel);
+    const int width = panel->sizeHint().width() + scroller->verticalScrollBar()->sizeHint().width();
+    scroller->setMinimumWidth(width);
+    layout->addWidget(scroller);
     m_whatIfArea->show();
     // Before the first showing the window makes room for the panel.
     if (!m_placed)
-        resize(initialSize.width() + panel->sizeHint().width() + m_sides->handleWidth(),
-               std::max(initialSize.height(), panel->sizeHint().height() + 80));
+        resize(initialSize.width() + width + m_sides->handleWidth(), initialSize.height());
 }
 
 } // namespace norvale::schedulewindow

@@ -91,6 +91,7 @@ private:
     void createStatusBar(QWidget *client);
     void createMenus();
     void followPasses();
+    void addWhatIfPanel(schedulewindow::ScheduleWindow *window);
     void createWebFileInfo();
     void readSettings();
     void imgScreenShotClick();

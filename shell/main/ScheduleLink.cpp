@@ -6,6 +6,7 @@
 #include "CalculatorPanel.h"
 
 #include "calculator/schedulewindow/ScheduleWindow.h"
+#include "calculator/whatif/WhatIfPanel.h"
 
 namespace norvale {
 
@@ -23,10 +24,30 @@ void TfrmMain::showSchedule()
 {
     if (!m_scheduleWindow) {
         m_scheduleWindow = new schedulewindow::ScheduleWindow(m_locale, this);
+        addWhatIfPanel(m_scheduleWindow);
         if (m_lastPass)
             m_scheduleWindow->setLoan(*m_lastPass);
     }
     m_scheduleWindow->showOver(this);
+}
+
+// The what-if inputs sit in the schedule window and work on its loan; a
+// solved value the user takes goes into the calculator panel as if typed
+// there, so the main window, its last values and the schedule agree.
+void TfrmMain::addWhatIfPanel(schedulewindow::ScheduleWindow *window)
+{
+    auto *whatIf = new whatif::WhatIfPanel(nullptr, m_locale);
+    window->setWhatIfPanel(whatIf);
+    connect(window, &schedulewindow::ScheduleWindow::loanChanged, whatIf,
+            &whatif::WhatIfPanel::setLoan);
+    connect(whatIf, &whatif::WhatIfPanel::extrasChanged, window,
+            &schedulewindow::ScheduleWindow::setExtras);
+    connect(whatIf, &whatif::WhatIfPanel::firstPaymentDateChanged, window,
+            &schedulewindow::ScheduleWindow::setFirstPaymentDate);
+    connect(whatIf, &whatif::WhatIfPanel::useValueRequested, this,
+            [this](calc::LoanField field, const QString &valueText) {
+                m_panel->applyValue(field, valueText);
+            });
 }
 
 } // namespace norvale

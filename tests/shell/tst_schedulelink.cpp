@@ -5,12 +5,20 @@
 #include "ShellFixture.h"
 
 #include "CalculatorPanel.h"
+#include "AmountEdit.h"
 #include "FixedDecimalEdit.h"
 #include "calculator/schedulewindow/ScheduleTableView.h"
 #include "calculator/schedulewindow/ScheduleWindow.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 
 using namespace norvale;
 using namespace norvale::test;
@@ -75,10 +83,19 @@ private slots:
         QVERIFY(schedule);
         QTRY_VERIFY(schedule->isVisible());
         QVERIFY(!schedule->isModal());
-        QCOMPARE(schedule->size(), ScheduleWindow::initialSize);
-        // Centred over the main window (to a pixel or two of frame rounding).
+        // The starting size, widened by the what-if panel beside the table.
+        QCOMPARE(schedule->height(), ScheduleWindow::initialSize.height());
+        QVERIFY(schedule->width() > ScheduleWindow::initialSize.width());
+        QVERIFY(schedule->width() < 2 * ScheduleWindow::initialSize.width());
+        // Centred over the main window (to a pixel or two of frame rounding);
+        // wider than the room to the main window's left, it starts at the
+        // screen's left edge instead.
         const QPoint offset = schedule->frameGeometry().center() - window->frameGeometry().center();
-        QVERIFY2(qAbs(offset.x()) <= 2 && qAbs(offset.y()) <= 2,
+        const bool centredAcross = qAbs(offset.x()) <= 2;
+        const bool atLeftEdge = schedule->frameGeometry().left() == 0 &&
+                                schedule->frameGeometry().width() / 2 >
+                                    window->frameGeometry().center().x();
+        QVERIFY2((centredAcross || atLeftEdge) && qAbs(offset.y()) <= 2,
                  qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
         // The default inputs: 100,000.00 monthly over 360 payments at 8.75%.
         QCOMPARE(tableRows(schedule), 360);
@@ -183,6 +200,66 @@ private slots:
         passWithTerm(window, 120);
         window->close();
         QCOMPARE(f.readSettings(), without);
+    }
+
+    // The what-if inputs in the schedule window, end to end: extras and a
+    // first date reach the table and the export, and a solved value taken
+    // with "Use these values" runs the main window's pass, which the
+    // schedule then follows. Figures from an exact decimal computation:
+    // 100,000.00 at 8.750 % monthly paid with 1,000.00 takes 180 payments
+    // (the last 796.09), whose level payment is 999.45; 500.00 over 180
+    // payments repays 50,027.58.
+    void whatIfEndToEnd()
+    {
+        ShellFixture f;
+        TfrmMain *window = f.createAndShow();
+        window->findChild<QAction *>("mnuFileSchedule")->trigger();
+        ScheduleWindow *schedule = scheduleWindowOf(window);
+        QVERIFY(schedule);
+        auto *whatIf = schedule->findChild<QWidget *>(QStringLiteral("pnlWhatIf"));
+        QVERIFY(whatIf);
+        QVERIFY(whatIf->isVisible());
+        QCOMPARE(tableRows(schedule), 360);
+
+        QTest::keyClicks(schedule->findChild<QLineEdit *>("edtExtraPerPayment"), "100");
+        QCOMPARE(schedule->extras().perPayment, 10000);
+        QVERIFY(tableRows(schedule) < 360);
+        schedule->findChild<QCheckBox *>("chkFirstPayment")->setChecked(true);
+        schedule->findChild<QDateEdit *>("dteFirstPayment")->setDate(QDate(2027, 1, 15));
+        QCOMPARE(schedule->firstPaymentDate(), QDate(2027, 1, 15));
+
+        QTemporaryDir folder;
+        const QString csv = folder.filePath(QStringLiteral("plan.csv"));
+        f.desktop.saveAnswers.enqueue(SaveDialogResult{true, csv, 0});
+        QTest::mouseClick(schedule->findChild<QPushButton *>("btnExport"), Qt::LeftButton);
+        QFile written(csv);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readLine().trimmed(),
+                 QByteArray("Period,Date,Payment,Interest,Principal,Extra,Balance,"
+                            "Cumulative interest"));
+        QVERIFY(written.readLine().startsWith("1,2027-01-15,"));
+
+        auto *affordable = schedule->findChild<QLineEdit *>("edtAffordablePayment");
+        auto *solve = schedule->findChild<QPushButton *>("btnSolve");
+        auto *use = schedule->findChild<QPushButton *>("btnUseValues");
+        const auto solveAndUse = [&](const char *choice, const char *payment) {
+            schedule->findChild<QRadioButton *>(choice)->setChecked(true);
+            affordable->clear();
+            QTest::keyClicks(affordable, payment);
+            QTest::mouseClick(solve, Qt::LeftButton);
+            QVERIFY(use->isEnabled());
+            QTest::mouseClick(use, Qt::LeftButton);
+        };
+        solveAndUse("rbSolveCount", "1000");
+        QCOMPARE(window->panel()->edtTerm()->text(), QStringLiteral("180"));
+        QCOMPARE(window->panel()->edtPayment()->text(), QStringLiteral("$999.45"));
+        QCOMPARE(schedule->loanInputs().count, 180);
+
+        solveAndUse("rbSolveAmount", "500");
+        QCOMPARE(double(window->panel()->edtLoan()->value()), 50027.58);
+        QCOMPARE(window->panel()->edtPayment()->text(), QStringLiteral("$500.00"));
+        QCOMPARE(schedule->loanInputs().amount, 50027.58);
+        QVERIFY(f.desktop.messages.isEmpty());
     }
 };
 
