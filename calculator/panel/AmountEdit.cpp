@@ -9,12 +9,6 @@ namespace norvale {
 
 namespace {
 
-bool isKeyboardEntry(Qt::FocusReason reason)
-{
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::ShortcutFocusReason;
-}
-
 // Control+letter types a control character (copy, cut, paste among them),
 // which the field refuses. Shift+Insert, Ctrl+Insert and Shift+Delete still
 // reach the clipboard.
@@ -27,7 +21,8 @@ bool isControlCharacter(const QKeyEvent *event)
 } // namespace
 
 AmountEdit::AmountEdit(calc::NumberLocale locale, QWidget *parent)
-    : QLineEdit(parent), m_locale(std::move(locale))
+    : QLineEdit(parent), m_locale(std::move(locale)),
+      m_exitWatch(new FocusExitWatch(this, [this] { leave(); }))
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     refresh();
@@ -57,15 +52,20 @@ void AmountEdit::focusInEvent(QFocusEvent *event)
     m_editing = true;
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setText(editingText);
-    if (isKeyboardEntry(event->reason()))
+    // Like the platform's edit fields: the whole text is selected unless a
+    // mouse click placed the caret, also when the program puts the focus here.
+    if (event->reason() != Qt::MouseFocusReason)
         selectAll();
 }
 
 void AmountEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (!isExitToAnotherControl(this, event))
-        return;
+    m_exitWatch->focusOut(event);
+}
+
+void AmountEdit::leave()
+{
     m_editing = false;
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (const std::optional<long double> entry = calc::parseAmountEntry(text(), m_locale)) {

@@ -9,6 +9,8 @@
 
 namespace norvale {
 
+class FocusExitWatch;
+
 class AmountEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -37,6 +39,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Takes in the text and tells the panel that the field was left.
+    void leave();
     void refresh();
     bool acceptsTyped(const QString &typed) const;
     bool fitsLengthLimit(const QString &typed) const;
@@ -44,6 +48,7 @@ private:
     calc::NumberLocale m_locale;
     long double m_value = 0;
     bool m_editing = false;
+    FocusExitWatch *m_exitWatch;
 };
 
 } // namespace norvale

@@ -45,6 +45,7 @@ void CalculatorPanel::connectPasses()
 
 void CalculatorPanel::calculate(QObject *sender)
 {
+    emit passStarted();
     if (sender == m_cbFrequency && !calc::frequencyIndexOf(frequencyText()))
         setFrequencyTextFromCode(calc::defaults::frequencyText.toString());
     setFrequencyIndexFromText();

@@ -80,6 +80,8 @@ public:
     static const QString mathErrorText;
 
 signals:
+    // A calculation pass begins, whatever started it and however it ends.
+    void passStarted();
     // A pass got through to its results, with the inputs it computed from.
     void passSucceeded(double amount, int frequency, int count, double rate);
 

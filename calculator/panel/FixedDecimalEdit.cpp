@@ -19,7 +19,8 @@ bool isClipboardKey(const QKeyEvent *event)
 
 FixedDecimalEdit::FixedDecimalEdit(int decimals, calc::NumberLocale locale, QWidget *parent)
     : QLineEdit(parent), m_decimals(decimals), m_locale(std::move(locale)),
-      m_typing(decimals, m_locale.decimalSeparator)
+      m_typing(decimals, m_locale.decimalSeparator),
+      m_exitWatch(new FocusExitWatch(this, [this] { emit exited(); }))
 {
     setAlignment(Qt::AlignCenter);
 }
@@ -45,8 +46,7 @@ void FixedDecimalEdit::setDecimals(int decimals)
 void FixedDecimalEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (isExitToAnotherControl(this, event))
-        emit exited();
+    m_exitWatch->focusOut(event);
 }
 
 calc::TextEdit FixedDecimalEdit::editState() const

@@ -9,6 +9,8 @@
 
 namespace norvale {
 
+class FocusExitWatch;
+
 class FixedDecimalEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -42,6 +44,7 @@ private:
     int m_decimals;
     calc::NumberLocale m_locale;
     calc::FixedDecimalTyping m_typing;
+    FocusExitWatch *m_exitWatch;
 };
 
 } // namespace norvale

@@ -7,7 +7,8 @@
 
 namespace norvale {
 
-FrequencyList::FrequencyList(QWidget *parent) : QComboBox(parent)
+FrequencyList::FrequencyList(QWidget *parent)
+    : QComboBox(parent), m_exitWatch(new FocusExitWatch(this, [this] { emit exited(); }))
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -39,8 +40,7 @@ void FrequencyList::setTextFromCode(const QString &text)
 void FrequencyList::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
-    if (isExitToAnotherControl(this, event))
-        emit exited();
+    m_exitWatch->focusOut(event);
 }
 
 } // namespace norvale

@@ -7,6 +7,8 @@
 
 namespace norvale {
 
+class FocusExitWatch;
+
 class FrequencyList : public QComboBox {
     Q_OBJECT
 public:
@@ -28,6 +30,8 @@ private:
     // Makes the item that matches the text, if any, the current one. With
     // the two in step, leaving the list never "activates" an item by itself.
     void followText(const QString &text);
+
+    FocusExitWatch *m_exitWatch;
 };
 
 } // namespace norvale
