@@ -12,6 +12,7 @@
 #include "WebLinks.h"
 
 #include <QFrame>
+#include <QMenu>
 
 namespace norvale {
 
@@ -74,6 +75,14 @@ void TfrmMain::createStatusBar(QWidget *client)
     connect(m_statusBar, &StatusBar::mouseMoved, this, &TfrmMain::statusBarMouseMove);
     connect(m_statusBar, &StatusBar::panelClicked, this, &TfrmMain::statusBarPanelClick);
     connect(m_statusBar, &StatusBar::resized, this, &TfrmMain::statusBarResize);
+    // A right click on the web panel is a click on the link: the release
+    // opens the home page, so no pop-up menu may take the mouse first.
+    m_statusBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_statusBar, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        const int panel = m_statusBar->panelAt(pos);
+        if (panel < 0 || m_statusBar->panelName(panel) != u"WebPanel")
+            m_popupMenu->popup(m_statusBar->mapToGlobal(pos));
+    });
     statusBarResize();
 }
 
