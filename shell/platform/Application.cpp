@@ -28,7 +28,7 @@ void showStandardErrorBox(std::exception_ptr error)
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Norvale Free Loan Calculator"));
-    setApplicationDisplayName(title);
+    // No display name: Qt would add it to every window's caption on X11.
     setApplicationVersion(QStringLiteral("1.00"));
 }
 

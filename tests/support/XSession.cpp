@@ -57,7 +57,11 @@ std::optional<QByteArray> XSession::xdotool(const QStringList &arguments, int ms
     if (!tool.waitForFinished(ms) || tool.exitStatus() != QProcess::NormalExit ||
         tool.exitCode() != 0)
         return std::nullopt;
-    return tool.readAllStandardOutput().trimmed();
+    // Only the line ends go: a window name may begin with a space.
+    QByteArray output = tool.readAllStandardOutput();
+    while (output.endsWith('\n'))
+        output.chop(1);
+    return output;
 }
 
 std::optional<QString> XSession::waitForWindow(const QString &title, int ms) const
