@@ -89,6 +89,7 @@ private:
     void setUpPanel();
     void createLabels();
     void createFields();
+    void nameFieldsAfterLabels();
     void chainTabOrder();
     void connectPasses();
     void showTermLabel(const QString &text);

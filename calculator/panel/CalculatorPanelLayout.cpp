@@ -139,10 +139,28 @@ void CalculatorPanel::createFields()
                QStringLiteral("Total amount paid over term of loan"), Qt::yellow);
     makeOutput(m_edtTotalPaid, true);
 
+    nameFieldsAfterLabels();
+
     m_edtLoan->setValue(calc::defaults::loan);
     m_cbFrequency->setTextFromCode(calc::defaults::frequencyText.toString());
     m_edtTerm->setValue(calc::defaults::term);
     m_edtInterest->setValue(calc::defaults::interest);
+}
+
+// A screen reader announces each field by the label beside it. The labels
+// have no access keys, so being a buddy changes nothing that is seen.
+void CalculatorPanel::nameFieldsAfterLabels()
+{
+    const std::pair<const char *, QWidget *> pairs[] = {
+        {"lbl1", m_edtLoan},         {"Label5", m_cbFrequency},     {"lblFrequency", m_edtTerm},
+        {"lbl3", m_edtInterest},     {"Label2", m_edtPayment},      {"Label4", m_edtInterestPaid},
+        {"Label3", m_edtTotalPaid},
+    };
+    for (const auto &[labelName, field] : pairs) {
+        auto *label = findChild<QLabel *>(QLatin1String(labelName));
+        label->setBuddy(field);
+        field->setAccessibleName(label->text());
+    }
 }
 
 void CalculatorPanel::chainTabOrder()

@@ -3,9 +3,36 @@
 #include "FocusExit.h"
 #include "Frequency.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 namespace norvale {
+
+namespace {
+
+// Rows of a fixed height, drawn by the style's own delegate.
+class RowHeightDelegate : public QAbstractItemDelegate {
+public:
+    RowHeightDelegate(QAbstractItemDelegate *drawing, int height, QObject *parent)
+        : QAbstractItemDelegate(parent), m_drawing(drawing), m_height(height)
+    {
+    }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        m_drawing->paint(painter, option, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {m_drawing->sizeHint(option, index).width(), m_height};
+    }
+
+private:
+    QAbstractItemDelegate *m_drawing;
+    int m_height;
+};
+
+} // namespace
 
 FrequencyList::FrequencyList(QWidget *parent)
     : QComboBox(parent), m_exitWatch(new FocusExitWatch(this, [this] { emit exited(); }))
@@ -16,6 +43,7 @@ FrequencyList::FrequencyList(QWidget *parent)
     setCompleter(nullptr);
     addItems(calc::frequencyListTexts());
     setMaxVisibleItems(count());
+    view()->setItemDelegate(new RowHeightDelegate(view()->itemDelegate(), rowHeight, this));
     connect(this, &QComboBox::activated, this, &FrequencyList::changed);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
         followText(text);

@@ -14,6 +14,9 @@ class FrequencyList : public QComboBox {
 public:
     explicit FrequencyList(QWidget *parent = nullptr);
 
+    // Height of a row of the dropped-down list, in pixels.
+    static constexpr int rowHeight = 15;
+
     // Puts a text in the edit box without a change event.
     void setTextFromCode(const QString &text);
 

@@ -61,6 +61,7 @@ TfrmAbout::TfrmAbout(QWidget *parent) : CentredDialog(parent)
     m_imgLogo->setGeometry(9, 8, 277, 75);
     m_imgLogo->setPicture(pictures::logo);
     m_imgLogo->setHint(QStringLiteral("Click to visit our web site ..."));
+    m_imgLogo->setAccessibleName(QStringLiteral("Visit our web site"));
     m_imgLogo->setShowHintAsTooltip(true);
     m_imgLogo->setToolTipDuration(4000);
     connect(m_imgLogo, &PictureLabel::clicked, this, &TfrmAbout::imgLogoClick);
@@ -82,6 +83,10 @@ TfrmAbout::TfrmAbout(QWidget *parent) : CentredDialog(parent)
     linkFont.setUnderline(true);
     m_urlHome->setFont(linkFont);
     m_urlHome->setCaption(QString::fromUtf8(build::vendorHost));
+    m_urlHome->setAccessibleName(QStringLiteral("Visit ") + m_urlHome->caption());
+    QPalette blue = m_urlHome->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    m_urlHome->setPalette(blue);
     m_urlHome->setUrl(homeUrl());
     m_urlHome->setHint(QStringLiteral("Click Here to Visit Our Web Site ..."));
     m_urlHome->setShowHintAsTooltip(true);
@@ -96,6 +101,7 @@ TfrmAbout::TfrmAbout(QWidget *parent) : CentredDialog(parent)
     m_btnClose->setPictureOffset({16, 0});
     m_btnClose->setCaptionOffset({-16, 0});
     m_btnClose->setHint(QStringLiteral("Close About Window"));
+    m_btnClose->setAccessibleName(QStringLiteral("OK"));
     connect(m_btnClose, &QAbstractButton::clicked, this, &TfrmAbout::btnCloseClick);
 
     FormCreate();

@@ -83,6 +83,7 @@ void TfrmMain::createNotebook(QWidget *client)
     m_imgScreenShot->setGeometry(26, 7, 277, 75);
     m_imgScreenShot->setPicture(pictures::logo);
     m_imgScreenShot->setHint(QStringLiteral("Click to go online and learn more about Norvale"));
+    m_imgScreenShot->setAccessibleName(QStringLiteral("Learn more about Norvale online"));
     m_imgScreenShot->setShowHintAsTooltip(true);
     m_imgScreenShot->setToolTipDuration(4000);
     connect(m_imgScreenShot, &PictureLabel::clicked, this, &TfrmMain::imgScreenShotClick);
@@ -104,7 +105,8 @@ void TfrmMain::createNotebook(QWidget *client)
     makeHtmlLabel(panel3, "HTMLabel1", {23, 193, 292, 21},
                   QStringLiteral("<p><font size=\"2\"><b>Try Norvale live at %1<br></b></font></p>")
                       .arg(anchor(QString::fromUtf8(build::vendorHost))));
-    m_notebook->addTab(page1, QStringLiteral("Enhance YOUR Web Site!"));
+    page1->setAccessibleName(QStringLiteral("Enhance YOUR Web Site!"));
+    m_notebook->addTab(page1, page1->accessibleName());
 
     // Page 2: "Install Norvale!"
     auto *page2 = new QWidget;
@@ -124,6 +126,7 @@ void TfrmMain::createNotebook(QWidget *client)
     m_image1->setGeometry(138, 109, 180, 97);
     m_image1->setPicture(pictures::webCalculator);
     m_image1->setHint(QStringLiteral("Click to go online and learn more about Norvale"));
+    m_image1->setAccessibleName(QStringLiteral("Learn more about Norvale online"));
     connect(m_image1, &PictureLabel::clicked, this, &TfrmMain::Image1Click);
     auto *price = new QLabel(QStringLiteral("$39.95 each or all for $179.95 USD  Prices valid until 1/1/2006"),
                              panel4);
@@ -135,7 +138,8 @@ void TfrmMain::createNotebook(QWidget *client)
     QPalette green = price->palette();
     green.setColor(QPalette::WindowText, QColor(0, 128, 0));
     price->setPalette(green);
-    m_notebook->addTab(page2, QStringLiteral("Install Norvale!"));
+    page2->setAccessibleName(QStringLiteral("Install Norvale!"));
+    m_notebook->addTab(page2, page2->accessibleName());
     m_notebook->setCurrentIndex(0);
 
     // The active tab's caption is blue.

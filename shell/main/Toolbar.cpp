@@ -18,11 +18,13 @@ namespace norvale {
 
 namespace {
 
-PictureButton *makeToolButton(QWidget *parent, const char *name, int left, const QString &glyph,
-                              const QString &hint)
+PictureButton *makeToolButton(QWidget *parent, const char *name, const QString &accessibleName,
+                              int left, const QString &glyph, const QString &hint)
 {
     auto *button = new PictureButton(parent);
     button->setObjectName(QLatin1String(name));
+    // The button shows only a picture: a screen reader reads this instead.
+    button->setAccessibleName(accessibleName);
     button->setGeometry(left, 3, 26, 26);
     button->setPictures(PictureSet::fromSvg(glyph));
     button->setFocusPolicy(Qt::NoFocus);
@@ -43,13 +45,13 @@ void TfrmMain::createToolbar(QWidget *client)
     // window's context-menu request).
     m_toolbar = toolbar;
 
-    m_btnReset = makeToolButton(toolbar, "btnReset", 3, glyphs::reset,
+    m_btnReset = makeToolButton(toolbar, "btnReset", QStringLiteral("Reset"), 3, glyphs::reset,
                                 QStringLiteral("Reset| Reset Default Values ..."));
     connect(m_btnReset, &QAbstractButton::clicked, this, [this] { btnResetClick(m_btnReset); });
-    m_btnUpdate = makeToolButton(toolbar, "btnUpdate", 29, glyphs::update,
+    m_btnUpdate = makeToolButton(toolbar, "btnUpdate", QStringLiteral("Check for New Version"), 29, glyphs::update,
                                  QStringLiteral(" Check for New Version ..."));
     connect(m_btnUpdate, &QAbstractButton::clicked, this, &TfrmMain::ShowUpdate);
-    m_btnAbout = makeToolButton(toolbar, "btnAbout", 55, glyphs::about, QStringLiteral(" About ..."));
+    m_btnAbout = makeToolButton(toolbar, "btnAbout", QStringLiteral("About"), 55, glyphs::about, QStringLiteral(" About ..."));
     connect(m_btnAbout, &QAbstractButton::clicked, this, &TfrmMain::ShowAbout);
 
     // The hidden link launcher: every web link of the window goes through it.
@@ -63,6 +65,9 @@ void TfrmMain::createStatusBar(QWidget *client)
 {
     m_statusBar = new StatusBar(client);
     m_statusBar->setObjectName(QStringLiteral("statusBar"));
+    m_statusBar->setAccessibleName(QStringLiteral("Status bar"));
+    m_statusBar->setAccessibleDescription(
+        QStringLiteral("Left: a link to Norvaleweb. Right: the hint of the control under the mouse."));
     m_statusBar->setGeometry(0, 297, clientSize.width(), 19);
     const int web = m_statusBar->addPanel(QStringLiteral("WebPanel"), QStringLiteral("Norvaleweb"), 96);
     m_statusBar->setPanelFont(web, arialFont(11));

@@ -22,6 +22,8 @@ void HtmlLabel::setHtml(const QString &html)
 {
     m_html = html;
     rebuildDocument();
+    // Read out as what it says, links and all, the way a label is.
+    setAccessibleName(m_document.toPlainText().simplified());
 }
 
 void HtmlLabel::setLinkColor(const QColor &color)

@@ -6,6 +6,7 @@
 #include "PanelTestWindow.h"
 #include "TestMain.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 
 #include <memory>
@@ -26,6 +27,7 @@ private slots:
     void fields();
     void tabOrder();
     void initialContents();
+    void droppedDownRows();
 
     void defaultPassAndLastValues();
     void passPerFrequency_data();
@@ -227,6 +229,19 @@ void TestCalculatorPanel::initialContents()
     QCOMPARE(m_panel->cbFrequency()->itemText(0), QStringLiteral("Daily 365"));
     QCOMPARE(m_panel->cbFrequency()->itemText(8), QStringLiteral("Annually 1"));
     QCOMPARE(m_panel->cbFrequency()->maxVisibleItems(), 9);
+}
+
+// Dropped down, the list shows all nine rows, each 15 pixels high.
+void TestCalculatorPanel::droppedDownRows()
+{
+    FrequencyList *list = m_panel->cbFrequency();
+    list->showPopup();
+    QAbstractItemView *rows = list->view();
+    QTRY_VERIFY(rows->isVisible());
+    for (int row = 0; row < list->count(); ++row)
+        QCOMPARE(rows->visualRect(list->model()->index(row, 0)).height(), 15);
+    QVERIFY(rows->visualRect(list->model()->index(8, 0)).bottom() < rows->viewport()->height());
+    list->hidePopup();
 }
 
 // --- The pass ---------------------------------------------------------------

@@ -203,6 +203,8 @@ private slots:
                 QCOMPARE(dialog, static_cast<QDialog *>(frmAbout.data()));
                 QCOMPARE(dialog->windowTitle(), QStringLiteral(" About Norvale Free Loan Calculator, 1.00"));
                 QCOMPARE(dialog->size(), QSize(308, 221));
+                // The link is drawn blue, and red under the mouse.
+                QCOMPARE(frmAbout->urlHome()->currentTextColor(), QColor(Qt::blue));
                 frmAbout->imgLogo()->clicked();
                 frmAbout->urlHome()->click();
             });

@@ -169,6 +169,8 @@ void TfrmUpdate::createButtons()
     for (const ButtonSpec &spec : buttons) {
         auto *button = new QPushButton(QString::fromLatin1(spec.caption), this);
         button->setObjectName(QLatin1String(spec.name));
+        // Read out without the leading blank and the access-key mark.
+        button->setAccessibleName(button->text().remove(u'&').trimmed());
         button->setGeometry(spec.place);
         button->setFont(arialFont(12));
         if (const QString glyph = QString::fromLatin1(spec.glyph); QFile::exists(glyph))
