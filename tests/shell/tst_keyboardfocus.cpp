@@ -44,6 +44,7 @@ enum class Action {
     AltNThenEscape,
     AltHThenEscape,
     FileResetByKeyboard,
+    ScheduleWindowByCtrlM,
     ToolbarReset,
     ToolbarAboutThenOk,
     HelpAboutByKeyboardThenOk,
@@ -193,6 +194,8 @@ void TestKeyboardFocus::onlyAMoveToAnotherControlRunsAPass_data()
     // the default inputs), then the reset's own pass.
     QTest::newRow("File > Reset by keyboard")
         << list << Action::FileResetByKeyboard << 2 << "edtLoan" << "100000" << startPayment;
+    row("Ctrl+M opens the schedule window, which is closed again", Action::ScheduleWindowByCtrlM, 0,
+        list, startPayment);
     QTest::newRow("toolbar Reset")
         << list << Action::ToolbarReset << 2 << "edtLoan" << "100000" << startPayment;
     row("toolbar About, then OK", Action::ToolbarAboutThenOk, 0, list, startPayment);
@@ -343,6 +346,18 @@ void TestKeyboardFocus::perform(Action action, ShellFixture &f)
         QTRY_VERIFY(popupOpen());
         key(window, Qt::Key_R);
         break;
+    case Action::ScheduleWindowByCtrlM: {
+        key(window, Qt::Key_M, Qt::ControlModifier);
+        QWidget *schedule = nullptr;
+        QTRY_VERIFY((schedule = QApplication::activeWindow()) && schedule != window);
+        QCOMPARE(schedule->objectName(), QStringLiteral("frmSchedule"));
+        windowOf(schedule)->close();
+        QTRY_VERIFY(!schedule->isVisible());
+        // The window manager hands the activation back to the main window.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        break;
+    }
     case Action::ToolbarReset: click(find("btnReset")); break;
     case Action::ToolbarAboutThenOk:
         aboutOk();
