@@ -9,7 +9,7 @@ work="${FUZZ_WORK:-/tmp/norvale-fuzz-http}"
 mkdir -p "$work/corpus" "$work/artifacts"
 
 clang++ -std=c++20 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  $(pkg-config --cflags Qt6Core) -I"$root/update/http" \
+  $(pkg-config --cflags Qt6Core) -I"$root" \
   "$here/http/fuzz_response_reader.cpp" "$root/update/http/HttpResponseReader.cpp" \
   $(pkg-config --libs Qt6Core) -o "$work/fuzz_response_reader"
 

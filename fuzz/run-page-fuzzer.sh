@@ -12,7 +12,7 @@ cp -n fuzz/page/corpus/* "$out/corpus/" 2>/dev/null || true
 # Qt's headers want position-independent code when Qt was built with it.
 read -r -a qt_flags <<<"$(pkg-config --cflags --libs Qt6Core)"
 clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -Iupdate/page fuzz/page/fuzz_page.cpp update/page/*.cpp "${qt_flags[@]}" -o "$out/fuzz_page"
+  -I. fuzz/page/fuzz_page.cpp update/page/*.cpp "${qt_flags[@]}" -o "$out/fuzz_page"
 
 cd "$out"
 ./fuzz_page -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \

@@ -3,9 +3,9 @@
 // pass adds reading the inputs, the arithmetic and the number texts, and it
 // also changes the amount borrowed each time so that every output changes.
 // Target ratio <= 3.
-#include "AmountEdit.h"
-#include "CalculatorPanel.h"
-#include "RatioReporter.h"
+#include "bench/calculator/RatioReporter.h"
+#include "calculator/panel/AmountEdit.h"
+#include "calculator/panel/CalculatorPanel.h"
 
 #include <QApplication>
 #include <QLabel>

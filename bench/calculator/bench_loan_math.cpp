@@ -1,8 +1,8 @@
-// CalcPayment against what it cannot do without: one logarithm and one
+// calcPayment against what it cannot do without: one logarithm and one
 // exponential in extended precision, on the same inputs. The error checks,
 // divisions and roundings around them should cost little (ratio <= 1.5).
-#include "LoanMath.h"
-#include "RatioReporter.h"
+#include "bench/calculator/RatioReporter.h"
+#include "calculator/core/LoanMath.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +45,7 @@ void BM_CalcPayment(benchmark::State &state)
     for (auto _ : state) {
         for (const Case &c : cases)
             benchmark::DoNotOptimize(
-                norvale::calc::CalcPayment(c.count, c.frequency, c.amount, c.rate));
+                norvale::calc::calcPayment(c.count, c.frequency, c.amount, c.rate));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(caseCount));
 }

@@ -1,12 +1,12 @@
 // An update of 8 MiB and of 64 MiB downloaded from a server on 127.0.0.1:
-// once through DownloadFile (progress window, progress text for every
+// once through downloadFile (progress window, progress text for every
 // block, QSaveFile committed at the end), once by the HTTP client alone
 // into a plain file. The two should stay close and grow with the size:
 // the progress display and the safe replace must not cost per byte.
-#include "Application.h"
-#include "ScriptedHttpServer.h"
-#include "THttpCli.h"
-#include "WebFileInfo.h"
+#include "platform/Application.h"
+#include "tests/http/ScriptedHttpServer.h"
+#include "update/http/HttpClient.h"
+#include "update/ui/UpdateChecker.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -15,8 +15,8 @@
 #include <benchmark/benchmark.h>
 
 using norvale::test::ScriptedHttpServer;
-using norvale::update::THttpCli;
-using norvale::update::TWebFileInfo;
+using norvale::update::HttpClient;
+using norvale::update::UpdateChecker;
 
 namespace {
 
@@ -38,10 +38,10 @@ struct Served {
 void BM_DownloadFile(benchmark::State &state)
 {
     Served served(state.range(0));
-    TWebFileInfo info;
+    UpdateChecker info;
     for (auto _ : state) {
-        if (!info.DownloadFile(served.url, served.target, QStringLiteral("Downloading Update"))) {
-            state.SkipWithError(qPrintable(info.LastError()));
+        if (!info.downloadFile(served.url, served.target, QStringLiteral("Downloading Update"))) {
+            state.SkipWithError(qPrintable(info.lastError()));
             break;
         }
     }
@@ -51,23 +51,23 @@ void BM_DownloadFile(benchmark::State &state)
 void BM_ClientOnly(benchmark::State &state)
 {
     Served served(state.range(0));
-    THttpCli client;
-    client.setURL(served.url);
+    HttpClient client;
+    client.setUrl(served.url);
     QEventLoop loop;
     quint16 error = 0;
-    client.OnRequestDone = [&](QObject *, int, quint16 e) {
+    client.onRequestDone = [&](QObject *, int, quint16 e) {
         error = e;
         loop.quit();
     };
     for (auto _ : state) {
         QFile file(served.target);
         file.open(QIODevice::WriteOnly);
-        client.setRcvdStream(&file);
-        client.GetASync();
+        client.setReceiveStream(&file);
+        client.startGet();
         loop.exec();
-        client.setRcvdStream(nullptr);
-        if (error != 0 || client.StatusCode() != 200) {
-            state.SkipWithError(qPrintable(client.ReasonPhrase()));
+        client.setReceiveStream(nullptr);
+        if (error != 0 || client.statusCode() != 200) {
+            state.SkipWithError(qPrintable(client.reasonPhrase()));
             break;
         }
     }

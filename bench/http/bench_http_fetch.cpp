@@ -2,7 +2,7 @@
 // against curl's own timing of the same fetch (curl's time_total, which
 // leaves out its start-up), from the same server. NORVALE_BENCH_URL names
 // the page; run.sh serves it with nginx.
-#include "THttpCli.h"
+#include "update/http/HttpClient.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <deque>
 
-using norvale::update::THttpCli;
+using norvale::update::HttpClient;
 
 namespace {
 
@@ -26,26 +26,26 @@ QString pageUrl()
 
 void BM_THttpCliFetch(benchmark::State &state)
 {
-    THttpCli client;
+    HttpClient client;
     QFile sink(QStringLiteral("/dev/null"));
     sink.open(QIODevice::WriteOnly);
-    client.setRcvdStream(&sink);
-    client.setURL(pageUrl());
+    client.setReceiveStream(&sink);
+    client.setUrl(pageUrl());
     QEventLoop loop;
     quint16 error = 0;
-    client.OnRequestDone = [&](QObject *, int, quint16 e) {
+    client.onRequestDone = [&](QObject *, int, quint16 e) {
         error = e;
         loop.quit();
     };
     qint64 bytes = 0;
     for (auto _ : state) {
-        client.GetASync();
+        client.startGet();
         loop.exec();
-        if (error != 0 || client.StatusCode() != 200) {
-            state.SkipWithError(qPrintable(client.ReasonPhrase()));
+        if (error != 0 || client.statusCode() != 200) {
+            state.SkipWithError(qPrintable(client.reasonPhrase()));
             break;
         }
-        bytes += client.RcvdCount();
+        bytes += client.bytesReceived();
     }
     state.SetBytesProcessed(bytes);
 }

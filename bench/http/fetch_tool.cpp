@@ -1,7 +1,7 @@
 // fetch_tool URL FILE: downloads URL into FILE with the program's HTTP
 // client, the way an update is downloaded, and says what it got. Exit code 0
 // when the whole document arrived with status 200.
-#include "THttpCli.h"
+#include "update/http/HttpClient.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-using norvale::update::THttpCli;
+using norvale::update::HttpClient;
 
 int main(int argc, char *argv[])
 {
@@ -26,23 +26,23 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    THttpCli client;
-    client.setURL(args[1]);
-    client.setRcvdStream(&file);
+    HttpClient client;
+    client.setUrl(args[1]);
+    client.setReceiveStream(&file);
     quint16 result = 0;
-    client.OnRequestDone = [&](QObject *, int, quint16 error) {
+    client.onRequestDone = [&](QObject *, int, quint16 error) {
         result = error;
         app.quit();
     };
     QElapsedTimer clock;
     clock.start();
-    client.GetASync();
+    client.startGet();
     app.exec();
     file.close();
 
-    std::printf("status %d (%s), %lld bytes of %lld, %.3f s\n", client.StatusCode(),
-                qPrintable(client.ReasonPhrase()), client.RcvdCount(), client.ContentLength(),
+    std::printf("status %d (%s), %lld bytes of %lld, %.3f s\n", client.statusCode(),
+                qPrintable(client.reasonPhrase()), client.bytesReceived(), client.contentLength(),
                 clock.nsecsElapsed() / 1e9);
-    const bool whole = client.ContentLength() < 0 || client.RcvdCount() == client.ContentLength();
-    return result == 0 && client.StatusCode() == 200 && whole ? 0 : 1;
+    const bool whole = client.contentLength() < 0 || client.bytesReceived() == client.contentLength();
+    return result == 0 && client.statusCode() == 200 && whole ? 0 : 1;
 }

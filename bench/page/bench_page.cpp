@@ -1,9 +1,9 @@
 // Splitting and reading an update page of 1 MiB and of 10 MiB: a realistic
 // HTML page with the META lines spread through it. The time per byte should
 // stay the same, so the 10 MiB page takes about ten times as long.
-#include "PageLines.h"
-#include "PageParser.h"
-#include "ProgramTags.h"
+#include "update/page/PageLines.h"
+#include "update/page/PageParser.h"
+#include "update/page/ProgramTags.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,10 +58,10 @@ QByteArray makePage(qsizetype size)
 void BM_ParsePage(benchmark::State &state)
 {
     const QByteArray page = makePage(state.range(0));
-    const TWfiTags tags = programPageTags();
+    const PageTags tags = programPageTags();
     for (auto _ : state) {
         PageInfo info;
-        ParseInfo(splitPageLines(page), tags, TWfiDateFormat::wfidDFSDate, info);
+        parsePageInfo(splitPageLines(page), tags, PageDateFormat::MonthDayYear, info);
         benchmark::DoNotOptimize(info);
     }
     state.SetBytesProcessed(state.iterations() * page.size());
@@ -72,10 +72,10 @@ void BM_ParseOneLinePage(benchmark::State &state)
 {
     QByteArray page = makePage(state.range(0));
     page.replace('\r', ' ').replace('\n', ' ');
-    const TWfiTags tags = programPageTags();
+    const PageTags tags = programPageTags();
     for (auto _ : state) {
         PageInfo info;
-        ParseInfo(splitPageLines(page), tags, TWfiDateFormat::wfidDFSDate, info);
+        parsePageInfo(splitPageLines(page), tags, PageDateFormat::MonthDayYear, info);
         benchmark::DoNotOptimize(info);
     }
     state.SetBytesProcessed(state.iterations() * page.size());

@@ -1,7 +1,7 @@
 // The baseline: an empty Qt window of the main window's size, painted once.
 // With --with-text it also draws one line of text, which is what it costs a
 // window to have the font database loaded at all.
-#include "FirstPaint.h"
+#include "bench/startup/FirstPaint.h"
 
 #include <QApplication>
 #include <QLabel>

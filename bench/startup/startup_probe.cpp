@@ -1,11 +1,11 @@
 // The program's own start-up, from exec to its main window painted once.
 // It does what the program's entry does, in a fresh settings folder and
 // under a lock name of its own.
-#include "Application.h"
-#include "FirstPaint.h"
-#include "MainWindow.h"
-#include "Pictures.h"
-#include "SingleInstance.h"
+#include "bench/startup/FirstPaint.h"
+#include "platform/Application.h"
+#include "shell/instance/SingleInstance.h"
+#include "shell/MainWindow.h"
+#include "shell/widgets/Pictures.h"
 
 #include <QTemporaryDir>
 
@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     if (!instance.acquire())
         return 1;
     QTemporaryDir folder;
-    norvale::TfrmMain window(folder.path());
+    norvale::MainWindow window(folder.path());
     ExitAfterFirstPaint exitAfterPaint;
     window.installEventFilter(&exitAfterPaint);
     window.show();

@@ -1,4 +1,4 @@
-#include "CalcErrors.h"
+#include "calculator/core/CalcErrors.h"
 
 namespace norvale::calc {
 

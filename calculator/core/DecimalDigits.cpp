@@ -1,4 +1,4 @@
-#include "DecimalDigits.h"
+#include "calculator/core/DecimalDigits.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "FixedDecimalTyping.h"
+#include "calculator/core/FixedDecimalTyping.h"
 
 #include <algorithm>
 

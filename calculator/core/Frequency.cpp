@@ -1,4 +1,4 @@
-#include "Frequency.h"
+#include "calculator/core/Frequency.h"
 
 namespace norvale::calc {
 

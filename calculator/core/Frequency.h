@@ -52,6 +52,9 @@ inline constexpr double interest = 8.75;
 inline constexpr double term = 360;
 inline constexpr QStringView frequencyText = u"Monthly 12";
 inline constexpr int frequencyIndex = 6;
+// The payment of the inputs above in cents, as a settings file without a
+// payment of its own starts with.
+inline constexpr double payment = 786.7;
 } // namespace defaults
 
 } // namespace norvale::calc

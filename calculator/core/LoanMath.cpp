@@ -1,7 +1,7 @@
-#include "LoanMath.h"
+#include "calculator/core/LoanMath.h"
 
-#include "CalcErrors.h"
-#include "Frequency.h"
+#include "calculator/core/CalcErrors.h"
+#include "calculator/core/Frequency.h"
 
 #include <cmath>
 
@@ -62,7 +62,7 @@ long double getPower(long double base, long double exponent)
     return power(base, exponent);
 }
 
-double CalcPayment(int count, int frequency, long double amount, long double rate)
+double calcPayment(int count, int frequency, long double amount, long double rate)
 {
     if (count == 0)
         return 0;

@@ -12,7 +12,7 @@ long double getPower(long double base, long double exponent);
 // The payment per period for count payments at frequency index frequency
 // (0..9) of a loan of amount at the annual rate in percent, rounded to
 // double. A count of 0 gives 0; a rate of 0 spreads the amount evenly.
-double CalcPayment(int count, int frequency, long double amount, long double rate);
+double calcPayment(int count, int frequency, long double amount, long double rate);
 
 // The number of periods a year that divide the annual rate, or 0 when the
 // annual rate is used as it is (index 0 and any index outside 1..9).

@@ -1,4 +1,4 @@
-#include "NumberLocale.h"
+#include "calculator/core/NumberLocale.h"
 
 namespace norvale::calc {
 

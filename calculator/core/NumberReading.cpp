@@ -1,7 +1,7 @@
 // The reading half of NumberText.h.
-#include "NumberText.h"
+#include "calculator/core/NumberText.h"
 
-#include "CalcErrors.h"
+#include "calculator/core/CalcErrors.h"
 
 #include <clocale>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "NumberText.h"
+#include "calculator/core/NumberText.h"
 
-#include "CalcErrors.h"
-#include "DecimalDigits.h"
+#include "calculator/core/CalcErrors.h"
+#include "calculator/core/DecimalDigits.h"
 
 #include <cmath>
 #include <string>

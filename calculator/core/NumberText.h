@@ -2,7 +2,7 @@
 // and read back from what the user typed.
 #pragma once
 
-#include "NumberLocale.h"
+#include "calculator/core/NumberLocale.h"
 
 #include <QString>
 

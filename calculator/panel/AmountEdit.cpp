@@ -1,7 +1,7 @@
-#include "AmountEdit.h"
+#include "calculator/panel/AmountEdit.h"
 
-#include "FocusExit.h"
-#include "NumberText.h"
+#include "calculator/core/NumberText.h"
+#include "calculator/panel/FocusExit.h"
 
 #include <QKeyEvent>
 

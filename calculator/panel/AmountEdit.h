@@ -3,7 +3,7 @@
 // shows the plain digits for editing and takes only what a number needs.
 #pragma once
 
-#include "NumberLocale.h"
+#include "calculator/core/NumberLocale.h"
 
 #include <QLineEdit>
 

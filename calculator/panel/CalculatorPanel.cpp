@@ -1,14 +1,14 @@
-#include "CalculatorPanel.h"
+#include "calculator/panel/CalculatorPanel.h"
 
-#include "AmountEdit.h"
-#include "CalcErrors.h"
-#include "Desktop.h"
-#include "FixedDecimalEdit.h"
-#include "Frequency.h"
-#include "FrequencyList.h"
-#include "LoanMath.h"
-#include "NumberText.h"
+#include "calculator/core/CalcErrors.h"
+#include "calculator/core/Frequency.h"
+#include "calculator/core/LoanMath.h"
+#include "calculator/core/NumberText.h"
+#include "calculator/panel/AmountEdit.h"
+#include "calculator/panel/FixedDecimalEdit.h"
+#include "calculator/panel/FrequencyList.h"
 #include "platform/Application.h"
+#include "platform/Desktop.h"
 
 #include <QLabel>
 
@@ -52,10 +52,10 @@ void CalculatorPanel::calculate(QObject *sender)
     const long double years =
         static_cast<long double>(m_edtTerm->value()) / calc::termLabelDivisor(m_frequencyIndex);
     showTermLabel(calc::termLabelText(years, m_locale));
-    doTheMath();
+    showResults();
 }
 
-void CalculatorPanel::doTheMath()
+void CalculatorPanel::showResults()
 {
     // Recorded first: a pass that fails later still keeps these inputs.
     m_lastLoan = static_cast<double>(m_edtLoan->value());
@@ -70,7 +70,7 @@ void CalculatorPanel::doTheMath()
     const int count = calc::parseInteger(calc::generalFloatText(m_edtTerm->value(), m_locale));
     const double rate = m_edtInterest->value();
 
-    const double payment = calc::CalcPayment(count, frequency, amount, rate);
+    const double payment = calc::calcPayment(count, frequency, amount, rate);
     m_edtPayment->setValue(payment);
     // The totals come from the payment as computed, not as shown in cents.
     m_edtTotalPaid->setValue(static_cast<long double>(payment) * count);
@@ -123,7 +123,7 @@ void CalculatorPanel::setDefaultInputs()
     m_frequencyIndex = calc::defaults::frequencyIndex;
 }
 
-void CalculatorPanel::btnResetClick(QObject *sender)
+void CalculatorPanel::reset(QObject *sender)
 {
     setDefaultInputs();
     m_edtLoan->setFocus(Qt::OtherFocusReason);

@@ -4,8 +4,8 @@
 // last values of the latest pass.
 #pragma once
 
-#include "NumberLocale.h"
 #include "calculator/core/LoanField.h"
+#include "calculator/core/NumberLocale.h"
 
 #include <QFrame>
 
@@ -30,7 +30,7 @@ public:
     // frequency list, whose text is then checked first.
     void calculate(QObject *sender);
     // The results step that ends every pass.
-    void doTheMath();
+    void showResults();
     // Writes a value into the field of an input as if the user had typed it,
     // and runs the pass that leaving the field runs. The text is in plain
     // form, "." for decimals and no grouping ("250000.00", "360", "8.750"),
@@ -41,7 +41,7 @@ public:
     // The default inputs in the fields, the list and the frequency index.
     void setDefaultInputs();
     // The reset: default inputs, focus to the amount field, a pass.
-    void btnResetClick(QObject *sender);
+    void reset(QObject *sender);
     // After a pass failed with a math error: tells the user, puts the default
     // inputs back and, once the window is shown, the focus in the amount.
     void recoverFromMathError();

@@ -1,11 +1,11 @@
 // Building the calculator panel: its look, labels, fields and tab order.
-#include "CalculatorPanel.h"
+#include "calculator/panel/CalculatorPanel.h"
 
-#include "AmountEdit.h"
-#include "ArialFont.h"
-#include "FixedDecimalEdit.h"
-#include "Frequency.h"
-#include "FrequencyList.h"
+#include "calculator/core/Frequency.h"
+#include "calculator/panel/AmountEdit.h"
+#include "calculator/panel/FixedDecimalEdit.h"
+#include "calculator/panel/FrequencyList.h"
+#include "platform/ArialFont.h"
 
 #include <QApplication>
 #include <QLabel>

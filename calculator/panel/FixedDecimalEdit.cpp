@@ -1,7 +1,7 @@
-#include "FixedDecimalEdit.h"
+#include "calculator/panel/FixedDecimalEdit.h"
 
-#include "FocusExit.h"
-#include "NumberText.h"
+#include "calculator/core/NumberText.h"
+#include "calculator/panel/FocusExit.h"
 
 #include <QKeyEvent>
 

@@ -2,8 +2,8 @@
 // from the text each time; digits are typed into the fixed layout.
 #pragma once
 
-#include "FixedDecimalTyping.h"
-#include "NumberLocale.h"
+#include "calculator/core/FixedDecimalTyping.h"
+#include "calculator/core/NumberLocale.h"
 
 #include <QLineEdit>
 

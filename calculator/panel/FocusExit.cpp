@@ -1,4 +1,4 @@
-#include "FocusExit.h"
+#include "calculator/panel/FocusExit.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,7 +1,7 @@
-#include "FrequencyList.h"
+#include "calculator/panel/FrequencyList.h"
 
-#include "FocusExit.h"
-#include "Frequency.h"
+#include "calculator/core/Frequency.h"
+#include "calculator/panel/FocusExit.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

@@ -9,7 +9,7 @@ namespace norvale::schedule::core {
 std::optional<double> mainWindowPayment(int count, int frequency, double amount, double rate)
 {
     try {
-        return calc::CalcPayment(count, frequency, amount, rate);
+        return calc::calcPayment(count, frequency, amount, rate);
     } catch (const calc::MathError &) {
         return std::nullopt;
     }

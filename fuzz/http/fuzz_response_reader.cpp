@@ -2,7 +2,7 @@
 // how the rest is cut into pieces; the rest is what a server sent. The same
 // bytes read at once and read in pieces must give the same response, and
 // no read may take more than it was given or loop without progress.
-#include "HttpResponseReader.h"
+#include "update/http/HttpResponseReader.h"
 
 #include <cstdint>
 #include <cstdlib>

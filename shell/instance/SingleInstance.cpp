@@ -1,4 +1,4 @@
-#include "SingleInstance.h"
+#include "shell/instance/SingleInstance.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

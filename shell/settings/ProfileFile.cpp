@@ -1,4 +1,4 @@
-#include "ProfileFile.h"
+#include "shell/settings/ProfileFile.h"
 
 #include "platform/files/AtomicFile.h"
 

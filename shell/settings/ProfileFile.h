@@ -5,7 +5,7 @@
 // until flush(), which replaces the file atomically.
 #pragma once
 
-#include "ProfileText.h"
+#include "shell/settings/ProfileText.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ProfileText.h"
+#include "shell/settings/ProfileText.h"
 
 namespace norvale {
 

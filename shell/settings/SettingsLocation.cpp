@@ -1,4 +1,4 @@
-#include "SettingsLocation.h"
+#include "shell/settings/SettingsLocation.h"
 
 #include <QDir>
 #include <QFileInfo>

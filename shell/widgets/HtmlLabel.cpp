@@ -1,7 +1,7 @@
-#include "HtmlLabel.h"
+#include "shell/widgets/HtmlLabel.h"
 
-#include "Desktop.h"
-#include "LabelHtml.h"
+#include "platform/Desktop.h"
+#include "shell/widgets/HtmlToRichText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>

@@ -5,7 +5,7 @@
 // target through the desktop shell; any other target is only signalled.
 #pragma once
 
-#include "Hint.h"
+#include "shell/widgets/Hint.h"
 
 #include <QColor>
 #include <QTextDocument>

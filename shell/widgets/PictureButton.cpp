@@ -1,4 +1,4 @@
-#include "PictureButton.h"
+#include "shell/widgets/PictureButton.h"
 
 #include <QEnterEvent>
 #include <QPainter>

@@ -10,8 +10,8 @@
 // vertical offset (picture left 5, caption left 26).
 #pragma once
 
-#include "Hint.h"
-#include "Pictures.h"
+#include "shell/widgets/Hint.h"
+#include "shell/widgets/Pictures.h"
 
 #include <QAbstractButton>
 #include <QColor>

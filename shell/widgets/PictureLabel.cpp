@@ -1,6 +1,6 @@
-#include "PictureLabel.h"
+#include "shell/widgets/PictureLabel.h"
 
-#include "Pictures.h"
+#include "shell/widgets/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include "shell/widgets/Pictures.h"
 
 #include <QGuiApplication>
 #include <QIconEngine>

@@ -1,4 +1,4 @@
-#include "StatusBar.h"
+#include "shell/widgets/StatusBar.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -5,7 +5,7 @@
 // mouse button over a panel, and its resizing.
 #pragma once
 
-#include "Hint.h"
+#include "shell/widgets/Hint.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "UrlLabel.h"
+#include "shell/widgets/UrlLabel.h"
 
-#include "Desktop.h"
+#include "platform/Desktop.h"
 
 #include <QCursor>
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 // on the offscreen platform.
 #pragma once
 
-#include "Application.h"
+#include "platform/Application.h"
 
 #include <QTest>
 #include <QWidget>

@@ -2,9 +2,9 @@
 // it for the focus to go to, and a scripted desktop for any message box.
 #pragma once
 
-#include "CalculatorPanel.h"
-#include "FakeDesktop.h"
-#include "FieldTestWindow.h"
+#include "calculator/panel/CalculatorPanel.h"
+#include "tests/calculator/FieldTestWindow.h"
+#include "tests/support/FakeDesktop.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 // The currency amount field, driven with keys, the clipboard and real focus
 // changes.
-#include "AmountEdit.h"
-#include "CalcErrors.h"
-#include "FieldTestWindow.h"
-#include "NumberText.h"
-#include "TestMain.h"
+#include "calculator/core/CalcErrors.h"
+#include "calculator/core/NumberText.h"
+#include "calculator/panel/AmountEdit.h"
+#include "tests/calculator/FieldTestWindow.h"
+#include "tests/support/TestMain.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

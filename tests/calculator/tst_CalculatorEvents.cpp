@@ -1,11 +1,11 @@
 // What starts a calculation pass on the panel (the frequency list, leaving a
 // field), the reset and the recovery after a math error.
-#include "AmountEdit.h"
-#include "CalcErrors.h"
-#include "FixedDecimalEdit.h"
-#include "FrequencyList.h"
-#include "PanelTestWindow.h"
-#include "TestMain.h"
+#include "calculator/core/CalcErrors.h"
+#include "calculator/panel/AmountEdit.h"
+#include "calculator/panel/FixedDecimalEdit.h"
+#include "calculator/panel/FrequencyList.h"
+#include "tests/calculator/PanelTestWindow.h"
+#include "tests/support/TestMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -373,7 +373,7 @@ void TestCalculatorEvents::resetRunsAPassEvenOnDefaults()
 {
     m_panel->calculate(m_panel);
     m_panel->edtPayment()->setValue(1);
-    m_panel->btnResetClick(m_panel);
+    m_panel->reset(m_panel);
     QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
     QVERIFY(m_panel->edtLoan()->hasFocus());
 
@@ -382,7 +382,7 @@ void TestCalculatorEvents::resetRunsAPassEvenOnDefaults()
     m_panel->edtInterest()->setText(QStringLiteral("1.000"));
     m_panel->setFrequencyTextFromCode(QStringLiteral("Constant"));
     m_panel->edtTerm()->setFocus(Qt::MouseFocusReason);
-    m_panel->btnResetClick(m_panel);
+    m_panel->reset(m_panel);
     QCOMPARE(m_panel->edtLoan()->value(), 100000.0L);
     QCOMPARE(m_panel->edtTerm()->text(), QStringLiteral("360"));
     QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("8.750"));

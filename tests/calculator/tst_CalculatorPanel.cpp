@@ -1,10 +1,10 @@
 // The calculator panel: its controls and the calculation pass.
-#include "AmountEdit.h"
-#include "CalcErrors.h"
-#include "FixedDecimalEdit.h"
-#include "FrequencyList.h"
-#include "PanelTestWindow.h"
-#include "TestMain.h"
+#include "calculator/core/CalcErrors.h"
+#include "calculator/panel/AmountEdit.h"
+#include "calculator/panel/FixedDecimalEdit.h"
+#include "calculator/panel/FrequencyList.h"
+#include "tests/calculator/PanelTestWindow.h"
+#include "tests/support/TestMain.h"
 
 #include <QAbstractItemView>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The fixed-decimal field: typing into the fixed layout, reading the value
 // from the text, the clipboard, dialog keys and the exit event.
-#include "CalcErrors.h"
-#include "FieldTestWindow.h"
-#include "FixedDecimalEdit.h"
-#include "TestMain.h"
+#include "calculator/core/CalcErrors.h"
+#include "calculator/panel/FixedDecimalEdit.h"
+#include "tests/calculator/FieldTestWindow.h"
+#include "tests/support/TestMain.h"
 
 #include <QClipboard>
 #include <QDialog>

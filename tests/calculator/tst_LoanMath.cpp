@@ -1,7 +1,7 @@
 // The payment arithmetic and the frequency table.
-#include "CalcErrors.h"
-#include "Frequency.h"
-#include "LoanMath.h"
+#include "calculator/core/CalcErrors.h"
+#include "calculator/core/Frequency.h"
+#include "calculator/core/LoanMath.h"
 
 #include <QTest>
 
@@ -81,7 +81,7 @@ void TestLoanMath::paymentInCents()
     QFETCH(double, rate);
     QFETCH(qint64, cents);
 
-    QCOMPARE(toCents(CalcPayment(count, frequency, amount, rate)), cents);
+    QCOMPARE(toCents(calcPayment(count, frequency, amount, rate)), cents);
 }
 
 void TestLoanMath::zeroRateSpreadsTheAmount_data()
@@ -103,13 +103,13 @@ void TestLoanMath::zeroRateSpreadsTheAmount()
     QFETCH(double, payment);
 
     for (int frequency = 0; frequency <= 9; ++frequency)
-        QCOMPARE(CalcPayment(count, frequency, amount, 0), payment);
+        QCOMPARE(calcPayment(count, frequency, amount, 0), payment);
 }
 
 void TestLoanMath::negativeCountGivesNegativePayment()
 {
     // The exponent turns positive: (1 + i)^360 instead of (1 + i)^-360.
-    const double payment = CalcPayment(-360, 6, 1e5, 8.75);
+    const double payment = calcPayment(-360, 6, 1e5, 8.75);
     const double i = 8.75 / 100 / 12;
     const double expected = 1e5 * i / (1 - std::pow(1 + i, 360.0));
     QVERIFY(payment < 0);
@@ -120,7 +120,7 @@ void TestLoanMath::negativeCountGivesNegativePayment()
 void TestLoanMath::hugeCountLeavesTheInterestOnly()
 {
     // The power underflows to 0 without any error; the payment is amount × i.
-    const double payment = CalcPayment(INT_MAX, 6, 1e5, 8.75);
+    const double payment = calcPayment(INT_MAX, 6, 1e5, 8.75);
     QCOMPARE(payment, static_cast<double>(1e5L * (8.75L / 100 / 12)));
     QCOMPARE(toCents(payment), 72917LL);
 }
@@ -129,7 +129,7 @@ void TestLoanMath::exponentAbove88IsHeldThere()
 {
     // ln(1 - 0.5/12) × -10000 is about 425: held at 88, so no overflow, and
     // the payment is practically 0.
-    const double payment = CalcPayment(10000, 6, 1e5, -50);
+    const double payment = calcPayment(10000, 6, 1e5, -50);
     const long double expected = 1e5L * (-50.0L / 100 / 12) / (1 - std::exp(88.0L));
     QVERIFY(payment > 0);
     QVERIFY(payment < 1e-30);
@@ -140,7 +140,7 @@ void TestLoanMath::lowestCountIsNegatedExactly()
 {
     // -(-2147483648) must be +2147483648, an exponent far above 88, not the
     // wrapped 32-bit negation that would make the power vanish.
-    const double payment = CalcPayment(INT_MIN, 6, 1e5, 8.75);
+    const double payment = calcPayment(INT_MIN, 6, 1e5, 8.75);
     QVERIFY(payment < 0);
     QVERIFY(payment > -1e-30);
 }
@@ -176,7 +176,7 @@ void TestLoanMath::mathErrors()
     QFETCH(MathError::Kind, kind);
 
     try {
-        const double payment = CalcPayment(count, frequency, amount, rate);
+        const double payment = calcPayment(count, frequency, amount, rate);
         QFAIL(qPrintable(QStringLiteral("no error; payment %1").arg(payment)));
     } catch (const MathError &error) {
         QCOMPARE(error.kind(), kind);

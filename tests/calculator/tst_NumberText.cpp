@@ -1,7 +1,7 @@
 // The number texts: writing values for the user and reading typed texts.
-#include "CalcErrors.h"
-#include "NumberLocale.h"
-#include "NumberText.h"
+#include "calculator/core/CalcErrors.h"
+#include "calculator/core/NumberLocale.h"
+#include "calculator/core/NumberText.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // left behind, and a failure is never reported as success.
 #include "platform/files/AtomicFile.h"
 
-#include "SmallFileSystem.h"
+#include "tests/support/SmallFileSystem.h"
 
 #include <QDir>
 #include <QFile>

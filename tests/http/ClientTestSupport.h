@@ -3,10 +3,10 @@
 // bytes; a recorder for the application's exception handler.
 #pragma once
 
-#include "Application.h"
-#include "EHttpException.h"
-#include "ScriptedHttpServer.h"
-#include "THttpCli.h"
+#include "platform/Application.h"
+#include "tests/http/ScriptedHttpServer.h"
+#include "update/http/HttpClient.h"
+#include "update/http/HttpException.h"
 
 #include <QBuffer>
 #include <QMetaObject>
@@ -21,9 +21,9 @@ Q_DECLARE_METATYPE(norvale::test::ScriptedHttpServer::Script)
 
 namespace norvale::test {
 
-using update::EHttpException;
+using update::HttpException;
 using update::HostLookupDone;
-using update::THttpCli;
+using update::HttpClient;
 
 inline QByteArray randomBytes(qsizetype size)
 {
@@ -38,7 +38,7 @@ inline QByteArray randomBytes(qsizetype size)
 // "unknown", and the names asked for are kept.
 struct NoResolver {
     QStringList asked;
-    void install(THttpCli &client)
+    void install(HttpClient &client)
     {
         client.setHostLookup([this](const QString &host, QObject *context, HostLookupDone done) {
             asked << host;
@@ -64,7 +64,7 @@ public:
     {
         try {
             std::rethrow_exception(error);
-        } catch (const EHttpException &e) {
+        } catch (const HttpException &e) {
             httpMessages << e.message();
         } catch (const std::exception &e) {
             otherMessages << QString::fromUtf8(e.what());
@@ -93,7 +93,7 @@ inline quint16 closedPort()
 
 struct ClientFixture {
     std::unique_ptr<ScriptedHttpServer> server;
-    std::unique_ptr<THttpCli> client;
+    std::unique_ptr<HttpClient> client;
     std::unique_ptr<QBuffer> stream;
     NoResolver resolver;
 
@@ -102,12 +102,12 @@ struct ClientFixture {
         server = std::make_unique<ScriptedHttpServer>();
         if (!server->listen())
             return false;
-        client = std::make_unique<THttpCli>();
+        client = std::make_unique<HttpClient>();
         resolver = {};
         resolver.install(*client);
         stream = std::make_unique<QBuffer>();
         stream->open(QIODevice::ReadWrite);
-        client->setRcvdStream(stream.get());
+        client->setReceiveStream(stream.get());
         return true;
     }
     void tearDown()

@@ -1,8 +1,8 @@
-// Watches one THttpCli for a test: what OnDocData and OnRequestDone reported
+// Watches one HttpClient for a test: what onBodyData and onRequestDone reported
 // and when, and a wait for the end of the request.
 #pragma once
 
-#include "THttpCli.h"
+#include "update/http/HttpClient.h"
 
 #include <QDeadlineTimer>
 #include <QTest>
@@ -15,14 +15,14 @@ struct RequestWatch {
         qint64 streamSize;
     };
 
-    explicit RequestWatch(update::THttpCli &client) : client(client)
+    explicit RequestWatch(update::HttpClient &client) : client(client)
     {
-        client.OnDocData = [this](QObject *sender) {
+        client.onBodyData = [this](QObject *sender) {
             docDataSender = sender;
-            const QIODevice *stream = this->client.RcvdStream();
-            docData.append({this->client.RcvdCount(), stream ? stream->size() : -1});
+            const QIODevice *stream = this->client.receiveStream();
+            docData.append({this->client.bytesReceived(), stream ? stream->size() : -1});
         };
-        client.OnRequestDone = [this](QObject *sender, int rqType, quint16 error) {
+        client.onRequestDone = [this](QObject *sender, int rqType, quint16 error) {
             ++doneCount;
             doneSender = sender;
             doneType = rqType;
@@ -41,7 +41,7 @@ struct RequestWatch {
         return doneCount > 0;
     }
 
-    update::THttpCli &client;
+    update::HttpClient &client;
     QList<DocData> docData;
     QObject *docDataSender = nullptr;
     int doneCount = 0;

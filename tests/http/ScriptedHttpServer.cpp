@@ -1,4 +1,4 @@
-#include "ScriptedHttpServer.h"
+#include "tests/http/ScriptedHttpServer.h"
 
 #include <QHostAddress>
 #include <QPointer>

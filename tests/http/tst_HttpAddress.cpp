@@ -1,8 +1,8 @@
 // Addresses taken apart, relocations resolved, and the exact bytes of the one
 // request the client sends.
-#include "HttpAddress.h"
+#include "update/http/HttpAddress.h"
 
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The response reader alone: every response is read the same whether the
 // bytes come at once, one by one or in odd pieces.
-#include "HttpResponseReader.h"
+#include "update/http/HttpResponseReader.h"
 
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 

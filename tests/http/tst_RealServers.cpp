@@ -1,13 +1,13 @@
 // The HTTP client with real servers on 127.0.0.1: a file server (Python's
 // http.server) directly, and the scripted server through a real proxy
 // (tinyproxy). Both are started and stopped by the test.
-#include "ClientTestSupport.h"
-#include "LocalProcess.h"
-#include "RequestWatch.h"
-#include "ScriptedHttpServer.h"
-#include "THttpCli.h"
+#include "tests/http/ClientTestSupport.h"
+#include "tests/http/LocalProcess.h"
+#include "tests/http/RequestWatch.h"
+#include "tests/http/ScriptedHttpServer.h"
+#include "update/http/HttpClient.h"
 
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -21,7 +21,7 @@ using norvale::test::randomBytes;
 using norvale::test::RequestWatch;
 using norvale::test::ScriptedHttpServer;
 using norvale::update::HostLookupDone;
-using norvale::update::THttpCli;
+using norvale::update::HttpClient;
 
 namespace {
 
@@ -31,7 +31,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-void refuseLookups(THttpCli &client)
+void refuseLookups(HttpClient &client)
 {
     client.setHostLookup([](const QString &, QObject *context, HostLookupDone done) {
         QMetaObject::invokeMethod(
@@ -92,28 +92,28 @@ void TestRealServers::fileServer()
     QFETCH(QString, target);
     QFETCH(int, status);
     QFETCH(QString, file);
-    THttpCli client;
+    HttpClient client;
     refuseLookups(client);
     QBuffer stream;
     stream.open(QIODevice::ReadWrite);
-    client.setRcvdStream(&stream);
-    client.setURL(QStringLiteral("http://127.0.0.1:%1%2").arg(m_fileServerPort).arg(target));
+    client.setReceiveStream(&stream);
+    client.setUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_fileServerPort).arg(target));
     RequestWatch watch(client);
 
-    client.GetASync();
+    client.startGet();
     QVERIFY(watch.waitForDone(60000));
     QCOMPARE(watch.doneError, 0);
-    QCOMPARE(client.StatusCode(), status);
-    QCOMPARE(client.RcvdCount(), stream.size());
+    QCOMPARE(client.statusCode(), status);
+    QCOMPARE(client.bytesReceived(), stream.size());
     if (!file.isEmpty()) {
         QFile expected(m_files.filePath(file));
         QVERIFY(expected.open(QIODevice::ReadOnly));
         const QByteArray bytes = expected.readAll();
-        QCOMPARE(client.ReasonPhrase(), QStringLiteral("OK"));
-        QCOMPARE(client.ContentLength(), qint64(bytes.size()));
+        QCOMPARE(client.reasonPhrase(), QStringLiteral("OK"));
+        QCOMPARE(client.contentLength(), qint64(bytes.size()));
         QVERIFY(stream.data() == bytes);
     } else {
-        QCOMPARE(client.ReasonPhrase(), QStringLiteral("File not found"));
+        QCOMPARE(client.reasonPhrase(), QStringLiteral("File not found"));
     }
 }
 
@@ -145,21 +145,21 @@ void TestRealServers::throughTinyproxy()
         proxy.start(tinyproxy, {QStringLiteral("-d"), QStringLiteral("-c"), config}, proxyPort),
         qPrintable(proxy.error()));
 
-    THttpCli client;
+    HttpClient client;
     refuseLookups(client); // the proxy is named by its address; the client resolves nothing
     QBuffer stream;
     stream.open(QIODevice::ReadWrite);
-    client.setRcvdStream(&stream);
+    client.setReceiveStream(&stream);
     client.setProxy(QStringLiteral("127.0.0.1"));
     client.setProxyPort(QString::number(proxyPort));
-    client.setURL(origin.url(QStringLiteral("/kelvomo.htm?ref=kelvo100FreefrmUpdate")));
+    client.setUrl(origin.url(QStringLiteral("/kelvomo.htm?ref=kelvo100FreefrmUpdate")));
     RequestWatch watch(client);
 
-    client.GetASync();
+    client.startGet();
     QVERIFY(watch.waitForDone(60000));
     QCOMPARE(watch.doneError, 0);
-    QCOMPARE(client.StatusCode(), 200);
-    QCOMPARE(client.ReasonPhrase(), QStringLiteral("Fine"));
+    QCOMPARE(client.statusCode(), 200);
+    QCOMPARE(client.reasonPhrase(), QStringLiteral("Fine"));
     QVERIFY(stream.data() == page);
     // The proxy passed both requests on, to the origin named in the address.
     const QList<QByteArray> requests = origin.requests();

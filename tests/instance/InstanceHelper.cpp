@@ -3,7 +3,7 @@
 // Prints "first" or "not first". A first copy writes the marker file when a
 // later copy knocks, then ends; a later copy knocks and prints "notified" or
 // "not notified".
-#include "SingleInstance.h"
+#include "shell/instance/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QFile>

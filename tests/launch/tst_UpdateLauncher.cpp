@@ -1,12 +1,12 @@
 // Starting a downloaded update: what counts as a program, how run parameters
 // split, what the desktop is asked, and that only a verified file starts.
 
-#include "FakeDesktop.h"
-#include "MinisignTool.h"
-#include "QtDesktop.h"
-#include "RunParams.h"
-#include "TestMain.h"
-#include "UpdateLauncher.h"
+#include "platform/QtDesktop.h"
+#include "tests/signature/MinisignTool.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/support/TestMain.h"
+#include "update/launch/RunParams.h"
+#include "update/launch/UpdateLauncher.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 // Whole numbers and release dates as the update page writes them.
-#include "ProductDate.h"
-#include "WholeNumber.h"
+#include "update/page/ProductDate.h"
+#include "update/page/WholeNumber.h"
 
 #include <QDate>
 #include <QTest>
 
 using namespace norvale::update;
 
-Q_DECLARE_METATYPE(norvale::update::TWfiDateFormat)
+Q_DECLARE_METATYPE(norvale::update::PageDateFormat)
 
 class TestPageDate : public QObject {
     Q_OBJECT
@@ -115,9 +115,9 @@ void TestPageDate::readsDates()
 {
     QFETCH(QByteArray, text);
     QFETCH(QDate, date);
-    QCOMPARE(ParseProductDate(text, TWfiDateFormat::wfidDFSDate),
+    QCOMPARE(parseProductDate(text, PageDateFormat::MonthDayYear),
              double(QDate(1899, 12, 30).daysTo(date)));
-    QCOMPARE(ParseProductDate(text, TWfiDateFormat::wfidNone), 0.0);
+    QCOMPARE(parseProductDate(text, PageDateFormat::None), 0.0);
 }
 
 void TestPageDate::rejectsDates_data()
@@ -151,14 +151,14 @@ void TestPageDate::rejectsDates()
     QFETCH(QByteArray, text);
     QFETCH(QString, message);
     try {
-        ParseProductDate(text, TWfiDateFormat::wfidDFSDate);
+        parseProductDate(text, PageDateFormat::MonthDayYear);
         QFAIL("the date was accepted");
     } catch (const PageDateError &error) {
         QCOMPARE(error.message(), message);
         QCOMPARE(QString::fromUtf8(error.what()), message);
     }
     // Not read at all, the same text is no error.
-    QCOMPARE(ParseProductDate(text, TWfiDateFormat::wfidNone), 0.0);
+    QCOMPARE(parseProductDate(text, PageDateFormat::None), 0.0);
 }
 
 QTEST_APPLESS_MAIN(TestPageDate)

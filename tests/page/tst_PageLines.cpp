@@ -1,5 +1,5 @@
 // Splitting the received page into lines.
-#include "PageLines.h"
+#include "update/page/PageLines.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // Reading values out of the update page's META lines.
-#include "PageParser.h"
-#include "ProductDate.h"
-#include "ProgramTags.h"
+#include "update/page/PageParser.h"
+#include "update/page/ProductDate.h"
+#include "update/page/ProgramTags.h"
 
 #include <QDate>
 #include <QTest>
@@ -11,7 +11,7 @@
 using namespace norvale::update;
 
 Q_DECLARE_METATYPE(norvale::update::PageInfo)
-Q_DECLARE_METATYPE(norvale::update::TWfiTags)
+Q_DECLARE_METATYPE(norvale::update::PageTags)
 
 namespace {
 
@@ -30,16 +30,16 @@ PageInfo pageWith(std::initializer_list<std::pair<Field, QByteArray>> values)
 QString differences(const PageInfo &actual, const PageInfo &expected)
 {
     static const std::pair<const char *, Field> fields[] = {
-        {"ProductName", &PageInfo::ProductName},
-        {"ProductReadMe", &PageInfo::ProductReadMe},
-        {"ProductReadMeExt", &PageInfo::ProductReadMeExt},
-        {"ProductVersion", &PageInfo::ProductVersion},
-        {"ProductDateStr", &PageInfo::ProductDateStr},
-        {"ProductAuthor", &PageInfo::ProductAuthor},
-        {"ProductAuthorEMail", &PageInfo::ProductAuthorEMail},
-        {"DownloadURL", &PageInfo::DownloadURL},
-        {"RedirectURL", &PageInfo::RedirectURL},
-        {"RunParams", &PageInfo::RunParams},
+        {"ProductName", &PageInfo::productName},
+        {"ProductReadMe", &PageInfo::productReadMe},
+        {"ProductReadMeExt", &PageInfo::productReadMeExt},
+        {"ProductVersion", &PageInfo::productVersion},
+        {"ProductDateStr", &PageInfo::productDateText},
+        {"ProductAuthor", &PageInfo::productAuthor},
+        {"ProductAuthorEMail", &PageInfo::productAuthorEmail},
+        {"DownloadURL", &PageInfo::downloadUrl},
+        {"RedirectURL", &PageInfo::redirectUrl},
+        {"RunParams", &PageInfo::runParams},
     };
     QStringList found;
     for (const auto &[name, field] : fields) {
@@ -47,10 +47,10 @@ QString differences(const PageInfo &actual, const PageInfo &expected)
             found << QStringLiteral("%1: '%2' instead of '%3'")
                          .arg(name, pageText(actual.*field), pageText(expected.*field));
     }
-    if (actual.ProductDate != expected.ProductDate)
+    if (actual.productDate != expected.productDate)
         found << QStringLiteral("ProductDate: %1 instead of %2")
-                     .arg(actual.ProductDate)
-                     .arg(expected.ProductDate);
+                     .arg(actual.productDate)
+                     .arg(expected.productDate);
     return found.join(QStringLiteral("; "));
 }
 
@@ -110,7 +110,7 @@ void TestPageParser::extractsContent()
 {
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, value);
-    QCOMPARE(ExtractContent(line), value);
+    QCOMPARE(extractContent(line), value);
 }
 
 void TestPageParser::parsesProgramPage_data()
@@ -119,15 +119,15 @@ void TestPageParser::parsesProgramPage_data()
     QTest::addColumn<PageInfo>("expected");
 
     QTest::newRow("version line") << QByteArrayList{metaLine("version", "1.00")}
-                                  << pageWith({{&PageInfo::ProductVersion, "1.00"}});
+                                  << pageWith({{&PageInfo::productVersion, "1.00"}});
 
-    PageInfo dated = pageWith({{&PageInfo::ProductDateStr, "September 26, 2004"}});
-    dated.ProductDate = daysSince18991230(2004, 9, 26);
+    PageInfo dated = pageWith({{&PageInfo::productDateText, "September 26, 2004"}});
+    dated.productDate = daysSince18991230(2004, 9, 26);
     QTest::newRow("lower-case marker is found")
         << QByteArrayList{"<meta http-equiv=\"date\" CONTENT=\"September 26, 2004\">"} << dated;
     QTest::newRow("mixed-case marker is found")
         << QByteArrayList{"<Meta Http-Equiv=\"name\" CONTENT=\"Norvale\">"}
-        << pageWith({{&PageInfo::ProductName, "Norvale"}});
+        << pageWith({{&PageInfo::productName, "Norvale"}});
     QTest::newRow("two spaces in the marker are not found")
         << QByteArrayList{"<META  HTTP-EQUIV=\"version\" CONTENT=\"1.00\">"} << PageInfo();
     QTest::newRow("name differing in case does not match")
@@ -136,10 +136,10 @@ void TestPageParser::parsesProgramPage_data()
         << QByteArrayList{metaLine("Content-Type", "text/html")} << PageInfo();
     QTest::newRow("empty name fills ReadMeExt")
         << QByteArrayList{metaLine("", "readme.txt")}
-        << pageWith({{&PageInfo::ProductReadMeExt, "readme.txt"}});
+        << pageWith({{&PageInfo::productReadMeExt, "readme.txt"}});
     QTest::newRow("later line with the same name wins")
         << QByteArrayList{metaLine("version", "1.00"), metaLine("version", "1.01")}
-        << pageWith({{&PageInfo::ProductVersion, "1.01"}});
+        << pageWith({{&PageInfo::productVersion, "1.01"}});
     QTest::newRow("empty value overwrites an earlier one")
         << QByteArrayList{metaLine("runparams", "/S"), metaLine("runparams", "")} << PageInfo();
     QTest::newRow("lower-case content= overwrites with no value")
@@ -151,16 +151,16 @@ void TestPageParser::parsesProgramPage_data()
         << PageInfo();
     QTest::newRow("the two characters after the marker are not checked")
         << QByteArrayList{"META HTTP-EQUIV::version\" CONTENT=:2.0\""}
-        << pageWith({{&PageInfo::ProductVersion, "2.0"}});
+        << pageWith({{&PageInfo::productVersion, "2.0"}});
     QTest::newRow("name is taken as written after a lower-case marker")
         << QByteArrayList{"<meta http-equiv=\"url\" CONTENT=\"http://h/Setup.EXE\">"}
-        << pageWith({{&PageInfo::DownloadURL, "http://h/Setup.EXE"}});
+        << pageWith({{&PageInfo::downloadUrl, "http://h/Setup.EXE"}});
     QTest::newRow("a bare marker has an empty name")
         << QByteArrayList{metaLine("", "a.txt"), "<META HTTP-EQUIV"} << PageInfo();
     QTest::newRow("lines without a marker are passed over")
         << QByteArrayList{"<html><head>", "CONTENT=\"9.9\" version", "<title>x</title>",
                           metaLine("version", "1.02"), "</head>"}
-        << pageWith({{&PageInfo::ProductVersion, "1.02"}});
+        << pageWith({{&PageInfo::productVersion, "1.02"}});
     QTest::newRow("whole page") << QByteArrayList{"<html><head>",
                                                   metaLine("name", "Norvale Free Loan Calculator"),
                                                   metaLine("version", "1.01"),
@@ -171,13 +171,13 @@ void TestPageParser::parsesProgramPage_data()
                                                   metaLine("runparams", "/silent"),
                                                   "</head><body>Newest version</body></html>"}
                                 << pageWith(
-                                       {{&PageInfo::ProductName, "Norvale Free Loan Calculator"},
-                                        {&PageInfo::ProductVersion, "1.01"},
-                                        {&PageInfo::ProductReadMe, "http://h/readme.txt"},
-                                        {&PageInfo::ProductAuthor, "Brannick"},
-                                        {&PageInfo::ProductAuthorEMail, "support@h"},
-                                        {&PageInfo::DownloadURL, "http://h/dl/setup.exe"},
-                                        {&PageInfo::RunParams, "/silent"}});
+                                       {{&PageInfo::productName, "Norvale Free Loan Calculator"},
+                                        {&PageInfo::productVersion, "1.01"},
+                                        {&PageInfo::productReadMe, "http://h/readme.txt"},
+                                        {&PageInfo::productAuthor, "Brannick"},
+                                        {&PageInfo::productAuthorEmail, "support@h"},
+                                        {&PageInfo::downloadUrl, "http://h/dl/setup.exe"},
+                                        {&PageInfo::runParams, "/silent"}});
 }
 
 void TestPageParser::parsesProgramPage()
@@ -185,38 +185,38 @@ void TestPageParser::parsesProgramPage()
     QFETCH(QByteArrayList, lines);
     QFETCH(PageInfo, expected);
     PageInfo info;
-    ParseInfo(lines, programPageTags(), TWfiDateFormat::wfidDFSDate, info);
+    parsePageInfo(lines, programPageTags(), PageDateFormat::MonthDayYear, info);
     QCOMPARE(differences(info, expected), QString());
 }
 
 void TestPageParser::mapsEveryTag_data()
 {
-    QTest::addColumn<TWfiTags>("tags");
+    QTest::addColumn<PageTags>("tags");
     QTest::addColumn<QByteArrayList>("lines");
     QTest::addColumn<PageInfo>("expected");
 
-    TWfiTags distinct;
-    distinct.ProductNameTag = "t-name";
-    distinct.ReadMeTag = "t-readme";
-    distinct.ReadMeExtTag = "t-readmeext";
-    distinct.VersionTag = "t-version";
-    distinct.DateTag = "t-date";
-    distinct.AuthorTag = "t-author";
-    distinct.AuthorEMailTag = "t-email";
-    distinct.DownloadTag = "t-download";
-    distinct.RedirectTag = "t-redirect";
-    distinct.RunParamsTag = "t-runparams";
-    PageInfo eachOwn = pageWith({{&PageInfo::ProductName, "1"},
-                                 {&PageInfo::ProductReadMe, "2"},
-                                 {&PageInfo::ProductReadMeExt, "3"},
-                                 {&PageInfo::ProductVersion, "4"},
-                                 {&PageInfo::ProductDateStr, "Mar 5, 2001"},
-                                 {&PageInfo::ProductAuthor, "6"},
-                                 {&PageInfo::ProductAuthorEMail, "7"},
-                                 {&PageInfo::DownloadURL, "8"},
-                                 {&PageInfo::RedirectURL, "9"},
-                                 {&PageInfo::RunParams, "10"}});
-    eachOwn.ProductDate = daysSince18991230(2001, 3, 5);
+    PageTags distinct;
+    distinct.productNameTag = "t-name";
+    distinct.readMeTag = "t-readme";
+    distinct.readMeExtTag = "t-readmeext";
+    distinct.versionTag = "t-version";
+    distinct.dateTag = "t-date";
+    distinct.authorTag = "t-author";
+    distinct.authorEmailTag = "t-email";
+    distinct.downloadTag = "t-download";
+    distinct.redirectTag = "t-redirect";
+    distinct.runParamsTag = "t-runparams";
+    PageInfo eachOwn = pageWith({{&PageInfo::productName, "1"},
+                                 {&PageInfo::productReadMe, "2"},
+                                 {&PageInfo::productReadMeExt, "3"},
+                                 {&PageInfo::productVersion, "4"},
+                                 {&PageInfo::productDateText, "Mar 5, 2001"},
+                                 {&PageInfo::productAuthor, "6"},
+                                 {&PageInfo::productAuthorEmail, "7"},
+                                 {&PageInfo::downloadUrl, "8"},
+                                 {&PageInfo::redirectUrl, "9"},
+                                 {&PageInfo::runParams, "10"}});
+    eachOwn.productDate = daysSince18991230(2001, 3, 5);
     QTest::newRow("each tag fills its own property")
         << distinct
         << QByteArrayList{metaLine("t-name", "1"),           metaLine("t-readme", "2"),
@@ -226,43 +226,43 @@ void TestPageParser::mapsEveryTag_data()
                           metaLine("t-redirect", "9"),       metaLine("t-runparams", "10")}
         << eachOwn;
 
-    TWfiTags shared;
-    shared.VersionTag = "v";
-    shared.RunParamsTag = "v";
+    PageTags shared;
+    shared.versionTag = "v";
+    shared.runParamsTag = "v";
     QTest::newRow("two tags of one name both get the value")
         << shared << QByteArrayList{metaLine("v", "2.0")}
-        << pageWith({{&PageInfo::ProductVersion, "2.0"}, {&PageInfo::RunParams, "2.0"}});
+        << pageWith({{&PageInfo::productVersion, "2.0"}, {&PageInfo::runParams, "2.0"}});
 
-    TWfiTags allEmpty;
+    PageTags allEmpty;
     PageInfo everyProperty;
     for (Field field :
-         {&PageInfo::ProductName, &PageInfo::ProductReadMe, &PageInfo::ProductReadMeExt,
-          &PageInfo::ProductVersion, &PageInfo::ProductDateStr, &PageInfo::ProductAuthor,
-          &PageInfo::ProductAuthorEMail, &PageInfo::DownloadURL, &PageInfo::RedirectURL,
-          &PageInfo::RunParams})
+         {&PageInfo::productName, &PageInfo::productReadMe, &PageInfo::productReadMeExt,
+          &PageInfo::productVersion, &PageInfo::productDateText, &PageInfo::productAuthor,
+          &PageInfo::productAuthorEmail, &PageInfo::downloadUrl, &PageInfo::redirectUrl,
+          &PageInfo::runParams})
         everyProperty.*field = "Jan 2, 1900";
-    everyProperty.ProductDate = daysSince18991230(1900, 1, 2);
+    everyProperty.productDate = daysSince18991230(1900, 1, 2);
     QTest::newRow("empty name equals every empty tag")
         << allEmpty << QByteArrayList{metaLine("", "e"), metaLine("", "Jan 2, 1900")}
         << everyProperty;
 
-    TWfiTags latin1;
-    latin1.VersionTag = QString::fromUtf8("versi\xc3\xb3n");
-    latin1.ProductNameTag = QString::fromUtf8("\xe2\x82\xac");
+    PageTags latin1;
+    latin1.versionTag = QString::fromUtf8("versi\xc3\xb3n");
+    latin1.productNameTag = QString::fromUtf8("\xe2\x82\xac");
     QTest::newRow("tag with a Latin-1 letter matches its page byte")
         << latin1 << QByteArrayList{metaLine("versi\xf3n", "3.0")}
-        << pageWith({{&PageInfo::ProductVersion, "3.0"}});
+        << pageWith({{&PageInfo::productVersion, "3.0"}});
     QTest::newRow("tag beyond Latin-1 matches no page byte")
         << latin1 << QByteArrayList{metaLine("\x80", "x"), metaLine("?", "y")} << PageInfo();
 }
 
 void TestPageParser::mapsEveryTag()
 {
-    QFETCH(TWfiTags, tags);
+    QFETCH(PageTags, tags);
     QFETCH(QByteArrayList, lines);
     QFETCH(PageInfo, expected);
     PageInfo info;
-    ParseInfo(lines, tags, TWfiDateFormat::wfidDFSDate, info);
+    parsePageInfo(lines, tags, PageDateFormat::MonthDayYear, info);
     QCOMPARE(differences(info, expected), QString());
 }
 
@@ -287,21 +287,21 @@ void TestPageParser::boundsNamesAndValues()
 
     const QByteArray name(nameLength, 'n');
     const QByteArray value(valueLength, 'v');
-    TWfiTags tags = programPageTags();
-    tags.VersionTag = pageText(name);
-    tags.ReadMeExtTag = "unused";
+    PageTags tags = programPageTags();
+    tags.versionTag = pageText(name);
+    tags.readMeExtTag = "unused";
     PageInfo info;
-    ParseInfo({metaLine(name, value)}, tags, TWfiDateFormat::wfidDFSDate, info);
-    QCOMPARE(info.ProductVersion, read ? value : QByteArray());
-    QCOMPARE(info.ProductReadMeExt, QByteArray());
+    parsePageInfo({metaLine(name, value)}, tags, PageDateFormat::MonthDayYear, info);
+    QCOMPARE(info.productVersion, read ? value : QByteArray());
+    QCOMPARE(info.productReadMeExt, QByteArray());
 }
 
 void TestPageParser::unreadNameIsTheEmptyName()
 {
-    TWfiTags tags = programPageTags();
+    PageTags tags = programPageTags();
     PageInfo info;
-    ParseInfo({metaLine(QByteArray(1000, 'n'), "seen")}, tags, TWfiDateFormat::wfidDFSDate, info);
-    QCOMPARE(differences(info, pageWith({{&PageInfo::ProductReadMeExt, "seen"}})), QString());
+    parsePageInfo({metaLine(QByteArray(1000, 'n'), "seen")}, tags, PageDateFormat::MonthDayYear, info);
+    QCOMPARE(differences(info, pageWith({{&PageInfo::productReadMeExt, "seen"}})), QString());
 }
 
 void TestPageParser::badDateKeepsScannedValues()
@@ -310,21 +310,21 @@ void TestPageParser::badDateKeepsScannedValues()
                                   metaLine("url", "http://h/setup.exe")};
     PageInfo info;
     try {
-        ParseInfo(lines, programPageTags(), TWfiDateFormat::wfidDFSDate, info);
+        parsePageInfo(lines, programPageTags(), PageDateFormat::MonthDayYear, info);
         QFAIL("an impossible date was accepted");
     } catch (const PageDateError &error) {
         QCOMPARE(error.message(), QStringLiteral("Invalid argument to date encode"));
     }
-    QCOMPARE(differences(info, pageWith({{&PageInfo::ProductVersion, "1.01"},
-                                         {&PageInfo::ProductDateStr, "Feb 30, 2004"},
-                                         {&PageInfo::DownloadURL, "http://h/setup.exe"}})),
+    QCOMPARE(differences(info, pageWith({{&PageInfo::productVersion, "1.01"},
+                                         {&PageInfo::productDateText, "Feb 30, 2004"},
+                                         {&PageInfo::downloadUrl, "http://h/setup.exe"}})),
              QString());
 
     // Without date reading the same page is no error and gives no date.
     PageInfo undated;
-    ParseInfo(lines, programPageTags(), TWfiDateFormat::wfidNone, undated);
-    QCOMPARE(undated.ProductDateStr, QByteArray("Feb 30, 2004"));
-    QCOMPARE(undated.ProductDate, 0.0);
+    parsePageInfo(lines, programPageTags(), PageDateFormat::None, undated);
+    QCOMPARE(undated.productDateText, QByteArray("Feb 30, 2004"));
+    QCOMPARE(undated.productDate, 0.0);
 }
 
 QTEST_APPLESS_MAIN(TestPageParser)

@@ -1,7 +1,7 @@
 // Comparing the offered version with the installed one, and the file name
 // that the download address suggests.
-#include "DownloadFileName.h"
-#include "VersionCompare.h"
+#include "update/page/DownloadFileName.h"
+#include "update/page/VersionCompare.h"
 
 #include <QTest>
 
@@ -69,7 +69,7 @@ void TestPageVersion::comparesBuildNumbers()
     QFETCH(QString, installed);
     QFETCH(QString, offered);
     QFETCH(bool, newer);
-    QCOMPARE(IsNewerVersion(TWfiVersionFormat::wfivBuildNumber, installed, offered), newer);
+    QCOMPARE(isNewerVersion(VersionFormat::BuildNumber, installed, offered), newer);
 }
 
 void TestPageVersion::comparesSimpleStrings_data()
@@ -101,7 +101,7 @@ void TestPageVersion::comparesSimpleStrings()
     QFETCH(QString, installed);
     QFETCH(QString, offered);
     QFETCH(bool, newer);
-    QCOMPARE(IsNewerVersion(TWfiVersionFormat::wfivSimpleString, installed, offered), newer);
+    QCOMPARE(isNewerVersion(VersionFormat::SimpleString, installed, offered), newer);
 }
 
 void TestPageVersion::namesDownloadFile_data()

@@ -2,8 +2,8 @@
 // desktop, shown offscreen.
 #pragma once
 
-#include "FakeDesktop.h"
 #include "calculator/schedulewindow/ScheduleWindow.h"
+#include "tests/support/FakeDesktop.h"
 
 #include <QTest>
 

@@ -3,10 +3,10 @@
 // back, the PDF's text read with Poppler's pdftotext; a failed write says
 // what and where and leaves the file that was there; printing goes through
 // the replaceable print dialog.
-#include "PdfText.h"
-#include "WindowFixture.h"
+#include "tests/schedulewindow/PdfText.h"
+#include "tests/schedulewindow/WindowFixture.h"
 
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -3,11 +3,11 @@
 // chart's read-out and the keyboard and accessibility of its controls.
 // Expected figures come from an exact-fraction computation (python3
 // fractions), written down here.
-#include "WindowFixture.h"
+#include "tests/schedulewindow/WindowFixture.h"
 
-#include "TestMain.h"
 #include "calculator/schedulewindow/ScheduleChart.h"
 #include "calculator/schedulewindow/ScheduleTableView.h"
+#include "tests/support/TestMain.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

@@ -1,11 +1,11 @@
 // A main window in a temporary program folder, with the scripted desktop.
 #pragma once
 
-#include "Application.h"
-#include "FakeDesktop.h"
-#include "MainWindow.h"
-#include "SettingsLocation.h"
-#include "TestMain.h"
+#include "platform/Application.h"
+#include "shell/MainWindow.h"
+#include "shell/settings/SettingsLocation.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/support/TestMain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,7 +18,7 @@ namespace norvale::test {
 struct ShellFixture {
     QTemporaryDir folder;
     FakeDesktop desktop;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<MainWindow> window;
 
     QString settingsPath() const
     {
@@ -39,13 +39,13 @@ struct ShellFixture {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    TfrmMain *create()
+    MainWindow *create()
     {
-        window = std::make_unique<TfrmMain>(folder.path());
+        window = std::make_unique<MainWindow>(folder.path());
         return window.get();
     }
 
-    TfrmMain *createAndShow()
+    MainWindow *createAndShow()
     {
         create();
         window->show();

@@ -1,4 +1,4 @@
-#include "MinisignTool.h"
+#include "tests/signature/MinisignTool.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Minisign signatures made by the real tool, checked by verifyFileSignature.
 
-#include "FileSignature.h"
-#include "MinisignTool.h"
-#include "TestMain.h"
+#include "tests/signature/MinisignTool.h"
+#include "tests/support/TestMain.h"
+#include "update/signature/FileSignature.h"
 
 #include <QDir>
 #include <QFile>

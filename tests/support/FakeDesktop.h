@@ -2,7 +2,7 @@
 // queues the test fills beforehand. Installs itself for its lifetime.
 #pragma once
 
-#include "Desktop.h"
+#include "platform/Desktop.h"
 
 #include <QQueue>
 #include <functional>

@@ -3,7 +3,7 @@
 // exception handler the way they do in the program.
 #pragma once
 
-#include "Application.h"
+#include "platform/Application.h"
 
 #include <QTest>
 

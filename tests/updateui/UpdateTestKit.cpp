@@ -1,4 +1,4 @@
-#include "UpdateTestKit.h"
+#include "tests/updateui/UpdateTestKit.h"
 
 #include <QApplication>
 #include <QDialog>

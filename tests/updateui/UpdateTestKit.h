@@ -1,11 +1,11 @@
-// Shared pieces of the update component's tests: the component set up as
+// Shared pieces of the update checker's tests: the component set up as
 // the program sets it up, update pages, a recorder for the application's
 // exception handler and a watch on the windows the component shows.
 #pragma once
 
-#include "Application.h"
-#include "ProgramConfiguration.h"
-#include "WebFileInfo.h"
+#include "platform/Application.h"
+#include "update/ui/ProgramConfiguration.h"
+#include "update/ui/UpdateChecker.h"
 
 #include <QByteArray>
 #include <QList>

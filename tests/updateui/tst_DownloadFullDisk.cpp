@@ -3,13 +3,13 @@
 // a download error, the file the user chose to replace keeps its exact
 // bytes and no temporary file stays beside it; with space freed the same
 // download succeeds.
-#include "FakeDesktop.h"
-#include "ScriptedHttpServer.h"
-#include "SmallFileSystem.h"
-#include "UpdateTestKit.h"
-#include "WebFileInfo.h"
+#include "tests/http/ScriptedHttpServer.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/support/SmallFileSystem.h"
+#include "tests/updateui/UpdateTestKit.h"
+#include "update/ui/UpdateChecker.h"
 
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,17 +91,17 @@ void TestDownloadFullDisk::fullDiskKeepsTheUsersFile()
     }
     QVERIFY(disk.fill());
 
-    TWebFileInfo info;
+    UpdateChecker info;
     update::configureAsProgram(info);
-    info.setOptions(wfioDisplayUI);
-    info.setHomeURL(server.url(QStringLiteral("/page.htm")));
+    info.setOptions(UpdateOption::DisplayUi);
+    info.setHomeUrl(server.url(QStringLiteral("/page.htm")));
     const auto answerYesAndChoose = [&] {
         desktop.messageAnswers.enqueue(MessageAnswer::Yes);
         desktop.saveAnswers.enqueue({true, disk.filePath(QStringLiteral("update")), 0});
     };
 
     answerYesAndChoose();
-    QVERIFY(!info.GetUpdate());
+    QVERIFY(!info.getUpdate());
     QCOMPARE(boxes(desktop.messages),
              QStringList({"Update Available|Current version is 1.00.\rVersion 1.01 is "
                           "available.\rDownload the update?",
@@ -113,7 +113,7 @@ void TestDownloadFullDisk::fullDiskKeepsTheUsersFile()
 
     disk.release();
     answerYesAndChoose();
-    QVERIFY(info.GetUpdate());
+    QVERIFY(info.getUpdate());
     QCOMPARE(readFile(chosen), body);
     QCOMPARE(entries(disk.path()), QStringList{"update.EXE"});
 }

@@ -1,10 +1,10 @@
 // The pure pieces of the download: the counts of the progress window, the
 // local file names and the read-me window's layout.
-#include "LocalFileNames.h"
-#include "ProgressText.h"
-#include "ReadMeLayout.h"
+#include "update/ui/LocalFileNames.h"
+#include "update/ui/ProgressText.h"
+#include "update/ui/ReadMeLayout.h"
 
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
@@ -41,7 +41,7 @@ void TestDownloadHelpers::commaText()
 {
     QFETCH(qint64, value);
     QFETCH(QString, text);
-    QCOMPARE(IntToCommaStr(value), text);
+    QCOMPARE(commaGroupedText(value), text);
 }
 
 void TestDownloadHelpers::percent_data()

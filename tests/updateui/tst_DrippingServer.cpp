@@ -4,12 +4,12 @@
 // passed, their wait window closes and the program goes on; a download
 // under the progress window is not cut by any total deadline and can be
 // cancelled.
-#include "FakeDesktop.h"
-#include "ScriptedHttpServer.h"
-#include "UpdateTestKit.h"
-#include "WebFileInfo.h"
+#include "tests/http/ScriptedHttpServer.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/updateui/UpdateTestKit.h"
+#include "update/ui/UpdateChecker.h"
 
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -97,7 +97,7 @@ private:
     std::unique_ptr<ScriptedHttpServer> m_server;
     std::unique_ptr<FakeDesktop> m_desktop;
     std::unique_ptr<RecordingHandler> m_handler;
-    std::unique_ptr<TWebFileInfo> m_info;
+    std::unique_ptr<UpdateChecker> m_info;
 };
 
 void TestDrippingServer::init()
@@ -108,9 +108,9 @@ void TestDrippingServer::init()
     QVERIFY(m_server->listen());
     m_desktop = std::make_unique<FakeDesktop>();
     m_handler = std::make_unique<RecordingHandler>();
-    m_info = std::make_unique<TWebFileInfo>();
+    m_info = std::make_unique<UpdateChecker>();
     update::configureAsProgram(*m_info);
-    m_info->setHomeURL(m_server->url(QStringLiteral("/page.htm")));
+    m_info->setHomeUrl(m_server->url(QStringLiteral("/page.htm")));
     // Any key: the signature is fetched before it is checked.
     m_info->setUpdateKey(
         QStringLiteral("RWQf6LRCGA9i53mlYecO4IzT51TGPpvWucNSCh1CBM0QTaLn73Y7GFO3"));
@@ -175,31 +175,31 @@ void TestDrippingServer::waitWindowRequestEndsAtItsDeadline()
     if (request == "page") {
         m_server->route("/page.htm", endless);
         clock.start();
-        result = m_info->GetUpdate();
+        result = m_info->getUpdate();
     } else if (request == "signature") {
         servePage();
         m_server->route("/setup.bin", ScriptedHttpServer::answer(200, "OK", "#!/bin/sh\n"));
         m_server->route("/setup.bin.minisig", endless);
-        m_info->setOptions(wfioDisplayUI | wfioRunUpdate);
+        m_info->setOptions(UpdateOption::DisplayUi | UpdateOption::RunUpdate);
         m_desktop->messageAnswers << MessageAnswer::Yes << MessageAnswer::Yes;
         m_desktop->saveAnswers.enqueue({true, path("setup.bin"), 2});
-        QVERIFY(m_info->GetInfo());
+        QVERIFY(m_info->getInfo());
         clock.start();
-        result = m_info->GetUpdate(); // the download succeeds; the start does not
+        result = m_info->getUpdate(); // the download succeeds; the start does not
         QCOMPARE(readFile(path("setup.bin")), QByteArray("#!/bin/sh\n"));
         QCOMPARE(m_desktop->startedPrograms.size(), 0);
     } else {
         servePage(m_server->url(QStringLiteral("/readme.txt")).toLatin1());
         m_server->route("/readme.txt", endless);
-        QVERIFY(m_info->GetInfo());
+        QVERIFY(m_info->getInfo());
         clock.start();
-        result = m_info->DisplayReadMe(false);
+        result = m_info->displayReadMe(false);
         QVERIFY(!watch.names().contains(QStringLiteral("ReadMeForm")));
     }
     const qint64 elapsed = clock.elapsed();
 
     QCOMPARE(result, request != "page");
-    QCOMPARE(m_info->LastError(), timedOut);
+    QCOMPARE(m_info->lastError(), timedOut);
     QCOMPARE(boxes(m_desktop->messages), messages);
     // Not before the deadline (a coarse timer may strike 5 % early).
     QVERIFY2(elapsed >= waitDeadline * 0.9, qPrintable(QString::number(elapsed)));
@@ -208,15 +208,15 @@ void TestDrippingServer::waitWindowRequestEndsAtItsDeadline()
     const auto waited = std::find_if(watch.shown.cbegin(), watch.shown.cend(),
                                      [&](const auto &shown) { return shown.message == waitText; });
     QVERIFY(waited != watch.shown.cend());
-    QVERIFY(!m_info->WaitForm());
+    QVERIFY(!m_info->waitWindow());
     QCOMPARE(m_handler->messages, QStringList());
     // The program went on handling events all the while ...
     QVERIFY2(heartbeat.beats >= 10, qPrintable(QString::number(heartbeat.beats)));
     // ... and the next request works.
     servePage();
     m_info->setActive(false);
-    QVERIFY(m_info->GetInfo());
-    QCOMPARE(m_info->ProductVersion(), QStringLiteral("1.01"));
+    QVERIFY(m_info->getInfo());
+    QCOMPARE(m_info->productVersion(), QStringLiteral("1.01"));
 }
 
 // Far longer than the wait window's deadline, pieces within the idle time:
@@ -235,29 +235,29 @@ void TestDrippingServer::downloadIsNotCutByADeadline()
     const int pieces = 3 * waitDeadline / pieceEveryMs;
     servePage();
     m_server->route("/setup.bin", dripping(body, pieces));
-    QVERIFY(m_info->GetInfo());
+    QVERIFY(m_info->getInfo());
     QVERIFY(QFile(path("setup.bin")).open(QIODevice::WriteOnly)); // the file the user has
 
     QElapsedTimer clock;
     qint64 lastProgressAt = 0;
     bool clicked = false;
-    m_info->OnDownloadProgress = [&](QObject *, qint64, qint64) {
+    m_info->onDownloadProgress = [&](QObject *, qint64, qint64) {
         lastProgressAt = clock.elapsed();
         // Cancel once the download has outlived the deadline.
         if (cancel && !clicked && lastProgressAt > 2 * waitDeadline) {
             clicked = true;
-            TWebDlProgress *window = m_info->ProgressForm();
+            DownloadProgressDialog *window = m_info->progressWindow();
             QTimer::singleShot(0, window, [window] { window->btnCancel->click(); });
         }
     };
     clock.start();
-    const bool downloaded = m_info->DownloadUpdate(path("setup.bin"));
+    const bool downloaded = m_info->downloadUpdate(path("setup.bin"));
 
     QVERIFY2(lastProgressAt > 2 * waitDeadline, qPrintable(QString::number(lastProgressAt)));
-    QVERIFY(!m_info->ProgressForm());
+    QVERIFY(!m_info->progressWindow());
     if (cancel) {
         QVERIFY(!downloaded);
-        QCOMPARE(m_info->LastError(), QStringLiteral("Connection aborted on request"));
+        QCOMPARE(m_info->lastError(), QStringLiteral("Connection aborted on request"));
         QCOMPARE(readFile(path("setup.bin")), QByteArray());
     } else {
         QVERIFY(downloaded);
@@ -270,18 +270,18 @@ void TestDrippingServer::downloadIsNotCutByADeadline()
 // limit.
 void TestDrippingServer::programLimits()
 {
-    TWebFileInfo info;
+    UpdateChecker info;
     update::configureAsProgram(info);
-    info.setHomeURL(m_server->url(QStringLiteral("/page.htm")));
+    info.setHomeUrl(m_server->url(QStringLiteral("/page.htm")));
     servePage();
     m_server->route("/setup.bin", ScriptedHttpServer::answer(200, "OK", "bytes"));
 
-    QVERIFY(info.GetInfo());
-    QCOMPARE(HttpClient()->idleTimeout(), 30000);
-    QCOMPARE(HttpClient()->totalTimeout(), 60000);
-    QVERIFY(info.DownloadUpdate(path("setup.bin")));
-    QCOMPARE(HttpClient()->idleTimeout(), 30000);
-    QCOMPARE(HttpClient()->totalTimeout(), 0);
+    QVERIFY(info.getInfo());
+    QCOMPARE(sharedHttpClient()->idleTimeout(), 30000);
+    QCOMPARE(sharedHttpClient()->totalTimeout(), 60000);
+    QVERIFY(info.downloadUpdate(path("setup.bin")));
+    QCOMPARE(sharedHttpClient()->idleTimeout(), 30000);
+    QCOMPARE(sharedHttpClient()->totalTimeout(), 0);
 }
 
 NORVALE_TEST_MAIN(TestDrippingServer)

@@ -1,19 +1,20 @@
-// The update dialog with the update component against a scripted server on
+// The update dialog with the update checker against a scripted server on
 // 127.0.0.1 that stands in as the proxy, so the page address the dialog
 // builds is fetched as it is.
 #include "BuildConfig.h"
-#include "FakeDesktop.h"
-#include "ScriptedHttpServer.h"
-#include "UpdateDialog.h"
-#include "UpdateTestKit.h"
-#include "WebFileInfo.h"
+#include "tests/http/ScriptedHttpServer.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/updateui/UpdateTestKit.h"
+#include "update/ui/UpdateChecker.h"
+#include "update/ui/UpdateDialog.h"
 
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -37,6 +38,17 @@ const QString pageAddress =
 const QByteArray fetchedAddress =
     (pageAddress + referralTag + QStringLiteral("frmUpdate")).toLatin1();
 const QColor silver(0xC0, 0xC0, 0xC0);
+
+// The dialog's controls, found as the user's tools find them: by name.
+QLabel *label(const QDialog &dialog, const char *name)
+{
+    return dialog.findChild<QLabel *>(QLatin1String(name));
+}
+
+QPushButton *button(const QDialog &dialog, const char *name)
+{
+    return dialog.findChild<QPushButton *>(QLatin1String(name));
+}
 
 QColor textColor(const QLabel *label)
 {
@@ -72,15 +84,14 @@ private slots:
     void onlyOkCloses();
 
 private:
-    std::unique_ptr<TfrmUpdate> openDialog();
+    std::unique_ptr<UpdateDialog> openDialog();
     // Waits until the check that the activation started has ended.
     bool waitForCheck(int requests);
 
     std::unique_ptr<ScriptedHttpServer> m_server;
     std::unique_ptr<FakeDesktop> m_desktop;
     std::unique_ptr<RecordingHandler> m_handler;
-    std::unique_ptr<TWebFileInfo> m_info;
-    int m_centred = 0;
+    std::unique_ptr<UpdateChecker> m_info;
 };
 
 void TestUpdateDialog::init()
@@ -89,11 +100,10 @@ void TestUpdateDialog::init()
     QVERIFY(m_server->listen());
     m_desktop = std::make_unique<FakeDesktop>();
     m_handler = std::make_unique<RecordingHandler>();
-    m_info = std::make_unique<TWebFileInfo>();
+    m_info = std::make_unique<UpdateChecker>();
     update::configureAsProgram(*m_info);
     m_info->setProxyHost(QStringLiteral("127.0.0.1"));
     m_info->setProxyPort(m_server->port());
-    m_centred = 0;
 }
 
 void TestUpdateDialog::cleanup()
@@ -106,10 +116,9 @@ void TestUpdateDialog::cleanup()
     QCOMPARE(visibleDialogs(), QStringList());
 }
 
-std::unique_ptr<TfrmUpdate> TestUpdateDialog::openDialog()
+std::unique_ptr<UpdateDialog> TestUpdateDialog::openDialog()
 {
-    auto dialog = std::make_unique<TfrmUpdate>(nullptr, m_info.get(), referralTag,
-                                               [this](QWidget *) { ++m_centred; });
+    auto dialog = std::make_unique<UpdateDialog>(nullptr, m_info.get(), referralTag);
     dialog->show();
     dialog->activateWindow();
     return dialog;
@@ -126,14 +135,17 @@ bool TestUpdateDialog::waitForCheck(int requests)
 void TestUpdateDialog::formCreate()
 {
     m_server->route(fetchedAddress, pageOffering("1.01"));
-    const std::unique_ptr<TfrmUpdate> dialog = openDialog();
-    QCOMPARE(m_centred, 1);
+    const std::unique_ptr<UpdateDialog> dialog = openDialog();
+    // Centred with its 2-pixel frame on the 800 x 800 offscreen screen:
+    // ((800 - 415) / 2, (800 - 224) / 2).
+    QCOMPARE(dialog->screen()->geometry(), QRect(0, 0, 800, 800));
+    QCOMPARE(dialog->frameGeometry(), QRect(192, 288, 415, 224));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Checking for a New Version ..."));
-    QCOMPARE(dialog->lblApplicationName->text(), QStringLiteral("Norvale Free Loan Calculator"));
-    QCOMPARE(dialog->lblCurrentVersion->text(), QStringLiteral("1.00"));
-    QCOMPARE(dialog->lblCurrentCompileDate->text(), QStringLiteral("September 26, 2004"));
-    QCOMPARE(dialog->lblUpdateUrl->text(), pageAddress);
-    QCOMPARE(m_info->HomeURL(), QString::fromLatin1(fetchedAddress));
+    QCOMPARE(label(*dialog, "lblApplicationName")->text(), QStringLiteral("Norvale Free Loan Calculator"));
+    QCOMPARE(label(*dialog, "lblCurrentVersion")->text(), QStringLiteral("1.00"));
+    QCOMPARE(label(*dialog, "lblCurrentCompileDate")->text(), QStringLiteral("September 26, 2004"));
+    QCOMPARE(label(*dialog, "lblUpdateUrl")->text(), pageAddress);
+    QCOMPARE(m_info->homeUrl(), QString::fromLatin1(fetchedAddress));
     QVERIFY(waitForCheck(1));
     QVERIFY2(m_server->requests()[0].startsWith("GET " + fetchedAddress + " HTTP/1.0\r\n"),
              m_server->requests()[0].constData());
@@ -188,15 +200,15 @@ void TestUpdateDialog::outcome()
     QFETCH(QStringList, messages);
     m_server->route(fetchedAddress, page);
 
-    const std::unique_ptr<TfrmUpdate> dialog = openDialog();
+    const std::unique_ptr<UpdateDialog> dialog = openDialog();
     QVERIFY(waitForCheck(1));
-    QCOMPARE(dialog->lblUpdateStatus->text(), status);
-    QCOMPARE(textColor(dialog->lblUpdateStatus), statusColor);
-    QCOMPARE(dialog->lblVersion->text(), version);
-    QCOMPARE(textColor(dialog->lblVersion), valueColor);
-    QCOMPARE(dialog->lblDate->text(), date);
-    QCOMPARE(textColor(dialog->lblDate), valueColor);
-    QCOMPARE(dialog->btnRetrieveUpdate->isVisible(), retrieveShown);
+    QCOMPARE(label(*dialog, "lblUpdateStatus")->text(), status);
+    QCOMPARE(textColor(label(*dialog, "lblUpdateStatus")), statusColor);
+    QCOMPARE(label(*dialog, "lblVersion")->text(), version);
+    QCOMPARE(textColor(label(*dialog, "lblVersion")), valueColor);
+    QCOMPARE(label(*dialog, "lblDate")->text(), date);
+    QCOMPARE(textColor(label(*dialog, "lblDate")), valueColor);
+    QCOMPARE(button(*dialog, "btnRetrieveUpdate")->isVisible(), retrieveShown);
     QStringList texts;
     for (const MessageRequest &message : m_desktop->messages) {
         texts << message.text;
@@ -205,15 +217,15 @@ void TestUpdateDialog::outcome()
     }
     QCOMPARE(texts, messages);
     if (retrieveShown) {
-        QCOMPARE(dialog->lblReadMe->text(), QStringLiteral("http://files.example/readme.txt"));
-        QCOMPARE(dialog->lblURL->text(), QStringLiteral("http://files.example/setup.bin"));
+        QCOMPARE(label(*dialog, "lblReadMe")->text(), QStringLiteral("http://files.example/readme.txt"));
+        QCOMPARE(label(*dialog, "lblURL")->text(), QStringLiteral("http://files.example/setup.bin"));
     }
 }
 
 void TestUpdateDialog::checksOnceOnActivation()
 {
     m_server->route(fetchedAddress, ScriptedHttpServer::answer(404, "Not Found"));
-    const std::unique_ptr<TfrmUpdate> dialog = openDialog();
+    const std::unique_ptr<UpdateDialog> dialog = openDialog();
     QVERIFY(waitForCheck(1));
     QCOMPARE(m_desktop->messages.size(), 2);
 
@@ -235,10 +247,10 @@ void TestUpdateDialog::openingTwiceFetchesTwice()
 {
     m_server->route(fetchedAddress, pageOffering("1.01"));
     for (int opening = 1; opening <= 2; ++opening) {
-        const std::unique_ptr<TfrmUpdate> dialog = openDialog();
+        const std::unique_ptr<UpdateDialog> dialog = openDialog();
         QVERIFY(waitForCheck(opening));
-        QCOMPARE(dialog->lblVersion->text(), QStringLiteral("1.01"));
-        dialog->btnClose->click();
+        QCOMPARE(label(*dialog, "lblVersion")->text(), QStringLiteral("1.01"));
+        button(*dialog, "btnClose")->click();
     }
 }
 
@@ -258,14 +270,14 @@ void TestUpdateDialog::hiddenCheckButton()
     QFETCH(int, requests);
     QFETCH(QString, version);
     m_server->route(fetchedAddress, first);
-    const std::unique_ptr<TfrmUpdate> dialog = openDialog();
+    const std::unique_ptr<UpdateDialog> dialog = openDialog();
     QVERIFY(waitForCheck(1));
     m_server->route(fetchedAddress, pageOffering("1.02"));
 
-    dialog->btnCheckForUpdate->click();
+    button(*dialog, "btnCheckForUpdate")->click();
     QCOMPARE(m_server->requests().size(), requests);
-    QCOMPARE(dialog->lblVersion->text(), version);
-    QVERIFY(dialog->btnRetrieveUpdate->isVisible());
+    QCOMPARE(label(*dialog, "lblVersion")->text(), version);
+    QVERIFY(button(*dialog, "btnRetrieveUpdate")->isVisible());
 }
 
 void TestUpdateDialog::cursorBackAfterBadDate()
@@ -273,22 +285,22 @@ void TestUpdateDialog::cursorBackAfterBadDate()
     m_server->route(fetchedAddress,
                     ScriptedHttpServer::answer(
                         200, "OK", metaPage({{"version", "1.01"}, {"date", "Sep 31, 2004"}})));
-    const std::unique_ptr<TfrmUpdate> dialog = openDialog();
+    const std::unique_ptr<UpdateDialog> dialog = openDialog();
     QVERIFY(waitForCheck(1));
     QTRY_COMPARE(m_handler->messages, QStringList{"Invalid argument to date encode"});
-    QCOMPARE(dialog->lblUpdateStatus->text(), QStringLiteral("Update Status:  Unknown"));
-    QVERIFY(!dialog->btnRetrieveUpdate->isVisible());
+    QCOMPARE(label(*dialog, "lblUpdateStatus")->text(), QStringLiteral("Update Status:  Unknown"));
+    QVERIFY(!button(*dialog, "btnRetrieveUpdate")->isVisible());
     QCOMPARE(m_desktop->messages.size(), 0);
 }
 
 void TestUpdateDialog::retrieveUpdateHandsOver()
 {
     m_server->route(fetchedAddress, pageOffering("1.01"));
-    const std::unique_ptr<TfrmUpdate> dialog = openDialog();
+    const std::unique_ptr<UpdateDialog> dialog = openDialog();
     QVERIFY(waitForCheck(1));
-    QVERIFY(dialog->btnRetrieveUpdate->isVisible());
+    QVERIFY(button(*dialog, "btnRetrieveUpdate")->isVisible());
 
-    dialog->btnRetrieveUpdate->click(); // the download question is answered No
+    button(*dialog, "btnRetrieveUpdate")->click(); // the download question is answered No
     QCOMPARE(m_desktop->messages.size(), 1);
     QCOMPARE(m_desktop->messages[0].caption, QStringLiteral("Update Available"));
     QCOMPARE(m_desktop->messages[0].text,
@@ -300,11 +312,11 @@ void TestUpdateDialog::retrieveUpdateHandsOver()
 void TestUpdateDialog::onlyOkCloses()
 {
     m_server->route(fetchedAddress, pageOffering("1.00"));
-    const std::unique_ptr<TfrmUpdate> dialog = openDialog();
+    const std::unique_ptr<UpdateDialog> dialog = openDialog();
     QVERIFY(waitForCheck(1));
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     QVERIFY(dialog->isVisible());
-    dialog->btnClose->click();
+    button(*dialog, "btnClose")->click();
     QVERIFY(!dialog->isVisible());
 }
 

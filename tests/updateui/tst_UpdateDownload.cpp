@@ -2,13 +2,13 @@
 // 127.0.0.1, with the fake desktop answering every question: the questions
 // and their order, the saved file, failures and Cancel, the progress window,
 // local file names, the read-me and the signature check before a start.
-#include "FakeDesktop.h"
-#include "MinisignTool.h"
-#include "ScriptedHttpServer.h"
-#include "UpdateTestKit.h"
-#include "WebFileInfo.h"
+#include "tests/http/ScriptedHttpServer.h"
+#include "tests/signature/MinisignTool.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/updateui/UpdateTestKit.h"
+#include "update/ui/UpdateChecker.h"
 
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,7 +132,7 @@ private:
     std::unique_ptr<ScriptedHttpServer> m_server;
     std::unique_ptr<FakeDesktop> m_desktop;
     std::unique_ptr<RecordingHandler> m_handler;
-    std::unique_ptr<TWebFileInfo> m_info;
+    std::unique_ptr<UpdateChecker> m_info;
 };
 
 void TestUpdateDownload::initTestCase()
@@ -155,9 +155,9 @@ void TestUpdateDownload::init()
     QVERIFY(m_server->listen());
     m_desktop = std::make_unique<FakeDesktop>();
     m_handler = std::make_unique<RecordingHandler>();
-    m_info = std::make_unique<TWebFileInfo>();
+    m_info = std::make_unique<UpdateChecker>();
     update::configureAsProgram(*m_info);
-    m_info->setHomeURL(m_server->url(QStringLiteral("/page.htm")));
+    m_info->setHomeUrl(m_server->url(QStringLiteral("/page.htm")));
     m_info->setUpdateKey(m_maker.publicKey);
 }
 
@@ -191,7 +191,7 @@ void TestUpdateDownload::questions_data()
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<bool>("saved");
 
-    const int program = wfioDisplayUI | wfioRunUpdate | wfioExitDuringUpdate;
+    const int program = UpdateOption::DisplayUi | UpdateOption::RunUpdate | UpdateOption::ExitDuringUpdate;
     using A = MessageAnswer;
     QTest::newRow("no page: connection error")
         << false << QByteArray("1.01") << program << QList<A>{} << false << false
@@ -207,18 +207,18 @@ void TestUpdateDownload::questions_data()
         << true << QByteArray("1.01") << program << QList<A>{A::Yes} << false << false
         << QStringList{downloadQuestion} << false;
     QTest::newRow("saved, nothing more without the run option")
-        << true << QByteArray("1.01") << int(wfioDisplayUI) << QList<A>{A::Yes} << true << true
+        << true << QByteArray("1.01") << int(UpdateOption::DisplayUi) << QList<A>{A::Yes} << true << true
         << QStringList{downloadQuestion} << true;
     QTest::newRow("saved, install declined")
         << true << QByteArray("1.01") << program << QList<A>{A::Yes, A::No} << true << true
         << QStringList{downloadQuestion, installQuestion} << true;
     QTest::newRow("install question without the exit option")
-        << true << QByteArray("1.01") << int(wfioDisplayUI | wfioRunUpdate)
+        << true << QByteArray("1.01") << int(UpdateOption::DisplayUi | UpdateOption::RunUpdate)
         << QList<A>{A::Yes, A::No} << true << true
         << QStringList{downloadQuestion, "Install Update|Do you want to install the update now?"}
         << true;
     QTest::newRow("read-me declined, download asked all the same")
-        << true << QByteArray("1.01") << int(wfioDisplayUI | wfioDisplayReadMe)
+        << true << QByteArray("1.01") << int(UpdateOption::DisplayUi | UpdateOption::DisplayReadMe)
         << QList<A>{A::No, A::No} << false << false
         << QStringList{"Update Available|Current version is 1.00.\rVersion 1.01 is "
                        "available.\rWould you like to view the ReadMe file?",
@@ -239,18 +239,18 @@ void TestUpdateDownload::questions()
     if (pageThere)
         servePage({{"readme", m_server->url("/readme.txt").toLatin1()}}, version);
     m_server->route(fileTarget, ScriptedHttpServer::answer(200, "OK", updateBytes));
-    m_info->setOptions(TWfiOptions(options));
+    m_info->setOptions(UpdateOptions(options));
     for (MessageAnswer answer : answers)
         m_desktop->messageAnswers.enqueue(answer);
     if (saveAccepted)
         m_desktop->saveAnswers.enqueue(chosenFile(path("update")));
 
-    QCOMPARE(m_info->GetUpdate(), result);
+    QCOMPARE(m_info->getUpdate(), result);
     QCOMPARE(boxes(m_desktop->messages), messages);
     QCOMPARE(QFile::exists(path("update.EXE")), saved);
     if (saved) {
         QCOMPARE(readFile(path("update.EXE")), updateBytes);
-        QCOMPARE(m_info->LocalFileName(), path("update.EXE"));
+        QCOMPARE(m_info->localFileName(), path("update.EXE"));
     }
     QCOMPARE(m_desktop->startedPrograms.size(), 0);
     QCOMPARE(m_desktop->terminateRequests, 0);
@@ -260,7 +260,7 @@ void TestUpdateDownload::saveDialogSettings()
 {
     servePage();
     m_desktop->messageAnswers.enqueue(MessageAnswer::Yes);
-    QVERIFY(!m_info->GetUpdate());
+    QVERIFY(!m_info->getUpdate());
     QCOMPARE(m_desktop->saveDialogs.size(), 1);
     const SaveDialogRequest &dialog = m_desktop->saveDialogs[0];
     QCOMPARE(dialog.filters.size(), 3);
@@ -308,11 +308,11 @@ void TestUpdateDownload::transferOutcome()
     servePage();
     m_server->route(fileTarget, script);
     QVERIFY(writeFile(path("update.EXE"), "the update the user has"));
-    m_info->setOptions(wfioDisplayUI);
+    m_info->setOptions(UpdateOption::DisplayUi);
     m_desktop->messageAnswers.enqueue(MessageAnswer::Yes);
     m_desktop->saveAnswers.enqueue(chosenFile(path("update")));
 
-    QCOMPARE(m_info->GetUpdate(), result);
+    QCOMPARE(m_info->getUpdate(), result);
     QCOMPARE(readFile(path("update.EXE")),
              result ? QByteArray("new update bytes") : QByteArray("the update the user has"));
     // Nothing half-written stays beside it.
@@ -335,29 +335,29 @@ void TestUpdateDownload::cancelKeepsTheOldFile()
                     ScriptedHttpServer::drip("HTTP/1.0 200 OK\r\nContent-Length: 4000\r\n\r\n",
                                              QByteArray(4000, 'n'), 4, 150));
     QVERIFY(writeFile(path("update.EXE"), "the update the user has"));
-    m_info->setOptions(wfioDisplayUI);
+    m_info->setOptions(UpdateOption::DisplayUi);
     m_desktop->messageAnswers.enqueue(MessageAnswer::Yes);
     m_desktop->saveAnswers.enqueue(chosenFile(path("update")));
 
     QList<Progress> seen;
     QList<Progress> afterCancel;
-    m_info->OnDownloadProgress = [&](QObject *sender, qint64 bytes, qint64 size) {
+    m_info->onDownloadProgress = [&](QObject *sender, qint64 bytes, qint64 size) {
         QCOMPARE(sender, m_info.get());
-        TWebDlProgress *window = m_info->ProgressForm();
+        DownloadProgressDialog *window = m_info->progressWindow();
         seen.append({bytes, size, window->lblProgress->text(), window->pbarProgress->value()});
         if (seen.size() > 1)
             return;
         // The user's click arrives as an event of its own.
         QTimer::singleShot(0, window, [&, window] {
             window->btnCancel->click();
-            QVERIFY(window->Cancelled());
+            QVERIFY(window->isCancelled());
             // A block that still arrives is reported but changes nothing.
-            m_info->DoDownloadProgress(3000, 4000);
+            m_info->reportDownloadProgress(3000, 4000);
             afterCancel.append({0, 0, window->lblProgress->text(), window->pbarProgress->value()});
         });
     };
 
-    QVERIFY(!m_info->GetUpdate());
+    QVERIFY(!m_info->getUpdate());
     QCOMPARE(seen.size(), 2);
     QCOMPARE(seen[0].label, QStringLiteral("1,000 of 4,000 bytes received."));
     QCOMPARE(seen[0].bar, 25);
@@ -396,27 +396,27 @@ void TestUpdateDownload::progressDisplay()
         withLength ? "HTTP/1.0 200 OK\r\nContent-Length: 3000\r\n\r\n" : "HTTP/1.0 200 OK\r\n\r\n";
     m_server->route(fileTarget, ScriptedHttpServer::drip(head, body, 3, 60));
     servePage();
-    QVERIFY(m_info->GetInfo());
+    QVERIFY(m_info->getInfo());
 
     WindowWatch watch;
     QStringList startLabels;
     QList<int> startBars;
     watch.onShown = [&](QDialog *dialog) {
-        if (auto *window = qobject_cast<TWebDlProgress *>(dialog)) {
+        if (auto *window = qobject_cast<DownloadProgressDialog *>(dialog)) {
             startLabels << window->lblDownloading->text() + '/' + window->lblProgress->text();
             startBars << window->pbarProgress->value();
         }
     };
     QStringList seenLabels;
     QList<int> seenBars;
-    m_info->OnDownloadProgress = [&](QObject *, qint64, qint64) {
-        seenLabels << m_info->ProgressForm()->lblProgress->text();
-        seenBars << m_info->ProgressForm()->pbarProgress->value();
+    m_info->onDownloadProgress = [&](QObject *, qint64, qint64) {
+        seenLabels << m_info->progressWindow()->lblProgress->text();
+        seenBars << m_info->progressWindow()->pbarProgress->value();
     };
 
     // Two downloads: the second window starts empty again.
-    QVERIFY(m_info->DownloadUpdate(path("first.bin")));
-    QVERIFY(m_info->DownloadUpdate(path("second.bin")));
+    QVERIFY(m_info->downloadUpdate(path("first.bin")));
+    QVERIFY(m_info->downloadUpdate(path("second.bin")));
     QCOMPARE(readFile(path("second.bin")), body);
     QCOMPARE(watch.names(), QStringList({"ProgressForm", "ProgressForm"}));
     QCOMPARE(watch.shown[0].title, QStringLiteral("Download Progress"));
@@ -425,7 +425,7 @@ void TestUpdateDownload::progressDisplay()
     QCOMPARE(startBars, QList<int>({-1, -1}));
     QCOMPARE(seenLabels, labels + labels);
     QCOMPARE(seenBars, bars + bars);
-    QVERIFY(!m_info->ProgressForm());
+    QVERIFY(!m_info->progressWindow());
 }
 
 void TestUpdateDownload::progressArithmetic()
@@ -433,17 +433,17 @@ void TestUpdateDownload::progressArithmetic()
     m_server->route(fileTarget, ScriptedHttpServer::drip(
                                     "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n", "ab", 2, 30));
     servePage();
-    QVERIFY(m_info->GetInfo());
+    QVERIFY(m_info->getInfo());
     QStringList labels;
     QList<int> bars;
     bool done = false;
-    m_info->OnDownloadProgress = [&](QObject *, qint64, qint64) {
+    m_info->onDownloadProgress = [&](QObject *, qint64, qint64) {
         if (done)
             return;
         done = true;
-        TWebDlProgress *window = m_info->ProgressForm();
+        DownloadProgressDialog *window = m_info->progressWindow();
         const auto show = [&](qint64 received, qint64 size) {
-            m_info->ShowDownloadProgress(received, size);
+            m_info->showDownloadProgress(received, size);
             labels << window->lblProgress->text();
             bars << window->pbarProgress->value();
         };
@@ -453,7 +453,7 @@ void TestUpdateDownload::progressArithmetic()
         show(5000000000, 4000000000); // more than announced: a full bar
         show(4000, 0);                // no usable length: unchanged
     };
-    QVERIFY(m_info->DownloadUpdate(path("small.bin")));
+    QVERIFY(m_info->downloadUpdate(path("small.bin")));
     QCOMPARE(labels, QStringList({"21,474,837 of 42,949,674 bytes received.",
                                   "3,000,000,000 of 4,000,000,000 bytes received.",
                                   "10 of 100 bytes received.",
@@ -493,15 +493,15 @@ void TestUpdateDownload::folderDownload()
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("target")));
     const QString folder = path(QStringLiteral("target/"));
 
-    QCOMPARE(m_info->DownloadUpdate(folder), !saved.isEmpty());
+    QCOMPARE(m_info->downloadUpdate(folder), !saved.isEmpty());
     QCOMPARE(entries(m_dir->path()), QStringList{"target"});
     if (saved.isEmpty()) {
         QCOMPARE(entries(folder), QStringList());
         QCOMPARE(m_server->requests().size(), 1); // the page only
-        QVERIFY(!m_info->LastError().isEmpty());
+        QVERIFY(!m_info->lastError().isEmpty());
     } else {
         QCOMPARE(entries(folder), QStringList{saved});
-        QCOMPARE(m_info->LocalFileName(), folder + saved);
+        QCOMPARE(m_info->localFileName(), folder + saved);
         QCOMPARE(readFile(folder + saved), updateBytes);
     }
 }
@@ -515,7 +515,7 @@ void TestUpdateDownload::fileCannotBeCreated()
     // From an event, as the dialog's button runs it.
     bool returned = false;
     QTimer::singleShot(0, this, [&] {
-        m_info->GetUpdate();
+        m_info->getUpdate();
         returned = true;
     });
     QTRY_COMPARE(m_handler->messages.size(), 1);
@@ -574,7 +574,7 @@ void TestUpdateDownload::signatureBeforeStart()
     m_desktop->messageAnswers << MessageAnswer::Yes << MessageAnswer::Yes;
     m_desktop->saveAnswers.enqueue(chosenFile(path("update")));
 
-    QVERIFY(m_info->GetUpdate());
+    QVERIFY(m_info->getUpdate());
     QCOMPARE(readFile(path("update.EXE")), served);
     if (started) {
         QCOMPARE(boxes(m_desktop->messages), QStringList({downloadQuestion, installQuestion}));
@@ -626,11 +626,11 @@ void TestUpdateDownload::readMeFile()
     const QByteArray savedTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", tempFolder.toLocal8Bit());
 
-    m_info->InfoTags().ReadMeExtTag = QStringLiteral("readmefile");
+    m_info->infoTags().readMeExtTag = QStringLiteral("readmefile");
     servePage({{"readmefile", (m_server->url(QStringLiteral("/docs/")) + lastPart).toLatin1()}});
     m_server->enqueue(ScriptedHttpServer::answer(200, "OK", readMe));
     m_server->enqueue(ScriptedHttpServer::answer(200, "OK", signature));
-    const bool result = m_info->DisplayReadMe(false);
+    const bool result = m_info->displayReadMe(false);
     qputenv("TMPDIR", savedTmp);
 
     QVERIFY(result);
@@ -673,7 +673,7 @@ void TestUpdateDownload::readMeQuestion()
     m_server->route("/readme.txt", ScriptedHttpServer::answer(200, "OK", "Read me"));
     WindowWatch watch;
 
-    QVERIFY(!m_info->DisplayReadMe(true));
+    QVERIFY(!m_info->displayReadMe(true));
     QCOMPARE(boxes(m_desktop->messages), messages);
     QCOMPARE(m_server->requests().size(), 1);
     QVERIFY(!watch.names().contains(QStringLiteral("ReadMeForm")));
@@ -686,7 +686,7 @@ void TestUpdateDownload::readMeWindow()
                                        200, "OK", "Version 1.01\r\n<b>not bold</b>\rLast line\n"));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
-    m_info->setUIFont(font);
+    m_info->setUiFont(font);
 
     WindowWatch watch;
     QString text;
@@ -712,7 +712,7 @@ void TestUpdateDownload::readMeWindow()
         QTimer::singleShot(0, button, &QPushButton::click);
     };
 
-    QVERIFY(m_info->DisplayReadMe(false));
+    QVERIFY(m_info->displayReadMe(false));
     QCOMPARE(watch.names(), QStringList({"WaitForm", "WaitForm", "ReadMeForm"}));
     QCOMPARE(watch.shown[1].message, QStringLiteral("Retrieving ReadMe..."));
     QCOMPARE(watch.shown[2].title, QStringLiteral("Read Me"));
@@ -724,7 +724,7 @@ void TestUpdateDownload::readMeWindow()
     QCOMPARE(windowSize, expected);
     QCOMPARE(memoPlace, QRect(10, 10, expected.width() - 25, expected.height() - 80));
     QCOMPARE(buttonPlace, QRect(expected.width() / 2 - 34, expected.height() - 56, 68, 22));
-    QVERIFY(!m_info->WaitForm());
+    QVERIFY(!m_info->waitWindow());
 }
 
 void TestUpdateDownload::readMeFetchFails()
@@ -732,8 +732,8 @@ void TestUpdateDownload::readMeFetchFails()
     servePage({{"readme", m_server->url(QStringLiteral("/readme.txt")).toLatin1()}});
     m_server->route("/readme.txt", ScriptedHttpServer::answer(404, "Not Found"));
     WindowWatch watch;
-    QVERIFY(m_info->DisplayReadMe(false));
-    QCOMPARE(m_info->LastError(), QStringLiteral("Not Found"));
+    QVERIFY(m_info->displayReadMe(false));
+    QCOMPARE(m_info->lastError(), QStringLiteral("Not Found"));
     QCOMPARE(watch.names(), QStringList({"WaitForm", "WaitForm"}));
     QCOMPARE(watch.shown[1].message, QStringLiteral("Retrieving ReadMe..."));
     QCOMPARE(boxes(m_desktop->messages), QStringList());

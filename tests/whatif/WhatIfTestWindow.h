@@ -2,8 +2,8 @@
 // scripted desktop that records any message box, and what the panel said.
 #pragma once
 
-#include "FakeDesktop.h"
 #include "calculator/whatif/WhatIfPanel.h"
+#include "tests/support/FakeDesktop.h"
 
 #include <QApplication>
 #include <QList>

@@ -1,8 +1,8 @@
 // The what-if panel through real key and mouse events: extras entered and
 // refused, the first payment date on and off, solving for each unknown, and
 // what the panel passes on. Expected figures come from reference.py.
-#include "TestMain.h"
-#include "WhatIfTestWindow.h"
+#include "tests/support/TestMain.h"
+#include "tests/whatif/WhatIfTestWindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

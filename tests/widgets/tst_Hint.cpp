@@ -1,5 +1,5 @@
-#include "Hint.h"
-#include "TestMain.h"
+#include "shell/widgets/Hint.h"
+#include "tests/support/TestMain.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "FakeDesktop.h"
-#include "HtmlLabel.h"
-#include "TestMain.h"
+#include "shell/widgets/HtmlLabel.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/support/TestMain.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "PictureButton.h"
-#include "TestMain.h"
+#include "shell/widgets/PictureButton.h"
+#include "tests/support/TestMain.h"
 
 #include <QEnterEvent>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "PictureLabel.h"
-#include "Pictures.h"
-#include "TestMain.h"
+#include "shell/widgets/PictureLabel.h"
+#include "shell/widgets/Pictures.h"
+#include "tests/support/TestMain.h"
 
 #include <QPainter>
 #include <QSignalSpy>

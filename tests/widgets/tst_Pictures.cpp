@@ -1,5 +1,5 @@
-#include "Pictures.h"
-#include "TestMain.h"
+#include "shell/widgets/Pictures.h"
+#include "tests/support/TestMain.h"
 
 #include <QImage>
 #include <QSvgRenderer>

@@ -1,5 +1,5 @@
-#include "StatusBar.h"
-#include "TestMain.h"
+#include "shell/widgets/StatusBar.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 

@@ -1,6 +1,6 @@
-#include "FakeDesktop.h"
-#include "TestMain.h"
-#include "UrlLabel.h"
+#include "shell/widgets/UrlLabel.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/support/TestMain.h"
 
 #include <QCursor>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "HostLookup.h"
+#include "update/http/HostLookup.h"
 
 #include <QHostInfo>
 

@@ -1,4 +1,4 @@
-#include "HttpAddress.h"
+#include "update/http/HttpAddress.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "HttpResponseReader.h"
+#include "update/http/HttpResponseReader.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "RunParams.h"
+#include "update/launch/RunParams.h"
 
 namespace norvale::update {
 

@@ -1,8 +1,8 @@
-#include "UpdateLauncher.h"
+#include "update/launch/UpdateLauncher.h"
 
-#include "Desktop.h"
-#include "FileSignature.h"
-#include "RunParams.h"
+#include "platform/Desktop.h"
+#include "update/launch/RunParams.h"
+#include "update/signature/FileSignature.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "DateEncode.h"
+#include "update/page/DateEncode.h"
 
 namespace norvale::update {
 

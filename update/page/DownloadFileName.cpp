@@ -1,4 +1,4 @@
-#include "DownloadFileName.h"
+#include "update/page/DownloadFileName.h"
 
 namespace norvale::update {
 

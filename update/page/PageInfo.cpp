@@ -1,4 +1,4 @@
-#include "PageInfo.h"
+#include "update/page/PageInfo.h"
 
 namespace norvale::update {
 

@@ -17,38 +17,38 @@
 
 namespace norvale::update {
 
-enum class TWfiDateFormat { wfidDFSDate, wfidNone };
+enum class PageDateFormat { MonthDayYear, None };
 
-enum class TWfiVersionFormat { wfivBuildNumber, wfivSimpleString };
+enum class VersionFormat { BuildNumber, SimpleString };
 
 // The names under which the values stand in the page; an empty name is a
 // name too (it matches a line whose name is empty).
-struct TWfiTags {
-    QString AuthorTag;
-    QString AuthorEMailTag;
-    QString DateTag;
-    QString DownloadTag;
-    QString ProductNameTag;
-    QString ReadMeTag;
-    QString ReadMeExtTag;
-    QString RedirectTag;
-    QString RunParamsTag;
-    QString VersionTag;
+struct PageTags {
+    QString authorTag;
+    QString authorEmailTag;
+    QString dateTag;
+    QString downloadTag;
+    QString productNameTag;
+    QString readMeTag;
+    QString readMeExtTag;
+    QString redirectTag;
+    QString runParamsTag;
+    QString versionTag;
 };
 
 // The page properties, as the page's bytes.
 struct PageInfo {
-    QByteArray ProductName;
-    QByteArray ProductReadMe;
-    QByteArray ProductReadMeExt;
-    QByteArray ProductVersion;
-    QByteArray ProductDateStr;
-    double ProductDate = 0.0; // days since 1899-12-30; 0 when there is none
-    QByteArray ProductAuthor;
-    QByteArray ProductAuthorEMail;
-    QByteArray DownloadURL;
-    QByteArray RedirectURL;
-    QByteArray RunParams;
+    QByteArray productName;
+    QByteArray productReadMe;
+    QByteArray productReadMeExt;
+    QByteArray productVersion;
+    QByteArray productDateText;
+    double productDate = 0.0; // days since 1899-12-30; 0 when there is none
+    QByteArray productAuthor;
+    QByteArray productAuthorEmail;
+    QByteArray downloadUrl;
+    QByteArray redirectUrl;
+    QByteArray runParams;
 
     void clear() { *this = PageInfo(); }
 };

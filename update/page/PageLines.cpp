@@ -1,4 +1,4 @@
-#include "PageLines.h"
+#include "update/page/PageLines.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "PageParser.h"
+#include "update/page/PageParser.h"
 
-#include "ProductDate.h"
+#include "update/page/ProductDate.h"
 
 #include <array>
 #include <cstring>
@@ -54,7 +54,7 @@ QByteArray quotedField(const QByteArray &line, qsizetype start)
 
 } // namespace
 
-QByteArray ExtractContent(const QByteArray &line)
+QByteArray extractContent(const QByteArray &line)
 {
     // A line without the value marker gives no value. Counting from where a
     // missing marker would be cuts from the ninth character of the line and
@@ -66,7 +66,7 @@ QByteArray ExtractContent(const QByteArray &line)
     return quotedField(line, marker + valueOffset);
 }
 
-void ParseInfo(const QList<QByteArray> &lines, const TWfiTags &tags, TWfiDateFormat dateFormat,
+void parsePageInfo(const QList<QByteArray> &lines, const PageTags &tags, PageDateFormat dateFormat,
                PageInfo &out)
 {
     // Tag and property, in the order the tags are compared.
@@ -75,16 +75,16 @@ void ParseInfo(const QList<QByteArray> &lines, const TWfiTags &tags, TWfiDateFor
         QByteArray *property;
     };
     const std::array<Target, 10> targets = {{
-        {pageBytes(tags.ProductNameTag), &out.ProductName},
-        {pageBytes(tags.ReadMeTag), &out.ProductReadMe},
-        {pageBytes(tags.ReadMeExtTag), &out.ProductReadMeExt},
-        {pageBytes(tags.VersionTag), &out.ProductVersion},
-        {pageBytes(tags.DateTag), &out.ProductDateStr},
-        {pageBytes(tags.AuthorTag), &out.ProductAuthor},
-        {pageBytes(tags.AuthorEMailTag), &out.ProductAuthorEMail},
-        {pageBytes(tags.DownloadTag), &out.DownloadURL},
-        {pageBytes(tags.RedirectTag), &out.RedirectURL},
-        {pageBytes(tags.RunParamsTag), &out.RunParams},
+        {pageBytes(tags.productNameTag), &out.productName},
+        {pageBytes(tags.readMeTag), &out.productReadMe},
+        {pageBytes(tags.readMeExtTag), &out.productReadMeExt},
+        {pageBytes(tags.versionTag), &out.productVersion},
+        {pageBytes(tags.dateTag), &out.productDateText},
+        {pageBytes(tags.authorTag), &out.productAuthor},
+        {pageBytes(tags.authorEmailTag), &out.productAuthorEmail},
+        {pageBytes(tags.downloadTag), &out.downloadUrl},
+        {pageBytes(tags.redirectTag), &out.redirectUrl},
+        {pageBytes(tags.runParamsTag), &out.runParams},
     }};
 
     for (const QByteArray &line : lines) {
@@ -98,14 +98,14 @@ void ParseInfo(const QList<QByteArray> &lines, const TWfiTags &tags, TWfiDateFor
         for (const Target &target : targets) {
             if (target.name && *target.name == name) {
                 if (!value)
-                    value = ExtractContent(line);
+                    value = extractContent(line);
                 *target.property = *value;
             }
         }
     }
 
-    if (!out.ProductDateStr.isEmpty())
-        out.ProductDate = ParseProductDate(out.ProductDateStr, dateFormat);
+    if (!out.productDateText.isEmpty())
+        out.productDate = parseProductDate(out.productDateText, dateFormat);
 }
 
 } // namespace norvale::update

@@ -6,7 +6,7 @@
 // characters that start at their first character.
 #pragma once
 
-#include "PageInfo.h"
+#include "update/page/PageInfo.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,14 +19,14 @@ inline constexpr qsizetype maxPageFieldLength = 999;
 // The value of one line: the text from the ninth character after the first
 // "CONTENT=" up to the next double quote. Empty when there is no quote
 // within reach, and also when the line has no "CONTENT=" at all.
-QByteArray ExtractContent(const QByteArray &line);
+QByteArray extractContent(const QByteArray &line);
 
 // Fills the properties whose tag names the line, in every line in order; a
 // later line overwrites an earlier one. Properties that no line names keep
-// their values, so the caller clears them first. When ProductDateStr is then
-// non-empty ProductDate is read from it; a PageDateError leaves out holding
+// their values, so the caller clears them first. When productDateText is then
+// non-empty productDate is read from it; a PageDateError leaves out holding
 // what the scan has set.
-void ParseInfo(const QList<QByteArray> &lines, const TWfiTags &tags, TWfiDateFormat dateFormat,
+void parsePageInfo(const QList<QByteArray> &lines, const PageTags &tags, PageDateFormat dateFormat,
                PageInfo &out);
 
 } // namespace norvale::update

@@ -1,7 +1,7 @@
-#include "ProductDate.h"
+#include "update/page/ProductDate.h"
 
-#include "DateEncode.h"
-#include "WholeNumber.h"
+#include "update/page/DateEncode.h"
+#include "update/page/WholeNumber.h"
 
 namespace norvale::update {
 
@@ -35,9 +35,9 @@ int monthOf(QByteArrayView text)
 
 } // namespace
 
-double ParseProductDate(const QByteArray &text, TWfiDateFormat format)
+double parseProductDate(const QByteArray &text, PageDateFormat format)
 {
-    if (format == TWfiDateFormat::wfidNone)
+    if (format == PageDateFormat::None)
         return 0.0;
 
     const int month = monthOf(text);

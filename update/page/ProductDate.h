@@ -1,7 +1,7 @@
 // The release date that the update page gives as text.
 #pragma once
 
-#include "PageInfo.h"
+#include "update/page/PageInfo.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,10 +27,10 @@ private:
 // Month name, day and year, as in "September 26, 2004" or "Sep 5, 2004":
 // the month from its first three letters, the day from the two characters
 // before the first comma, the year from the last four characters. The result
-// counts days since 30 December 1899; 0 with wfidNone.
+// counts days since 30 December 1899; 0 with None.
 // Throws PageDateError: "'%s' is not a valid integer value" for a day or year
 // that does not read, "Invalid argument to date encode" for a date that does
 // not exist (an unknown month included).
-double ParseProductDate(const QByteArray &text, TWfiDateFormat format);
+double parseProductDate(const QByteArray &text, PageDateFormat format);
 
 } // namespace norvale::update

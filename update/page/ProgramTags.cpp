@@ -1,19 +1,19 @@
-#include "ProgramTags.h"
+#include "update/page/ProgramTags.h"
 
 namespace norvale::update {
 
-TWfiTags programPageTags()
+PageTags programPageTags()
 {
-    TWfiTags tags;
-    tags.AuthorTag = QStringLiteral("author");
-    tags.AuthorEMailTag = QStringLiteral("email");
-    tags.DateTag = QStringLiteral("date");
-    tags.DownloadTag = QStringLiteral("url");
-    tags.ProductNameTag = QStringLiteral("name");
-    tags.ReadMeTag = QStringLiteral("readme");
-    tags.RedirectTag = QStringLiteral("redirect");
-    tags.RunParamsTag = QStringLiteral("runparams");
-    tags.VersionTag = QStringLiteral("version");
+    PageTags tags;
+    tags.authorTag = QStringLiteral("author");
+    tags.authorEmailTag = QStringLiteral("email");
+    tags.dateTag = QStringLiteral("date");
+    tags.downloadTag = QStringLiteral("url");
+    tags.productNameTag = QStringLiteral("name");
+    tags.readMeTag = QStringLiteral("readme");
+    tags.redirectTag = QStringLiteral("redirect");
+    tags.runParamsTag = QStringLiteral("runparams");
+    tags.versionTag = QStringLiteral("version");
     return tags;
 }
 

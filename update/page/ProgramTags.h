@@ -1,12 +1,12 @@
 // The names under which this program's own update page carries its values.
 #pragma once
 
-#include "PageInfo.h"
+#include "update/page/PageInfo.h"
 
 namespace norvale::update {
 
 // "author", "email", "date", "url", "name", "readme", "redirect",
 // "runparams" and "version"; no read-me file tag.
-TWfiTags programPageTags();
+PageTags programPageTags();
 
 } // namespace norvale::update

@@ -1,6 +1,6 @@
-#include "VersionCompare.h"
+#include "update/page/VersionCompare.h"
 
-#include "WholeNumber.h"
+#include "update/page/WholeNumber.h"
 
 #include <algorithm>
 
@@ -50,9 +50,9 @@ private:
 
 } // namespace
 
-bool IsNewerVersion(TWfiVersionFormat format, const QString &current, const QString &offered)
+bool isNewerVersion(VersionFormat format, const QString &current, const QString &offered)
 {
-    if (format == TWfiVersionFormat::wfivSimpleString) {
+    if (format == VersionFormat::SimpleString) {
         return std::lexicographical_compare(
             current.cbegin(), current.cend(), offered.cbegin(), offered.cend(),
             [](QChar a, QChar b) { return a.unicode() < b.unicode(); });

@@ -1,4 +1,4 @@
-#include "WholeNumber.h"
+#include "update/page/WholeNumber.h"
 
 namespace norvale::update {
 

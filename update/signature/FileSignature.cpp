@@ -1,7 +1,7 @@
-#include "FileSignature.h"
+#include "update/signature/FileSignature.h"
 
 #include "BuildConfig.h"
-#include "MinisignFormat.h"
+#include "update/signature/MinisignFormat.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "MinisignFormat.h"
+#include "update/signature/MinisignFormat.h"
 
 #include <QList>
 

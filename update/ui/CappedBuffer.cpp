@@ -1,4 +1,4 @@
-#include "CappedBuffer.h"
+#include "update/ui/CappedBuffer.h"
 
 namespace norvale::update {
 

@@ -1,4 +1,4 @@
-#include "LocalFileNames.h"
+#include "update/ui/LocalFileNames.h"
 
 #include <algorithm>
 

@@ -1,15 +1,17 @@
-#include "ProgramConfiguration.h"
+#include "update/ui/ProgramConfiguration.h"
 
-#include "ProgramTags.h"
-#include "WebFileInfo.h"
+#include "update/page/ProgramTags.h"
+#include "update/ui/UpdateChecker.h"
+
+#include "ProductInfo.h"
 
 namespace norvale::update {
 
-void configureAsProgram(TWebFileInfo &info)
+void configureAsProgram(UpdateChecker &info)
 {
-    info.setCurrentVersion(QStringLiteral("1.00"));
-    info.InfoTags() = programPageTags();
-    info.setOptions(wfioDisplayUI | wfioRunUpdate | wfioExitDuringUpdate);
+    info.setCurrentVersion(QString::fromUtf8(product::versionText));
+    info.infoTags() = programPageTags();
+    info.setOptions(UpdateOption::DisplayUi | UpdateOption::RunUpdate | UpdateOption::ExitDuringUpdate);
 }
 
 } // namespace norvale::update

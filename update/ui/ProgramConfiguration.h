@@ -1,11 +1,11 @@
-// How this program configures its update component: the installed version,
+// How this program configures its update checker: the installed version,
 // the names of the page's tags and the options.
 #pragma once
 
 namespace norvale::update {
 
-class TWebFileInfo;
+class UpdateChecker;
 
-void configureAsProgram(TWebFileInfo &info);
+void configureAsProgram(UpdateChecker &info);
 
 } // namespace norvale::update

@@ -1,11 +1,11 @@
-#include "ProgressText.h"
+#include "update/ui/ProgressText.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace norvale::update {
 
-QString IntToCommaStr(qint64 value)
+QString commaGroupedText(qint64 value)
 {
     const QString digits = QString::number(value);
     const qsizetype sign = digits.startsWith(u'-') ? 1 : 0;

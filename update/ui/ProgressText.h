@@ -8,7 +8,7 @@ namespace norvale::update {
 
 // Decimal digits with a "," before every group of three from the right,
 // whatever the user's locale: 1234567 gives 1,234,567.
-QString IntToCommaStr(qint64 value);
+QString commaGroupedText(qint64 value);
 
 // Percentage received, rounded down, computed in 64 bits so that no file
 // size overflows the product; fileSize must be above 0.

@@ -1,4 +1,4 @@
-#include "ReadMeLayout.h"
+#include "update/ui/ReadMeLayout.h"
 
 namespace norvale::update {
 

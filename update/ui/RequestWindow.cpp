@@ -1,4 +1,4 @@
-#include "RequestWindow.h"
+#include "update/ui/RequestWindow.h"
 
 
 #include <QCloseEvent>

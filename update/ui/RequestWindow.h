@@ -1,8 +1,8 @@
-// The windows the update component builds in code and shows modally while a
+// The windows the update checker builds in code and shows modally while a
 // request runs (the wait window and the download progress window).
 #pragma once
 
-#include "CentredDialog.h"
+#include "platform/CentredDialog.h"
 
 #include <QDialog>
 

@@ -1,11 +1,12 @@
-#include "UpdateDialog.h"
+#include "update/ui/UpdateDialog.h"
 
-#include "ArialFont.h"
-#include "Application.h"
+#include "platform/Application.h"
+#include "platform/ArialFont.h"
 #include "BuildConfig.h"
-#include "Desktop.h"
-#include "VersionCompare.h"
-#include "WebFileInfo.h"
+#include "ProductInfo.h"
+#include "platform/Desktop.h"
+#include "update/page/VersionCompare.h"
+#include "update/ui/UpdateChecker.h"
 
 #include <QFile>
 #include <QFrame>
@@ -17,8 +18,6 @@
 #include <array>
 
 namespace norvale {
-
-QPointer<TfrmUpdate> frmUpdate;
 
 namespace {
 
@@ -56,53 +55,28 @@ private:
     bool m_set = true;
 };
 
+// How a label of the dialog differs from a plain, left-aligned, shown one.
+enum LabelStyle : unsigned { Plain = 0, Bold = 1, RightAligned = 2, Hidden = 4 };
+
 struct LabelSpec {
-    QLabel *TfrmUpdate::*member; // nullptr for the fixed captions
+    QLabel *UpdateDialog::*member; // nullptr for the fixed captions
     const char *name;
     QRect place;
     const char *caption;
     int fontPixels;
     QColor color;
-    bool bold;
-    bool rightAligned;
-    bool fixedSize;
-    bool shown;
+    unsigned style; // LabelStyle flags
 };
 
 const QColor blue = Qt::blue;
 const QColor black = Qt::black;
 
-// In the order of the form; places are on Panel1.
-// clang-format off
-const std::array<LabelSpec, 20> labelSpecs = {{
-    {&TfrmUpdate::lblApplicationName, "lblApplicationName", {180, 31, 100, 15}, " Application Name", 12, blue, false, false, false, true},
-    {&TfrmUpdate::lblDeveloper, "lblDeveloper", {180, 50, 151, 15}, " Brannick Software, LLC", 12, blue, false, false, false, true},
-    {&TfrmUpdate::lblDate, "lblDate", {181, 157, 90, 15}, "Status Unknown", 12, silver, false, false, false, true},
-    {&TfrmUpdate::lblVersion, "lblVersion", {181, 139, 90, 15}, "Status Unknown", 12, silver, false, false, false, true},
-    {&TfrmUpdate::lblReadMe, "lblReadMe", {339, 96, 250, 14}, "Status Unknown", 11, silver, false, false, true, false},
-    {&TfrmUpdate::lblURL, "lblURL", {339, 115, 250, 14}, "Status Unknown", 11, silver, false, false, true, false},
-    {nullptr, "Label1", {74, 31, 100, 15}, "Application Name:", 12, black, false, true, false, true},
-    {nullptr, "Label2", {115, 50, 59, 15}, "Developer:", 12, black, false, true, false, true},
-    {nullptr, "Label3", {22, 157, 152, 15}, "New Version Compile Date:", 12, black, false, true, false, true},
-    {nullptr, "Label4", {29, 139, 145, 15}, "Newest Version on Server:", 12, black, false, true, false, true},
-    {nullptr, "Label5", {243, 95, 89, 14}, "Online Information:", 11, black, false, true, false, false},
-    {nullptr, "Label6", {257, 115, 75, 14}, "Download URL:", 11, black, false, true, false, false},
-    {&TfrmUpdate::lblCurrentVersion, "lblCurrentVersion", {181, 69, 89, 15}, " Current Version", 12, blue, false, false, false, true},
-    {nullptr, "Label8", {57, 69, 117, 15}, "Your Current Version:", 12, black, false, true, false, true},
-    {&TfrmUpdate::lblCurrentCompileDate, "lblCurrentCompileDate", {181, 88, 123, 15}, " Current Compile Date", 12, blue, false, false, false, true},
-    {nullptr, "Label10", {51, 88, 123, 15}, "Current Compile Date:", 12, black, false, true, false, true},
-    {nullptr, "Label7", {17, 11, 124, 15}, "Your Installed Version", 12, black, true, false, false, true},
-    {&TfrmUpdate::lblUpdateStatus, "lblUpdateStatus", {17, 117, 142, 15}, "Update Status:  Unknown", 12, black, true, false, false, true},
-    {nullptr, "Label9", {6, 1, 60, 14}, "Update URL:", 11, black, false, true, false, false},
-    {&TfrmUpdate::lblUpdateUrl, "lblUpdateUrl", {77, 2, 289, 14}, "Update URL", 11, silver, false, false, true, false},
-}};
-// clang-format on
 
 } // namespace
 
-TfrmUpdate::TfrmUpdate(QWidget *parent, update::TWebFileInfo *webFileInfo,
-                       const QString &referralTag, std::function<void(QWidget *)> centerForm)
-    : CentredDialog(parent), m_webFileInfo(webFileInfo)
+UpdateDialog::UpdateDialog(QWidget *parent, update::UpdateChecker *updateChecker,
+                           const QString &referralTag)
+    : CentredDialog(parent), m_updateChecker(updateChecker)
 {
     setObjectName(QStringLiteral("frmUpdate"));
     setWindowTitle(QStringLiteral("Checking for a New Version ..."));
@@ -121,30 +95,55 @@ TfrmUpdate::TfrmUpdate(QWidget *parent, update::TWebFileInfo *webFileInfo,
 
     createLabels();
     createButtons();
-    FormCreate(referralTag, centerForm);
+    showInstalledVersion(referralTag);
 }
 
-void TfrmUpdate::createLabels()
+void UpdateDialog::createLabels()
 {
+    // In the order of the form; places are on Panel1.
+    // clang-format off
+    const std::array<LabelSpec, 20> labelSpecs = {{
+        {&UpdateDialog::lblApplicationName, "lblApplicationName", {180, 31, 100, 15}, " Application Name", 12, blue, Plain},
+        {&UpdateDialog::lblDeveloper, "lblDeveloper", {180, 50, 151, 15}, " Brannick Software, LLC", 12, blue, Plain},
+        {&UpdateDialog::lblDate, "lblDate", {181, 157, 90, 15}, "Status Unknown", 12, silver, Plain},
+        {&UpdateDialog::lblVersion, "lblVersion", {181, 139, 90, 15}, "Status Unknown", 12, silver, Plain},
+        {&UpdateDialog::lblReadMe, "lblReadMe", {339, 96, 250, 14}, "Status Unknown", 11, silver, Hidden},
+        {&UpdateDialog::lblURL, "lblURL", {339, 115, 250, 14}, "Status Unknown", 11, silver, Hidden},
+        {nullptr, "Label1", {74, 31, 100, 15}, "Application Name:", 12, black, RightAligned},
+        {nullptr, "Label2", {115, 50, 59, 15}, "Developer:", 12, black, RightAligned},
+        {nullptr, "Label3", {22, 157, 152, 15}, "New Version Compile Date:", 12, black, RightAligned},
+        {nullptr, "Label4", {29, 139, 145, 15}, "Newest Version on Server:", 12, black, RightAligned},
+        {nullptr, "Label5", {243, 95, 89, 14}, "Online Information:", 11, black, RightAligned | Hidden},
+        {nullptr, "Label6", {257, 115, 75, 14}, "Download URL:", 11, black, RightAligned | Hidden},
+        {&UpdateDialog::lblCurrentVersion, "lblCurrentVersion", {181, 69, 89, 15}, " Current Version", 12, blue, Plain},
+        {nullptr, "Label8", {57, 69, 117, 15}, "Your Current Version:", 12, black, RightAligned},
+        {&UpdateDialog::lblCurrentCompileDate, "lblCurrentCompileDate", {181, 88, 123, 15}, " Current Compile Date", 12, blue, Plain},
+        {nullptr, "Label10", {51, 88, 123, 15}, "Current Compile Date:", 12, black, RightAligned},
+        {nullptr, "Label7", {17, 11, 124, 15}, "Your Installed Version", 12, black, Bold},
+        {&UpdateDialog::lblUpdateStatus, "lblUpdateStatus", {17, 117, 142, 15}, "Update Status:  Unknown", 12, black, Bold},
+        {nullptr, "Label9", {6, 1, 60, 14}, "Update URL:", 11, black, RightAligned | Hidden},
+        {&UpdateDialog::lblUpdateUrl, "lblUpdateUrl", {77, 2, 289, 14}, "Update URL", 11, silver, Hidden},
+    }};
+    // clang-format on
     for (const LabelSpec &spec : labelSpecs) {
         auto *label = new QLabel(QString::fromLatin1(spec.caption), Panel1);
         label->setObjectName(QLatin1String(spec.name));
         label->setGeometry(spec.place);
-        label->setFont(arialFont(spec.fontPixels, spec.bold));
+        label->setFont(arialFont(spec.fontPixels, spec.style & Bold));
         setTextColor(label, spec.color);
-        label->setAlignment((spec.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        label->setAlignment(((spec.style & RightAligned) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
         // The one label that is not transparent paints the panel's white.
         label->setAutoFillBackground(qstrcmp(spec.name, "Label7") == 0);
-        label->setVisible(spec.shown);
+        label->setVisible(!(spec.style & Hidden));
         if (spec.member)
             this->*spec.member = label;
     }
 }
 
-void TfrmUpdate::createButtons()
+void UpdateDialog::createButtons()
 {
     struct ButtonSpec {
-        QPushButton *TfrmUpdate::*member;
+        QPushButton *UpdateDialog::*member;
         const char *name;
         QRect place;
         const char *caption;
@@ -152,18 +151,18 @@ void TfrmUpdate::createButtons()
         const char *hint;
         const char *longHint;
         bool shown;
-        void (TfrmUpdate::*click)();
+        void (UpdateDialog::*click)(); // nullptr: the button closes the dialog
     };
     // clang-format off
     const std::array<ButtonSpec, 3> buttons = {{
-        {&TfrmUpdate::btnCheckForUpdate, "btnCheckForUpdate", {6, 194, 129, 24},
+        {&UpdateDialog::btnCheckForUpdate, "btnCheckForUpdate", {6, 194, 129, 24},
          "Check for &Update", ":/glyphs/check-update.svg", " Check for Update ...", "", false,
-         &TfrmUpdate::CheckUpdate},
-        {&TfrmUpdate::btnRetrieveUpdate, "btnRetrieveUpdate", {141, 194, 129, 24},
+         &UpdateDialog::checkUpdate},
+        {&UpdateDialog::btnRetrieveUpdate, "btnRetrieveUpdate", {141, 194, 129, 24},
          " &Retrieve Update", ":/glyphs/retrieve-update.svg", " Retrieve Update ...", "", false,
-         &TfrmUpdate::RetrieveUpdate},
-        {&TfrmUpdate::btnClose, "btnClose", {326, 194, 76, 24}, " &OK", ":/glyphs/ok.svg",
-         "Close", " Close Update Wizard", true, &TfrmUpdate::CloseUpdateCenter},
+         &UpdateDialog::retrieveUpdate},
+        {&UpdateDialog::btnClose, "btnClose", {326, 194, 76, 24}, " &OK", ":/glyphs/ok.svg",
+         "Close", " Close Update Wizard", true, nullptr},
     }};
     // clang-format on
     for (const ButtonSpec &spec : buttons) {
@@ -179,7 +178,10 @@ void TfrmUpdate::createButtons()
         button->setStatusTip(QString::fromLatin1(spec.longHint));
         button->setAutoDefault(false);
         button->setVisible(spec.shown);
-        connect(button, &QPushButton::clicked, this, spec.click);
+        if (spec.click)
+            connect(button, &QPushButton::clicked, this, spec.click);
+        else
+            connect(button, &QPushButton::clicked, this, &QWidget::close);
         this->*spec.member = button;
     }
     setTabOrder(Panel1, btnCheckForUpdate);
@@ -187,79 +189,71 @@ void TfrmUpdate::createButtons()
     setTabOrder(btnRetrieveUpdate, btnClose);
 }
 
-QString TfrmUpdate::updatePageAddress()
+QString UpdateDialog::updatePageAddress()
 {
     return QStringLiteral("http://") + QLatin1String(build::makerHost) +
            QStringLiteral("/kelvomo.htm");
 }
 
-void TfrmUpdate::FormCreate(const QString &referralTag,
-                            const std::function<void(QWidget *)> &centerForm)
+void UpdateDialog::showInstalledVersion(const QString &referralTag)
 {
-    showText(lblApplicationName, QStringLiteral("Norvale Free Loan Calculator"), blue);
-    showText(lblCurrentVersion, QStringLiteral("1.00"), blue);
-    showText(lblCurrentCompileDate, QStringLiteral("September 26, 2004"), blue);
-    if (centerForm)
-        centerForm(this);
+    showText(lblApplicationName, QString::fromUtf8(product::name), blue);
+    showText(lblCurrentVersion, QLatin1String(product::versionText), blue);
+    showText(lblCurrentCompileDate, QString::fromUtf8(product::compileDateText), blue);
     // A new address makes the component fetch the page anew at this opening.
-    if (m_webFileInfo)
-        m_webFileInfo->setHomeURL(updatePageAddress() + referralTag + QStringLiteral("frmUpdate"));
+    if (m_updateChecker)
+        m_updateChecker->setHomeUrl(updatePageAddress() + referralTag + QStringLiteral("frmUpdate"));
     lblUpdateUrl->setText(updatePageAddress());
 }
 
-bool TfrmUpdate::event(QEvent *event)
+bool UpdateDialog::event(QEvent *event)
 {
     // The check runs once, when the dialog first becomes the active window,
     // and only after the activation has been handled.
     if (event->type() == QEvent::WindowActivate && !m_activatedOnce) {
         m_activatedOnce = true;
-        QMetaObject::invokeMethod(this, &TfrmUpdate::CheckUpdate, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &UpdateDialog::checkUpdate, Qt::QueuedConnection);
     }
     return CentredDialog::event(event);
 }
 
-void TfrmUpdate::CheckUpdate()
+void UpdateDialog::checkUpdate()
 {
-    if (!m_webFileInfo)
+    if (!m_updateChecker)
         return;
-    // Restored also when GetInfo ends by an exception (a page date that does
+    // Restored also when getInfo ends by an exception (a page date that does
     // not read), which then goes on to the application's handler.
     WaitCursor cursor;
-    if (!m_webFileInfo->GetInfo()) {
+    if (!m_updateChecker->getInfo()) {
         cursor.restore();
-        showMessage(QStringLiteral("Get Info failed due to:\r\n") + m_webFileInfo->LastError(),
+        showMessage(QStringLiteral("Get Info failed due to:\r\n") + m_updateChecker->lastError(),
                     Application::title, MessageIcon::None);
         return;
     }
     showText(lblUpdateStatus, QStringLiteral("Update Information"), Qt::red);
-    showText(lblDate, m_webFileInfo->ProductDateStr(), blue);
-    showText(lblVersion, m_webFileInfo->ProductVersion(), blue);
-    showText(lblReadMe, m_webFileInfo->ProductReadMe(), blue);
-    showText(lblURL, m_webFileInfo->DownloadURL(), blue);
-    if (IsUpdateAvailable())
+    showText(lblDate, m_updateChecker->productDateText(), blue);
+    showText(lblVersion, m_updateChecker->productVersion(), blue);
+    showText(lblReadMe, m_updateChecker->productReadMe(), blue);
+    showText(lblURL, m_updateChecker->downloadUrl(), blue);
+    if (isUpdateAvailable())
         btnRetrieveUpdate->setVisible(true);
     else
         showText(lblUpdateStatus, QStringLiteral("No Update Available"), Qt::red);
 }
 
-bool TfrmUpdate::IsUpdateAvailable() const
+bool UpdateDialog::isUpdateAvailable() const
 {
-    return update::IsNewerVersion(update::TWfiVersionFormat::wfivBuildNumber,
-                                  QStringLiteral("1.00"), lblVersion->text());
+    return update::isNewerVersion(update::VersionFormat::BuildNumber,
+                                  QLatin1String(product::versionText), lblVersion->text());
 }
 
-void TfrmUpdate::RetrieveUpdate()
+void UpdateDialog::retrieveUpdate()
 {
-    if (!m_webFileInfo)
+    if (!m_updateChecker)
         return;
-    m_webFileInfo->setActive(true); // changes nothing; the check left it as it was
-    if (m_webFileInfo->Active())
-        m_webFileInfo->GetUpdate();
-}
-
-void TfrmUpdate::CloseUpdateCenter()
-{
-    close();
+    m_updateChecker->setActive(true); // changes nothing; the check left it as it was
+    if (m_updateChecker->isActive())
+        m_updateChecker->getUpdate();
 }
 
 } // namespace norvale

@@ -1,15 +1,12 @@
 // The update dialog: checks the maker's update page through the main
-// window's update component, shows the installed and the offered version,
+// window's update checker, shows the installed and the offered version,
 // and offers a newer one. Created anew for each opening; the opener frees it.
 #pragma once
 
-#include "CentredDialog.h"
+#include "platform/CentredDialog.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <QString>
-
-#include <functional>
 
 class QFrame;
 class QLabel;
@@ -18,26 +15,30 @@ class QPushButton;
 namespace norvale {
 
 namespace update {
-class TWebFileInfo;
+class UpdateChecker;
 }
 
-class TfrmUpdate : public CentredDialog {
+class UpdateDialog : public CentredDialog {
     Q_OBJECT
 public:
-    // webFileInfo is the main window's update component (not owned);
-    // referralTag is appended to the page address; centerForm places the
-    // dialog over the main window.
-    TfrmUpdate(QWidget *parent, update::TWebFileInfo *webFileInfo, const QString &referralTag,
-               std::function<void(QWidget *)> centerForm);
+    // updateChecker is the main window's update checker (not owned);
+    // referralTag is appended to the page address.
+    UpdateDialog(QWidget *parent, update::UpdateChecker *updateChecker, const QString &referralTag);
 
     // "http://" + the maker's host + "/kelvomo.htm".
     static QString updatePageAddress();
 
-    void CheckUpdate();
-    // The version label shows a newer version than "1.00".
-    bool IsUpdateAvailable() const;
-    void RetrieveUpdate();
-    void CloseUpdateCenter();
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void showInstalledVersion(const QString &referralTag);
+    void createLabels();
+    void createButtons();
+    void checkUpdate();
+    // The version label shows a newer version than the installed one.
+    bool isUpdateAvailable() const;
+    void retrieveUpdate();
 
     QFrame *Panel1 = nullptr;
     QLabel *lblApplicationName = nullptr;
@@ -54,19 +55,8 @@ public:
     QPushButton *btnRetrieveUpdate = nullptr;
     QPushButton *btnClose = nullptr;
 
-protected:
-    bool event(QEvent *event) override;
-
-private:
-    void FormCreate(const QString &referralTag, const std::function<void(QWidget *)> &centerForm);
-    void createLabels();
-    void createButtons();
-
-    QPointer<update::TWebFileInfo> m_webFileInfo;
+    QPointer<update::UpdateChecker> m_updateChecker;
     bool m_activatedOnce = false;
 };
-
-// The update dialog while it is open.
-extern QPointer<TfrmUpdate> frmUpdate;
 
 } // namespace norvale

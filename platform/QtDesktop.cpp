@@ -1,0 +1,124 @@
+#include "platform/QtDesktop.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+namespace norvale {
+
+QString toDisplayLineBreaks(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            // A CR LF or LF CR pair is one break.
+            const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
+            if ((next == u'\r' || next == u'\n') && next != c)
+                ++i;
+            result += u'\n';
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+MessageAnswer QtDesktop::showMessage(const MessageRequest &request)
+{
+    QMessageBox box;
+    box.setWindowTitle(request.caption);
+    box.setText(toDisplayLineBreaks(request.text));
+    switch (request.icon) {
+    case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    }
+    if (request.buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    // Message boxes come up centred on the screen, not over a window.
+    box.adjustSize();
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        box.move(area.center() - box.rect().center());
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::Ok: return MessageAnswer::Ok;
+    default: return request.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+}
+
+SaveDialogResult QtDesktop::runSaveDialog(const SaveDialogRequest &request)
+{
+    QFileDialog dialog;
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const FileFilter &filter : request.filters) {
+        // Qt reads the patterns from the text in brackets; a name that shows
+        // them already ("All Files (*.*)") is used as it is.
+        const QString shown = QStringLiteral("(%1)").arg(filter.pattern);
+        filters << (filter.name.endsWith(shown) ? filter.name
+                                                : QStringLiteral("%1 %2").arg(filter.name, shown));
+    }
+    dialog.setNameFilters(filters);
+    if (request.selectedFilter >= 0 && request.selectedFilter < filters.size())
+        dialog.selectNameFilter(filters.at(request.selectedFilter));
+    QFileDialog::Options options;
+    if (!request.overwritePrompt)
+        options |= QFileDialog::DontConfirmOverwrite;
+    dialog.setOptions(options);
+    dialog.selectFile(request.proposedFileName);
+
+    SaveDialogResult result;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return result;
+    result.accepted = true;
+    result.fileName = dialog.selectedFiles().constFirst();
+    result.selectedFilter = int(filters.indexOf(dialog.selectedNameFilter()));
+    if (result.selectedFilter < 0)
+        result.selectedFilter = request.selectedFilter;
+    return result;
+}
+
+bool QtDesktop::openTarget(const QString &target)
+{
+    const QUrl url = QUrl::fromUserInput(target);
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+void QtDesktop::beep()
+{
+    QApplication::beep();
+}
+
+bool QtDesktop::startProgram(const QString &program, const QStringList &arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+void QtDesktop::requestTerminate()
+{
+    // QCoreApplication::quit() would send close events to the windows, and the
+    // main window's close handler writes the settings file; exit() only stops
+    // the event loop.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+}
+
+} // namespace norvale

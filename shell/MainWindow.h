@@ -1,0 +1,123 @@
+// The main window: toolbar, calculator panel, side notebook, status bar and
+// menus; the program's start-up, closing and error reporting live here too.
+#pragma once
+
+#include "calculator/core/NumberLocale.h"
+#include "calculator/schedule/Loan.h"
+#include "platform/Application.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <optional>
+
+class QMenu;
+class QTabWidget;
+
+namespace norvale {
+
+class CalculatorPanel;
+class HintTracker;
+class HtmlLabel;
+class PictureButton;
+class PictureLabel;
+class StatusBar;
+class UrlLabel;
+namespace update {
+class UpdateChecker;
+}
+namespace schedulewindow {
+class ScheduleWindow;
+}
+
+class MainWindow : public QMainWindow, public ExceptionHandler {
+    Q_OBJECT
+public:
+    // programFolder: where the settings file lives; the program passes the
+    // folder of its executable.
+    explicit MainWindow(const QString &programFolder, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    static constexpr QSize clientSize{629, 316};
+
+    // True once a start-up pass has succeeded (kept in the settings file).
+    bool firstRunDone() const { return m_run; }
+    CalculatorPanel *panel() const { return m_panel; }
+    update::UpdateChecker *updateChecker() const { return m_updateChecker; }
+    QString settingsFilePath() const;
+
+    // The application's exception hook: math errors get the calculator's
+    // recovery, every other error the general message.
+    void handleException(QObject *sender, std::exception_ptr error) override;
+    static QString generalErrorText();
+
+    // Brings the window to the front (restored when minimised): a later copy
+    // of the program asked for it.
+    void bringToFront();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void finishCreation();
+    void focusAmountOnFirstActivation();
+    void createToolbar(QWidget *client);
+    void createNotebook(QWidget *client);
+    void createStatusBar(QWidget *client);
+    void createMenus();
+    // The schedule window: the inputs of every pass that succeeds go to it.
+    void followPasses();
+    void addWhatIfPanel(schedulewindow::ScheduleWindow *window);
+    void createUpdateChecker();
+    void readSettings();
+    void saveValuesAtExit();
+
+    void showAbout();
+    // Opens the amortization schedule window (built on first use) or brings
+    // it to the front.
+    void showSchedule();
+    void showUpdate();
+    void goOnline(QObject *sender);
+    void openPictureTarget();
+    // Runs a modal dialog made by create, frees it, and gives the focus back.
+    template <typename Factory> void showModalDialog(Factory create);
+
+    // The status bar's handlers and the hint hook.
+    void statusBarMouseMove(const QPoint &pos);
+    void statusBarPanelClick(int index, Qt::MouseButton button);
+    void statusBarResize();
+    void showHint(const QString &hint);
+
+    // Requests to the help service; no help file is named, so none reaches it.
+    bool helpCommand(int command, int data);
+
+    QString m_programFolder;
+    QString m_settingsFolder;
+    QString m_referralTag;
+    bool m_run = false;
+    bool m_activatedOnce = false;
+    bool m_shownOnce = false;
+    bool m_sessionEnding = false;
+    calc::NumberLocale m_locale;
+
+    CalculatorPanel *m_panel = nullptr;
+    QWidget *m_toolbar = nullptr;
+    PictureButton *m_btnReset = nullptr;
+    PictureButton *m_btnUpdate = nullptr;
+    PictureButton *m_btnAbout = nullptr;
+    UrlLabel *m_urlOnline = nullptr;
+    QTabWidget *m_notebook = nullptr;
+    PictureLabel *m_imgScreenShot = nullptr;
+    PictureLabel *m_image1 = nullptr;
+    StatusBar *m_statusBar = nullptr;
+    QMenu *m_popupMenu = nullptr;
+    HintTracker *m_hintTracker = nullptr;
+    update::UpdateChecker *m_updateChecker = nullptr;
+    // The inputs of the last pass that succeeded, for the schedule window.
+    std::optional<schedule::LoanInputs> m_lastPass;
+    QPointer<schedulewindow::ScheduleWindow> m_scheduleWindow;
+};
+
+} // namespace norvale

@@ -1,0 +1,146 @@
+// The main menu and the pop-up menu, with the hidden and disabled entries
+// kept in their places.
+#include "shell/MainWindow.h"
+
+#include "calculator/panel/CalculatorPanel.h"
+#include "shell/WebLinks.h"
+#include "shell/widgets/Pictures.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace norvale {
+
+namespace {
+
+struct EntryState {
+    bool visible = true;
+    bool enabled = true;
+};
+
+QAction *addEntry(QMenu *menu, const char *name, const QString &caption, EntryState state,
+                  const QString &glyph = QString())
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setVisible(state.visible);
+    action->setEnabled(state.enabled);
+    if (!glyph.isEmpty())
+        action->setIcon(glyphIcon(glyph));
+    return action;
+}
+
+QAction *addSeparator(QMenu *menu, const char *name, bool visible)
+{
+    QAction *separator = menu->addSeparator();
+    separator->setObjectName(QLatin1String(name));
+    separator->setVisible(visible);
+    return separator;
+}
+
+QMenu *addSubmenu(QMenu *menu, const char *name, const QString &caption, bool visible,
+                  const QString &glyph = QString())
+{
+    QMenu *submenu = menu->addMenu(caption);
+    submenu->setObjectName(QLatin1String(name));
+    submenu->menuAction()->setObjectName(QLatin1String(name));
+    submenu->menuAction()->setVisible(visible);
+    if (!glyph.isEmpty())
+        submenu->setIcon(glyphIcon(glyph));
+    return submenu;
+}
+
+constexpr EntryState hidden{false, true};
+constexpr EntryState hiddenDisabled{false, false};
+
+} // namespace
+
+void MainWindow::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    const auto goOnline = [this](QAction *action) {
+        connect(action, &QAction::triggered, this, [this, action] { this->goOnline(action); });
+    };
+    const auto reset = [this](QAction *action) {
+        connect(action, &QAction::triggered, this, [this, action] { m_panel->reset(action); });
+    };
+    const auto help = [this](QAction *action, int command) {
+        connect(action, &QAction::triggered, this, [this, command] { helpCommand(command, 0); });
+    };
+
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("File1"));
+    reset(addEntry(file, "mnuFileReset", QStringLiteral("&Reset"), {}, glyphs::reset));
+    QAction *schedule = addEntry(file, "mnuFileSchedule", QStringLiteral("Amortization &Schedule..."),
+                                 {}, glyphs::schedule);
+    schedule->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(schedule, &QAction::triggered, this, &MainWindow::showSchedule);
+    addSeparator(file, "N4", false);
+    addEntry(file, "mnuFilePrintSetup", QStringLiteral("Prin&t Setup..."), hiddenDisabled);
+    addEntry(file, "mnuFilePrint", QStringLiteral("&Print..."), hiddenDisabled);
+    addSeparator(file, "N3", true);
+    connect(addEntry(file, "mnuFileExit", QStringLiteral("E&xit"), {}, glyphs::exit),
+            &QAction::triggered, this, &QWidget::close);
+
+    QMenu *internet = bar->addMenu(QStringLiteral("&Norvale Online"));
+    internet->setObjectName(QStringLiteral("Internet1"));
+    QMenu *onTheWeb = addSubmenu(internet, "BrannickontheWeb1", QStringLiteral("&Norvale on the Web"),
+                                 true, glyphs::web);
+    const ProductLink &information = applicationInformationProduct();
+    goOnline(addEntry(onTheWeb, information.objectName, QString::fromUtf8(information.caption), hidden));
+    addSeparator(onTheWeb, "N6", false);
+    goOnline(addEntry(onTheWeb, "mnuWOHome", QStringLiteral("&Home Page"), {}, glyphs::web));
+    goOnline(addEntry(onTheWeb, "mnuWOFreeware", QStringLiteral("Freeware Page"), hidden));
+    goOnline(addEntry(onTheWeb, "mnuWOSuggestionBox", QStringLiteral("&Suggestion Box"), hidden));
+    addSeparator(onTheWeb, "N17", false);
+    goOnline(addEntry(onTheWeb, "mnuWONorvale",
+                      QStringLiteral("&Norvaleweb - Calculators for Your Website ..."), hidden));
+    goOnline(addEntry(onTheWeb, "mnuWOSablecrest",
+                      QStringLiteral("&Sablecrestweb - Promotional Software ..."), hidden));
+
+    goOnline(addEntry(internet, "mnuWOBlog", QStringLiteral("Brannick &Blog ..."), {}, glyphs::blog));
+    QMenu *mail = addSubmenu(internet, "ContactBrannickbyEmail1",
+                             QStringLiteral("Contact Brannick by &Email"), false, glyphs::mail);
+    goOnline(addEntry(mail, "mnuWOMailSuggestions", QStringLiteral("&Send Suggestions"), {}, glyphs::mail));
+    goOnline(addEntry(mail, "mnuWOMailSupport", QStringLiteral("Contact &Tech Support"), {}, glyphs::mail));
+    addSeparator(internet, "N12", true);
+    QMenu *download = addSubmenu(internet, "mnuInternetDownload",
+                                 QStringLiteral("&Download Other Brannick Programs"), false);
+    for (const ProductLink &product : downloadProducts())
+        goOnline(addEntry(download, product.objectName, QString::fromUtf8(product.caption), {}));
+    addSeparator(internet, "N11", false);
+    connect(addEntry(internet, "mnuInternetUpdate", QStringLiteral("Check for &New Version ..."), {},
+                     glyphs::update),
+            &QAction::triggered, this, &MainWindow::showUpdate);
+
+    QMenu *helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    helpMenu->setObjectName(QStringLiteral("Help1"));
+    help(addEntry(helpMenu, "Contents1", QStringLiteral("&Contents"), hidden), /*HELP_CONTENTS*/ 3);
+    addSeparator(helpMenu, "N8", false);
+    help(addEntry(helpMenu, "SearchforHelpOn1", QStringLiteral("&Search for Help On..."), hidden),
+         /*HELP_PARTIALKEY*/ 0x105);
+    help(addEntry(helpMenu, "HowtoUseHelp1", QStringLiteral("&How to Use Help"), hidden),
+         /*HELP_HELPONHELP*/ 4);
+    addSeparator(helpMenu, "N9", false);
+    connect(addEntry(helpMenu, "About1", QStringLiteral("&About..."), {}, glyphs::about),
+            &QAction::triggered, this, &MainWindow::showAbout);
+
+    m_popupMenu = new QMenu(this);
+    m_popupMenu->setObjectName(QStringLiteral("mnuPop"));
+    reset(addEntry(m_popupMenu, "mnuPopReset", QStringLiteral("&Reset"), {}, glyphs::reset));
+    connect(addEntry(m_popupMenu, "mnuPopSchedule", QStringLiteral("Amortization &Schedule..."), {},
+                     glyphs::schedule),
+            &QAction::triggered, this, &MainWindow::showSchedule);
+    addSeparator(m_popupMenu, "N14", false);
+    addEntry(m_popupMenu, "mnuPopPrinterSetup", QStringLiteral("Print Setup..."), hiddenDisabled);
+    addEntry(m_popupMenu, "mnuPopPrint", QStringLiteral("&Print..."), hiddenDisabled);
+    addSeparator(m_popupMenu, "N15", true);
+    connect(addEntry(m_popupMenu, "mnuPopAbout", QStringLiteral("&About..."), {}, glyphs::about),
+            &QAction::triggered, this, &MainWindow::showAbout);
+    addSeparator(m_popupMenu, "N1", true);
+    connect(addEntry(m_popupMenu, "mnuPopExit", QStringLiteral("E&xit"), {}, glyphs::exit),
+            &QAction::triggered, this, &QWidget::close);
+}
+
+} // namespace norvale

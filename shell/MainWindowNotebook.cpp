@@ -1,0 +1,156 @@
+// The side notebook: two pages that advertise the vendor's web calculators.
+#include "shell/MainWindow.h"
+
+#include "platform/ArialFont.h"
+#include "shell/WebLinks.h"
+#include "shell/widgets/HtmlLabel.h"
+#include "shell/widgets/PictureLabel.h"
+#include "shell/widgets/Pictures.h"
+
+#include "BuildConfig.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace norvale {
+
+namespace {
+
+QFrame *makePagePanel(QWidget *page, const char *name)
+{
+    auto *panel = new QFrame(page);
+    panel->setObjectName(QLatin1String(name));
+    panel->setGeometry(3, 3, 328, 221);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(2);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(palette);
+    return panel;
+}
+
+HtmlLabel *makeHtmlLabel(QWidget *parent, const char *name, QRect geometry, const QString &html)
+{
+    auto *label = new HtmlLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setLinkColor(Qt::blue);
+    label->setHtml(html);
+    return label;
+}
+
+QString anchor(const QString &text)
+{
+    return QStringLiteral("<a href=\"%1\">%2</a>").arg(htmlLabelTarget(), text.toHtmlEscaped());
+}
+
+// The vendor's host as the brand writes it: "NorvaleWeb" in capitals.
+QString brandedVendorHost()
+{
+    QString host = QString::fromUtf8(build::vendorHost);
+    host.replace(QRegularExpression(QStringLiteral("norvaleweb"),
+                                    QRegularExpression::CaseInsensitiveOption),
+                 QStringLiteral("NorvaleWeb"));
+    return host;
+}
+
+const char *const onlineCalculators[] = {
+    "Mortgage Calculator",        "Loan Calculator",          "Auto Loan Calculator",
+    "Savings Calculator",         "Retirement Calculator",    "Credit Card Payoff Calculator",
+    "Amortization Schedule",      "Lease Calculator",         "College Savings Calculator",
+    "Investment Return Calculator", "Refinance Calculator",
+};
+
+} // namespace
+
+void MainWindow::createNotebook(QWidget *client)
+{
+    m_notebook = new QTabWidget(client);
+    m_notebook->setObjectName(QStringLiteral("OvcNotebook1"));
+    m_notebook->setGeometry(287, 40, 335, 249);
+    m_notebook->tabBar()->setFont(arialFont(12));
+
+    // Page 1: "Enhance YOUR Web Site!"
+    auto *page1 = new QWidget;
+    page1->setObjectName(QStringLiteral("Page1"));
+    QFrame *panel3 = makePagePanel(page1, "Panel3");
+    m_imgScreenShot = new PictureLabel(panel3);
+    m_imgScreenShot->setObjectName(QStringLiteral("imgScreenShot"));
+    m_imgScreenShot->setGeometry(26, 7, 277, 75);
+    m_imgScreenShot->setPicture(pictures::logo);
+    m_imgScreenShot->setHint(QStringLiteral("Click to go online and learn more about Norvale"));
+    m_imgScreenShot->setAccessibleName(QStringLiteral("Learn more about Norvale online"));
+    m_imgScreenShot->setShowHintAsTooltip(true);
+    m_imgScreenShot->setToolTipDuration(4000);
+    connect(m_imgScreenShot, &PictureLabel::clicked, this, &MainWindow::openPictureTarget);
+    auto *trademark = new QLabel(QStringLiteral("TM"), panel3);
+    trademark->setObjectName(QStringLiteral("Label1"));
+    trademark->setGeometry(286, 10, 14, 14);
+    trademark->setFont(arialFont(11));
+    trademark->setAttribute(Qt::WA_TranslucentBackground);
+
+    makeHtmlLabel(panel3, "HTMLabel3", {7, 88, 314, 21},
+                  QStringLiteral("<p><font size=\"2\"><b>%1<br></b></font></p>")
+                      .arg(anchor(QStringLiteral("Install Norvale Calculators on YOUR Web Site"))));
+    makeHtmlLabel(panel3, "HTMLabel2", {10, 118, 316, 78},
+                  QStringLiteral("<p><font size=\"2\">It's easy to put financial calculators on your "
+                                 "web site!&nbsp; With a few lines of HTML and %1 online calculators "
+                                 "you can quickly give your visitors useful financial tools and a "
+                                 "reason to come back.<br></font></p>")
+                      .arg(anchor(QStringLiteral("Norvale"))));
+    makeHtmlLabel(panel3, "HTMLabel1", {23, 193, 292, 21},
+                  QStringLiteral("<p><font size=\"2\"><b>Try Norvale live at %1<br></b></font></p>")
+                      .arg(anchor(QString::fromUtf8(build::vendorHost))));
+    page1->setAccessibleName(QStringLiteral("Enhance YOUR Web Site!"));
+    m_notebook->addTab(page1, page1->accessibleName());
+
+    // Page 2: "Install Norvale!"
+    auto *page2 = new QWidget;
+    page2->setObjectName(QStringLiteral("Page2"));
+    QFrame *panel4 = makePagePanel(page2, "Panel4");
+    QString list;
+    for (const char *calculator : onlineCalculators)
+        list += QStringLiteral("&nbsp;&nbsp;&nbsp;%1<br>").arg(QLatin1String(calculator));
+    HtmlLabel *label4 = makeHtmlLabel(
+        panel4, "HTMLabel4", {8, 7, 314, 205},
+        QStringLiteral("<p><font size=\"2\">Visit %1 and choose these Norvale for YOUR Site!<br><br>"
+                       "</font><font size=\"1\">%2</font><br></p>")
+            .arg(anchor(brandedVendorHost()), list));
+    label4->setHint(QStringLiteral("Click to launch your web browser and visit Norvaleweb ..."));
+    m_image1 = new PictureLabel(panel4);
+    m_image1->setObjectName(QStringLiteral("Image1"));
+    m_image1->setGeometry(138, 109, 180, 97);
+    m_image1->setPicture(pictures::webCalculator);
+    m_image1->setHint(QStringLiteral("Click to go online and learn more about Norvale"));
+    m_image1->setAccessibleName(QStringLiteral("Learn more about Norvale online"));
+    connect(m_image1, &PictureLabel::clicked, this, &MainWindow::openPictureTarget);
+    auto *price = new QLabel(QStringLiteral("$39.95 each or all for $179.95 USD  Prices valid until 1/1/2006"),
+                             panel4);
+    price->setObjectName(QStringLiteral("Label7"));
+    price->setGeometry(207, 55, 106, 42);
+    price->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    price->setWordWrap(true);
+    price->setFont(arialFont(11));
+    QPalette green = price->palette();
+    green.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    price->setPalette(green);
+    page2->setAccessibleName(QStringLiteral("Install Norvale!"));
+    m_notebook->addTab(page2, page2->accessibleName());
+    m_notebook->setCurrentIndex(0);
+
+    // The active tab's caption is blue.
+    QTabBar *tabs = m_notebook->tabBar();
+    const QColor normalText = tabs->palette().color(QPalette::WindowText);
+    const auto colourTabs = [tabs, normalText](int current) {
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setTabTextColor(i, i == current ? QColor(Qt::blue) : normalText);
+    };
+    connect(m_notebook, &QTabWidget::currentChanged, this, colourTabs);
+    colourTabs(m_notebook->currentIndex());
+}
+
+} // namespace norvale

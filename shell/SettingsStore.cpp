@@ -1,0 +1,57 @@
+#include "shell/SettingsStore.h"
+
+#include "calculator/core/NumberText.h"
+#include "shell/settings/ProfileFile.h"
+
+namespace norvale {
+
+namespace {
+
+const QString lastValues = QStringLiteral("LastValues");
+const QString generalValues = QStringLiteral("GeneralValues");
+
+double readNumber(const ProfileFile &file, const QString &key, double defaultValue,
+                  const calc::NumberLocale &locale, const BadValueReporter &reportBadValue)
+{
+    const std::optional<QString> text = file.value(lastValues, key);
+    if (!text)
+        return defaultValue;
+    try {
+        return calc::parseFloat(*text, locale);
+    } catch (...) {
+        // A value that does not parse (for instance one written under a
+        // locale with another decimal separator) loses only itself.
+        if (reportBadValue)
+            reportBadValue(std::current_exception());
+        return defaultValue;
+    }
+}
+
+} // namespace
+
+StoredValues readStoredValues(const ProfileFile &file, const calc::NumberLocale &locale,
+                              const BadValueReporter &reportBadValue)
+{
+    StoredValues values;
+    values.loan = readNumber(file, QStringLiteral("Loan"), values.loan, locale, reportBadValue);
+    values.interest = readNumber(file, QStringLiteral("Interest"), values.interest, locale, reportBadValue);
+    values.term = readNumber(file, QStringLiteral("term"), values.term, locale, reportBadValue);
+    values.payment = readNumber(file, QStringLiteral("Payment"), values.payment, locale, reportBadValue);
+    values.frequency = file.readString(lastValues, QStringLiteral("Frequency"), values.frequency);
+    values.run = file.readBool(generalValues, QStringLiteral("Run"), values.run);
+    return values;
+}
+
+void writeStoredValues(ProfileFile &file, const StoredValues &values,
+                       const calc::NumberLocale &locale)
+{
+    file.writeString(lastValues, QStringLiteral("Loan"), calc::generalFloatText(values.loan, locale));
+    file.writeString(lastValues, QStringLiteral("Interest"), calc::generalFloatText(values.interest, locale));
+    file.writeString(lastValues, QStringLiteral("term"), calc::generalFloatText(values.term, locale));
+    file.writeString(lastValues, QStringLiteral("Payment"), calc::generalFloatText(values.payment, locale));
+    file.writeString(lastValues, QStringLiteral("Frequency"), values.frequency);
+    file.writeString(generalValues, QStringLiteral("Run"), values.run ? QStringLiteral("1") : QStringLiteral("0"));
+    file.flush();
+}
+
+} // namespace norvale

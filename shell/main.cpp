@@ -1,0 +1,44 @@
+// The program entry: one running copy, the main window, the event loop.
+#include "platform/Application.h"
+#include "shell/instance/SingleInstance.h"
+#include "shell/MainWindow.h"
+#include "shell/widgets/Pictures.h"
+
+namespace {
+
+int run(norvale::Application &app)
+{
+    // A second copy brings the running one to the front and ends quietly:
+    // no window, no settings written.
+    norvale::SingleInstance instance(norvale::Application::title);
+    if (!instance.acquire()) {
+        instance.notifyRunningCopy();
+        return 0;
+    }
+
+    norvale::MainWindow window(QCoreApplication::applicationDirPath());
+    QObject::connect(&instance, &norvale::SingleInstance::activationRequested, &window,
+                     &norvale::MainWindow::bringToFront);
+    window.show();
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The layout is in pixels at 96 dots per inch, point sizes included.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    norvale::Application app(argc, argv);
+    app.setWindowIcon(norvale::programIcon());
+
+    // The last resort: an error that the window's creation or anything
+    // outside an event handler did not catch is told in the standard error
+    // box and ends the program normally, never by an abort.
+    try {
+        return run(app);
+    } catch (...) {
+        norvale::showStandardErrorBox(std::current_exception());
+        return 1;
+    }
+}

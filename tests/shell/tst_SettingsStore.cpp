@@ -1,0 +1,105 @@
+// The six keys of the settings file: their order, number forms and defaults.
+#include "calculator/core/NumberLocale.h"
+#include "shell/settings/ProfileFile.h"
+#include "shell/SettingsStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace norvale;
+
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+
+    static QByteArray normalised(QByteArray content)
+    {
+        content.replace("\r\n", "\n");
+        return content;
+    }
+
+private slots:
+    void missingFileGivesDefaults()
+    {
+        QTemporaryDir dir;
+        ProfileFile file(dir.filePath(QStringLiteral("kelvo.Ini")));
+        int reports = 0;
+        const StoredValues values = readStoredValues(file, calc::NumberLocale::unitedStates(),
+                                                     [&](std::exception_ptr) { ++reports; });
+        QCOMPARE(values.loan, 100000.0);
+        QCOMPARE(values.interest, 8.75);
+        QCOMPARE(values.term, 360.0);
+        QCOMPARE(values.payment, 786.7);
+        QCOMPARE(values.frequency, QStringLiteral("Monthly 12"));
+        QCOMPARE(values.run, false);
+        QCOMPARE(reports, 0);
+    }
+
+    void writesTheKeysInOrder()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Kelvo.ini"));
+        ProfileFile file(path);
+        StoredValues values;
+        values.run = true;
+        writeStoredValues(file, values, calc::NumberLocale::unitedStates());
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(normalised(written.readAll()),
+                 QByteArray("[LastValues]\nLoan=100000\nInterest=8.75\nterm=360\nPayment=786.7\n"
+                            "Frequency=Monthly 12\n[GeneralValues]\nRun=1\n"));
+    }
+
+    void commaLocaleRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Kelvo.ini"));
+        StoredValues values;
+        values.interest = 7.125;
+        values.payment = 1234.5;
+        {
+            ProfileFile file(path);
+            writeStoredValues(file, values, calc::NumberLocale::germany());
+        }
+        ProfileFile file(path);
+        QCOMPARE(file.value(QStringLiteral("LastValues"), QStringLiteral("Interest")),
+                 std::optional<QString>(QStringLiteral("7,125")));
+        const StoredValues back = readStoredValues(file, calc::NumberLocale::germany(), {});
+        QCOMPARE(back.interest, 7.125);
+        QCOMPARE(back.payment, 1234.5);
+    }
+
+    // A number that does not parse under the reading locale loses only its
+    // own key: the reading goes on, and each bad value is reported once.
+    void badNumbersFallBackOneByOne()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kelvo.Ini"));
+        QFile raw(path);
+        QVERIFY(raw.open(QIODevice::WriteOnly));
+        raw.write("[LastValues]\nLoan=250000\nInterest=8,75\nterm=\nPayment=99.5\n"
+                  "Frequency=Fortnightly 26\n[GeneralValues]\nRun=0x1\n");
+        raw.close();
+        ProfileFile file(path);
+        QStringList reports;
+        const StoredValues values = readStoredValues(
+            file, calc::NumberLocale::unitedStates(), [&](std::exception_ptr error) {
+                try {
+                    std::rethrow_exception(error);
+                } catch (const std::exception &e) {
+                    reports << QString::fromUtf8(e.what());
+                }
+            });
+        QCOMPARE(reports, QStringList({QStringLiteral("'8,75' is not a valid floating point value"),
+                                       QStringLiteral("'' is not a valid floating point value")}));
+        QCOMPARE(values.loan, 250000.0);
+        QCOMPARE(values.interest, 8.75);
+        QCOMPARE(values.term, 360.0);
+        QCOMPARE(values.payment, 99.5);
+        QCOMPARE(values.frequency, QStringLiteral("Fortnightly 26"));
+        QCOMPARE(values.run, true);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_SettingsStore.moc"

@@ -1,0 +1,497 @@
+// The update checker's retrieval against a scripted server on 127.0.0.1:
+// its settings, the wait window, redirects, failures and the exception hook.
+#include "tests/http/ScriptedHttpServer.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/updateui/UpdateTestKit.h"
+#include "update/http/HttpException.h"
+#include "update/ui/UpdateChecker.h"
+
+#include "tests/support/TestMain.h"
+
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+using namespace norvale;
+using namespace norvale::update;
+using norvale::test::FakeDesktop;
+using norvale::test::metaPage;
+using norvale::test::RecordingHandler;
+using norvale::test::ScriptedHttpServer;
+using norvale::test::visibleDialogs;
+using norvale::test::WindowWatch;
+using Script = ScriptedHttpServer::Script;
+
+Q_DECLARE_METATYPE(ScriptedHttpServer::Script)
+
+namespace {
+
+const QByteArray pageTarget = "/page.htm";
+
+QStringList texts(const QVector<MessageRequest> &messages)
+{
+    QStringList result;
+    for (const MessageRequest &message : messages)
+        result << message.text;
+    return result;
+}
+
+// Throws from an event, the way errors reach the application's handler.
+template <typename Error> void throwFromEvent(const Error &error)
+{
+    QTimer::singleShot(0, qApp, [error] { throw error; });
+    QTest::qWait(20);
+}
+
+} // namespace
+
+class TestUpdateChecker : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void activeSkipsTheRequest();
+    void missingSettings_data();
+    void missingSettings();
+    void homeUrlWrite_data();
+    void homeUrlWrite();
+    void optionsWrite_data();
+    void optionsWrite();
+    void activeWrite();
+    void uiFont();
+    void waitWindowIsModalAndCloses();
+    void redirect_data();
+    void redirect();
+    void redirectLoopEnds();
+    void statusOutcome_data();
+    void statusOutcome();
+    void proxy_data();
+    void proxy();
+    void lineTooLong();
+    void badDateReachesTheHandler();
+    void hookChain();
+    void sharedClientLivesWithItsMaker();
+
+private:
+    bool getInfoOk(const QByteArray &page);
+
+    std::unique_ptr<ScriptedHttpServer> m_server;
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<RecordingHandler> m_handler;
+    std::unique_ptr<UpdateChecker> m_info;
+};
+
+void TestUpdateChecker::init()
+{
+    m_server = std::make_unique<ScriptedHttpServer>();
+    QVERIFY(m_server->listen());
+    m_desktop = std::make_unique<FakeDesktop>();
+    m_handler = std::make_unique<RecordingHandler>();
+    m_info = std::make_unique<UpdateChecker>();
+    update::configureAsProgram(*m_info);
+    m_info->setHomeUrl(m_server->url(QString::fromLatin1(pageTarget)));
+}
+
+void TestUpdateChecker::cleanup()
+{
+    m_info.reset();
+    m_handler.reset();
+    m_desktop.reset();
+    m_server.reset();
+    QCOMPARE(visibleDialogs(), QStringList());
+}
+
+bool TestUpdateChecker::getInfoOk(const QByteArray &page)
+{
+    m_server->route(pageTarget, ScriptedHttpServer::answer(200, "OK", page));
+    return m_info->getInfo();
+}
+
+void TestUpdateChecker::activeSkipsTheRequest()
+{
+    QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
+    QVERIFY(m_info->isActive());
+    WindowWatch watch;
+    QVERIFY(m_info->getInfo());
+    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(watch.names(), QStringList());
+    QCOMPARE(m_info->productVersion(), QStringLiteral("1.01"));
+}
+
+void TestUpdateChecker::missingSettings_data()
+{
+    QTest::addColumn<bool>("withHomeUrl");
+    QTest::addColumn<bool>("emailTagOnly");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no home url")
+        << false << false << "Missing Home URL"
+        << "Can not retrieve version information\rbecause no home url was provided.";
+    QTest::newRow("the e-mail tag alone is no tag")
+        << true << true << "Missing Tag Information"
+        << "Can not retrieve version information\rbecause no tag information was provided.";
+}
+
+void TestUpdateChecker::missingSettings()
+{
+    QFETCH(bool, withHomeUrl);
+    QFETCH(bool, emailTagOnly);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    UpdateChecker info;
+    if (withHomeUrl)
+        info.setHomeUrl(m_server->url());
+    else
+        update::configureAsProgram(info);
+    if (emailTagOnly)
+        info.infoTags().authorEmailTag = QStringLiteral("email");
+
+    QVERIFY(!info.getInfo());
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_desktop->messages[0].caption, caption);
+    QCOMPARE(m_desktop->messages[0].text, text);
+    QCOMPARE(m_desktop->messages[0].icon, MessageIcon::Warning);
+    QCOMPARE(m_server->requests().size(), 0);
+    QVERIFY(Application::instance()->exceptionHandler() == m_handler.get());
+}
+
+void TestUpdateChecker::homeUrlWrite_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("scheme in capitals is taken") << "HTTP://Example.test/kelvomo.htm" << true;
+    QTest::newRow("http:// alone is taken") << "http://" << true;
+    QTest::newRow("https is ignored") << "https://example.test/kelvomo.htm" << false;
+    QTest::newRow("six characters are ignored") << "http:/" << false;
+    QTest::newRow("another scheme is ignored") << "ftp://example.test/kelvomo.htm" << false;
+}
+
+void TestUpdateChecker::homeUrlWrite()
+{
+    QFETCH(QString, written);
+    QFETCH(bool, taken);
+    QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
+    const QString before = m_info->homeUrl();
+
+    m_info->setHomeUrl(written);
+    QCOMPARE(m_info->homeUrl(), taken ? written : before);
+    QCOMPARE(m_info->isActive(), !taken);
+}
+
+void TestUpdateChecker::optionsWrite_data()
+{
+    QTest::addColumn<int>("written");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("empty set keeps the windows") << 0 << int(UpdateOption::DisplayUi);
+    QTest::newRow("one option gains the windows")
+        << int(UpdateOption::RunUpdate) << int(UpdateOption::RunUpdate | UpdateOption::DisplayUi);
+    QTest::newRow("the windows once")
+        << int(UpdateOption::DisplayUi | UpdateOption::AlwaysOverwrite) << int(UpdateOption::DisplayUi | UpdateOption::AlwaysOverwrite);
+}
+
+void TestUpdateChecker::optionsWrite()
+{
+    QFETCH(int, written);
+    QFETCH(int, stored);
+    UpdateChecker info;
+    QCOMPARE(info.options(),
+             UpdateOption::DisplayUi | UpdateOption::DisplayReadMe | UpdateOption::RunUpdate | UpdateOption::ExitDuringUpdate);
+    info.setOptions(UpdateOptions(written));
+    QCOMPARE(int(info.options()), stored);
+}
+
+void TestUpdateChecker::activeWrite()
+{
+    m_info->setActive(true);
+    QVERIFY(!m_info->isActive());
+    QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
+    m_info->setActive(true);
+    QVERIFY(m_info->isActive());
+    m_info->setActive(false);
+    QVERIFY(!m_info->isActive());
+    // Not active any more: the next getInfo fetches again.
+    QVERIFY(m_info->getInfo());
+    QCOMPARE(m_server->requests().size(), 2);
+}
+
+void TestUpdateChecker::uiFont()
+{
+    QWidget form;
+    QFont formFont(QStringLiteral("Courier"));
+    formFont.setPixelSize(17);
+    form.setFont(formFont);
+    UpdateChecker info(&form);
+    QVERIFY(info.usesOwnerFont());
+    QCOMPARE(info.uiFont().pixelSize(), 17);
+
+    // The form's font is taken at each read.
+    formFont.setPixelSize(19);
+    form.setFont(formFont);
+    QCOMPARE(info.uiFont().pixelSize(), 19);
+
+    QFont written(QStringLiteral("Arial"));
+    written.setPixelSize(12);
+    info.setUiFont(written);
+    QVERIFY(!info.usesOwnerFont());
+    form.setFont(formFont);
+    QCOMPARE(info.uiFont().pixelSize(), 12);
+    QCOMPARE(info.uiFont().family(), QStringLiteral("Arial"));
+
+    // An owner that is no form gives no font.
+    QObject plainOwner;
+    UpdateChecker ownerless(&plainOwner);
+    QFont own = ownerless.uiFont();
+    own.setPixelSize(23);
+    ownerless.setUiFont(own);
+    ownerless.setUsesOwnerFont(true);
+    QCOMPARE(ownerless.uiFont().pixelSize(), 23);
+}
+
+void TestUpdateChecker::waitWindowIsModalAndCloses()
+{
+    WindowWatch watch;
+    m_server->route(pageTarget, {ScriptedHttpServer::pause(30),
+                                 ScriptedHttpServer::send(ScriptedHttpServer::response(
+                                     200, "OK", metaPage({{"version", "1.01"}})))});
+    QVERIFY(m_info->getInfo());
+    QCOMPARE(watch.shown.size(), 1);
+    QCOMPARE(watch.shown[0].name, QStringLiteral("WaitForm"));
+    QCOMPARE(watch.shown[0].title, QStringLiteral("Please Wait"));
+    QVERIFY(watch.shown[0].modal);
+    QCOMPARE(watch.shown[0].message, QStringLiteral("Checking For Update..."));
+    QVERIFY(!m_info->waitWindow());
+    QCOMPARE(visibleDialogs(), QStringList());
+}
+
+void TestUpdateChecker::redirect_data()
+{
+    QTest::addColumn<Script>("second");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("downloadFileName");
+    QTest::newRow("second page's values only")
+        << ScriptedHttpServer::answer(
+               200, "OK",
+               metaPage({{"version", "1.01"}, {"url", "http://files.example/v1/setup.bin?x=1"}}))
+        << true << "1.01"
+        << "setup.bin?x=1";
+    QTest::newRow("second page missing")
+        << ScriptedHttpServer::answer(404, "Not Found") << false << ""
+        << "";
+}
+
+void TestUpdateChecker::redirect()
+{
+    QFETCH(Script, second);
+    QFETCH(bool, result);
+    QFETCH(QString, version);
+    QFETCH(QString, downloadFileName);
+    WindowWatch watch;
+    m_server->route(pageTarget,
+                    ScriptedHttpServer::answer(
+                        200, "OK",
+                        metaPage({{"version", "9.99"},
+                                  {"name", "First Page"},
+                                  {"redirect", m_server->url("/second.htm").toLatin1()}})));
+    m_server->route("/second.htm", second);
+
+    QCOMPARE(m_info->getInfo(), result);
+    QCOMPARE(m_info->isActive(), result);
+    QCOMPARE(m_server->requests().size(), 2);
+    QVERIFY(m_server->requests()[1].startsWith("GET /second.htm "));
+    QCOMPARE(m_info->productVersion(), version);
+    QCOMPARE(m_info->productName(), QString());
+    QCOMPARE(m_info->suggestedFileName(), downloadFileName);
+    QCOMPARE(watch.names(), QStringList({"WaitForm", "WaitForm"}));
+}
+
+void TestUpdateChecker::redirectLoopEnds()
+{
+    m_server->route(
+        pageTarget,
+        ScriptedHttpServer::answer(
+            200, "OK",
+            metaPage({{"version", "1.01"},
+                      {"redirect", m_server->url(QString::fromLatin1(pageTarget)).toLatin1()}})));
+    QVERIFY(!m_info->getInfo());
+    QCOMPARE(m_info->lastError(), QStringLiteral("Too many redirects"));
+    QCOMPARE(m_server->requests().size(), 1 + UpdateChecker::maxRedirectTags);
+    QCOMPARE(m_info->productVersion(), QString());
+    QVERIFY(!m_info->waitWindow());
+
+    // The next try starts from the home address again.
+    m_server->route(pageTarget, ScriptedHttpServer::answer(200, "OK", metaPage({})));
+    QVERIFY(m_info->getInfo());
+}
+
+void TestUpdateChecker::statusOutcome_data()
+{
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("lastError");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("404 fails with its reason")
+        << ScriptedHttpServer::answer(404, "Not Found", "<html>gone</html>") << false << "Not Found"
+        << QStringList{"404"};
+    QTest::newRow("201 fails as well")
+        << ScriptedHttpServer::answer(201, "Created", metaPage({{"version", "1.01"}})) << false
+        << "Created" << QStringList{"201"};
+    QTest::newRow("200 with an empty body succeeds empty")
+        << ScriptedHttpServer::answer(200, "OK", "") << true << "" << QStringList{};
+    QTest::newRow("200 with a foreign page succeeds empty")
+        << ScriptedHttpServer::answer(200, "OK", "<html><body>Hello</body></html>") << true << ""
+        << QStringList{};
+}
+
+void TestUpdateChecker::statusOutcome()
+{
+    QFETCH(Script, script);
+    QFETCH(bool, result);
+    QFETCH(QString, lastError);
+    QFETCH(QStringList, messages);
+    // Values of an earlier fetch never survive a new one.
+    QVERIFY(getInfoOk(metaPage({{"version", "1.01"}, {"name", "Calculator"}})));
+    m_info->setActive(false);
+    m_server->route(pageTarget, script);
+
+    QCOMPARE(m_info->getInfo(), result);
+    QCOMPARE(m_info->isActive(), result);
+    QCOMPARE(m_info->lastError(), lastError);
+    QCOMPARE(texts(m_desktop->messages), messages);
+    for (const MessageRequest &message : m_desktop->messages) {
+        QCOMPARE(message.caption, Application::title);
+        QCOMPARE(message.icon, MessageIcon::None);
+    }
+    QCOMPARE(m_info->productVersion(), QString());
+    QCOMPARE(m_info->productName(), QString());
+}
+
+void TestUpdateChecker::proxy_data()
+{
+    QTest::addColumn<bool>("viaProxy");
+    QTest::addColumn<QByteArray>("requestLine");
+    QTest::newRow("direct") << false << QByteArray("GET /page.htm HTTP/1.0");
+    QTest::newRow("through the proxy")
+        << true << QByteArray("GET http://update.example/page.htm HTTP/1.0");
+}
+
+void TestUpdateChecker::proxy()
+{
+    QFETCH(bool, viaProxy);
+    QFETCH(QByteArray, requestLine);
+    if (viaProxy) {
+        m_info->setHomeUrl(QStringLiteral("http://update.example/page.htm"));
+        m_info->setProxyHost(QStringLiteral("127.0.0.1"));
+        m_info->setProxyPort(m_server->port());
+        m_server->route("http://update.example/page.htm",
+                        ScriptedHttpServer::answer(200, "OK", metaPage({{"version", "1.01"}})));
+    } else {
+        m_server->route(pageTarget,
+                        ScriptedHttpServer::answer(200, "OK", metaPage({{"version", "1.01"}})));
+    }
+    QVERIFY(m_info->getInfo());
+    QCOMPARE(m_server->requests().size(), 1);
+    QVERIFY2(m_server->requests()[0].startsWith(requestLine + "\r\n"),
+             m_server->requests()[0].constData());
+    QCOMPARE(m_info->productVersion(), QStringLiteral("1.01"));
+}
+
+void TestUpdateChecker::lineTooLong()
+{
+    m_server->route(pageTarget, {ScriptedHttpServer::send("HTTP/1.0 200 OK\r\nX-Filler: " +
+                                                          QByteArray(9000, 'a') + "\r\n\r\n")});
+    QVERIFY(!m_info->getInfo());
+    QVERIFY(!m_info->isActive());
+    QCOMPARE(m_info->lastError(), QStringLiteral("HTTP line too long"));
+    QVERIFY(!m_desktop->messages.isEmpty());
+    const MessageRequest &box = m_desktop->messages.first();
+    QCOMPARE(box.caption, QStringLiteral("Exception"));
+    QCOMPARE(box.text, QStringLiteral(
+                           "Error retrieving update information.\rException: HTTP line too long."));
+    QCOMPARE(box.icon, MessageIcon::Warning);
+    QCOMPARE(m_handler->messages, QStringList());
+    QVERIFY(!m_info->waitWindow());
+    // Taken out after an HTTP exception; the next check puts it back.
+    QVERIFY(Application::instance()->exceptionHandler() == m_handler.get());
+
+    QTRY_VERIFY(!sharedHttpClient()->busy());
+    m_server->route(pageTarget,
+                    ScriptedHttpServer::answer(200, "OK", metaPage({{"version", "1.01"}})));
+    QVERIFY(m_info->getInfo());
+    QVERIFY(Application::instance()->exceptionHandler() == m_info.get());
+}
+
+void TestUpdateChecker::badDateReachesTheHandler()
+{
+    m_server->route(pageTarget,
+                    ScriptedHttpServer::answer(
+                        200, "OK", metaPage({{"version", "1.01"}, {"date", "Sep xx, 2004"}})));
+    // Run from an event, the way the dialog runs it.
+    bool returned = false;
+    QTimer::singleShot(0, this, [&] {
+        m_info->getInfo();
+        returned = true;
+    });
+    QTRY_COMPARE(m_handler->messages, QStringList{"'xx' is not a valid integer value"});
+    QVERIFY(!returned);
+    QVERIFY(!m_info->isActive());
+    QCOMPARE(m_info->productVersion(), QStringLiteral("1.01"));
+    QCOMPARE(visibleDialogs(), QStringList());
+    // Other errors do not unhook the component.
+    QVERIFY(Application::instance()->exceptionHandler() == m_info.get());
+
+    m_server->route(pageTarget,
+                    ScriptedHttpServer::answer(
+                        200, "OK", metaPage({{"version", "1.02"}, {"date", "Sep 26, 2004"}})));
+    QVERIFY(m_info->getInfo());
+    QCOMPARE(m_info->productDate(), 38256.0);
+}
+
+void TestUpdateChecker::hookChain()
+{
+    Application *app = Application::instance();
+    QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
+    QVERIFY(app->exceptionHandler() == m_info.get());
+
+    throwFromEvent(std::runtime_error("not an HTTP error"));
+    QCOMPARE(m_handler->messages, QStringList{"not an HTTP error"});
+    QVERIFY(m_desktop->messages.isEmpty());
+
+    // A second check does not put the component in front of itself.
+    m_info->setActive(false);
+    QVERIFY(m_info->getInfo());
+    throwFromEvent(HttpException(QStringLiteral("HTTP component is busy")));
+    QCOMPARE(m_handler->messages, QStringList{"not an HTTP error"});
+    QCOMPARE(
+        texts(m_desktop->messages),
+        QStringList{"Error retrieving update information.\rException: HTTP component is busy."});
+    QCOMPARE(m_info->lastError(), QStringLiteral("HTTP component is busy"));
+    QVERIFY(app->exceptionHandler() == m_handler.get());
+
+    // Destroyed while in front: the handler before it comes back.
+    m_info->setActive(false);
+    QVERIFY(m_info->getInfo());
+    QVERIFY(app->exceptionHandler() == m_info.get());
+    m_info.reset();
+    QVERIFY(app->exceptionHandler() == m_handler.get());
+}
+
+void TestUpdateChecker::sharedClientLivesWithItsMaker()
+{
+    QVERIFY(!sharedHttpClient());
+    QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
+    HttpClient *client = sharedHttpClient();
+    QVERIFY(client);
+    m_info->setActive(false);
+    QVERIFY(m_info->getInfo());
+    QCOMPARE(sharedHttpClient(), client);
+    m_info.reset();
+    QVERIFY(!sharedHttpClient());
+}
+
+NORVALE_TEST_MAIN(TestUpdateChecker)
+#include "tst_UpdateChecker.moc"
