@@ -49,6 +49,11 @@ private:
 // one, captioned with the application title, error icon, one OK button.
 void showStandardErrorBox(std::exception_ptr error);
 
+// Throws the error again from a call posted to context, at the next turn of
+// the event loop, where notify() catches it for the exception handler. For
+// slots: no exception may unwind through the signal that called them.
+void postException(QObject *context, std::exception_ptr error);
+
 // Routes an uncaught error to the application object when there is one; for
 // code that runs outside an event handler (start-up steps).
 void reportUncaught(QObject *sender, std::exception_ptr error);

@@ -33,14 +33,23 @@ CalculatorPanel::CalculatorPanel(QWidget *parent, calc::NumberLocale locale)
 
 void CalculatorPanel::connectPasses()
 {
-    // Each handler only starts the pass; what it throws goes on to the
-    // application's exception handler.
+    // Each handler only starts the pass; what the pass throws is posted on to
+    // the application's exception handler.
+    const auto pass = [this](QObject *sender) {
+        return [this, sender] {
+            try {
+                calculate(sender);
+            } catch (...) {
+                postException(this, std::current_exception());
+            }
+        };
+    };
     for (AmountEdit *field : {m_edtLoan, m_edtPayment})
-        connect(field, &AmountEdit::exited, this, [this, field] { calculate(field); });
+        connect(field, &AmountEdit::exited, this, pass(field));
     for (FixedDecimalEdit *field : {m_edtTerm, m_edtInterest})
-        connect(field, &FixedDecimalEdit::exited, this, [this, field] { calculate(field); });
-    connect(m_cbFrequency, &FrequencyList::changed, this, [this] { calculate(m_cbFrequency); });
-    connect(m_cbFrequency, &FrequencyList::exited, this, [this] { calculate(m_cbFrequency); });
+        connect(field, &FixedDecimalEdit::exited, this, pass(field));
+    connect(m_cbFrequency, &FrequencyList::changed, this, pass(m_cbFrequency));
+    connect(m_cbFrequency, &FrequencyList::exited, this, pass(m_cbFrequency));
 }
 
 void CalculatorPanel::calculate(QObject *sender)

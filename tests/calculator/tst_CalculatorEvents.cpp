@@ -185,7 +185,7 @@ void TestCalculatorEvents::aFailingPassLeavesTheListUsable()
     m_panel->cbFrequency()->setFocus(Qt::TabFocusReason);
     // The pass started by the keystroke fails after replacing the text.
     QTest::keyClick(m_panel->cbFrequency(), Qt::Key_Q);
-    QCOMPARE(handler.messages, QStringList{"'x' is not a valid floating point value"});
+    QTRY_COMPARE(handler.messages, QStringList{"'x' is not a valid floating point value"});
     QCOMPARE(m_panel->frequencyText(), QStringLiteral("Monthly 12"));
 
     m_panel->edtInterest()->setText(QStringLiteral("8.750"));
@@ -405,7 +405,7 @@ void TestCalculatorEvents::rateTextThatIsNoNumberResetsNothing()
     QVERIFY(test::pasteInto(m_panel->edtInterest(), QStringLiteral("eight")));
     QTest::keyClick(m_panel->edtInterest(), Qt::Key_Tab);
 
-    QCOMPARE(handler.messages, QStringList{"'eight' is not a valid floating point value"});
+    QTRY_COMPARE(handler.messages, QStringList{"'eight' is not a valid floating point value"});
     QVERIFY(m_desktop->messages.isEmpty());
     QCOMPARE(m_panel->edtLoan()->value(), 5000.0L);
     QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("eight"));
@@ -448,7 +448,7 @@ void TestCalculatorEvents::mathErrorRecoveryAfterAnExit()
     QVERIFY(test::pasteInto(m_panel->edtInterest(), QStringLiteral("-1300")));
     m_panel->edtTerm()->setFocus(Qt::MouseFocusReason);
 
-    QCOMPARE(handler.messages, QStringList{"Invalid floating point operation"});
+    QTRY_COMPARE(handler.messages, QStringList{"Invalid floating point operation"});
     QCOMPARE(m_desktop->messages.size(), 1);
     const MessageRequest box = m_desktop->messages.first();
     QCOMPARE(box.caption, QStringLiteral("Information"));
