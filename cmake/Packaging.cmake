@@ -23,9 +23,7 @@ set(NORVALE_INSTALLED_PROGRAM_FOLDER "${CMAKE_INSTALL_FULL_BINDIR}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/InstallLocation.h.in
                ${CMAKE_BINARY_DIR}/generated/InstallLocation.h @ONLY)
 
-if(TARGET norvale-loan-calculator)
-  install(TARGETS norvale-loan-calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS norvale-loan-calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(resources ${PROJECT_SOURCE_DIR}/resources)
 install(FILES ${resources}/${NORVALE_APP_ID}.desktop

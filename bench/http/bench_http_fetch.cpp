@@ -24,7 +24,7 @@ QString pageUrl()
     return QString::fromLocal8Bit(qgetenv("NORVALE_BENCH_URL"));
 }
 
-void BM_THttpCliFetch(benchmark::State &state)
+void BM_HttpClientFetch(benchmark::State &state)
 {
     HttpClient client;
     QFile sink(QStringLiteral("/dev/null"));
@@ -49,7 +49,7 @@ void BM_THttpCliFetch(benchmark::State &state)
     }
     state.SetBytesProcessed(bytes);
 }
-BENCHMARK(BM_THttpCliFetch)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_HttpClientFetch)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
 
 // curl fetches the page a batch at a time, one connection per fetch
 // (HTTP/1.0, as the client does), and reports each fetch's own time.

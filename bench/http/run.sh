@@ -76,7 +76,7 @@ python3 - "$work/a.json" <<'PY'
 import json, sys
 runs = json.load(open(sys.argv[1]))["benchmarks"]
 median = {r["run_name"]: r["real_time"] for r in runs if r.get("aggregate_name") == "median"}
-client, curl = median["BM_THttpCliFetch/min_time:2.000/real_time"], median["BM_CurlFetch/min_time:2.000/manual_time"]
+client, curl = median["BM_HttpClientFetch/min_time:2.000/real_time"], median["BM_CurlFetch/min_time:2.000/manual_time"]
 print(f"(a) client {client:.0f} us, curl {curl:.0f} us, ratio {client / curl:.2f} (target <= 1.5)")
 PY
 
