@@ -68,11 +68,20 @@ MoneyFormatter ScheduleWindow::moneyFormatter() const
 void ScheduleWindow::showOver(QWidget *owner)
 {
     if (!m_placed && owner) {
-        const QRect over = owner->frameGeometry();
-        QRect placed(QPoint(), frameGeometry().size());
-        placed.moveCenter(over.center());
-        if (const QScreen *screen = owner->screen()) {
-            const QRect room = screen->availableGeometry();
+        // Not shown yet, this window knows no frame of its own: the owner's,
+        // drawn by the same window manager, stands in for it.
+        const QSize frame = owner->frameGeometry().size() - owner->size();
+        const QScreen *screen = owner->screen();
+        const QRect room = screen ? screen->availableGeometry() : QRect();
+        // On a small screen the window starts no larger than the room there
+        // is: the table and the panel scroll instead of being cut off at the
+        // screen's edge.
+        if (screen && (width() + frame.width() > room.width() ||
+                       height() + frame.height() > room.height()))
+            resize(size().boundedTo(room.size() - frame));
+        QRect placed(QPoint(), size() + frame);
+        placed.moveCenter(owner->frameGeometry().center());
+        if (screen) {
             placed.moveLeft(std::clamp(placed.left(), room.left(),
                                        std::max(room.left(), room.right() - placed.width())));
             placed.moveTop(std::clamp(placed.top(), room.top(),

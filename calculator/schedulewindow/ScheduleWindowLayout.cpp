@@ -162,6 +162,8 @@ void ScheduleWindow::setWhatIfPanel(QWidget *panel)
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setWidget(panel);
+    // Polished in its place, the panel knows the fonts it will be shown with.
+    panel->ensurePolished();
     const int width = panel->sizeHint().width() + scroller->verticalScrollBar()->sizeHint().width();
     scroller->setMinimumWidth(width);
     layout->addWidget(scroller);

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 using namespace norvale;
@@ -83,19 +84,24 @@ private slots:
         QVERIFY(schedule);
         QTRY_VERIFY(schedule->isVisible());
         QVERIFY(!schedule->isModal());
-        // The starting size, widened by the what-if panel beside the table.
+        // The starting size, widened by the what-if panel beside the table,
+        // but never beyond the screen's room (the panel's parts would be cut
+        // off at the edge).
+        const QRect room = window->screen()->availableGeometry();
+        const QRect placed = schedule->frameGeometry();
+        QVERIFY2(room.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                         .arg(placed.x()).arg(placed.y())
+                                                         .arg(placed.width()).arg(placed.height())));
         QCOMPARE(schedule->height(), ScheduleWindow::initialSize.height());
-        QVERIFY(schedule->width() > ScheduleWindow::initialSize.width());
+        QVERIFY(placed.width() == room.width() ||
+                schedule->width() > ScheduleWindow::initialSize.width());
         QVERIFY(schedule->width() < 2 * ScheduleWindow::initialSize.width());
-        // Centred over the main window (to a pixel or two of frame rounding);
-        // wider than the room to the main window's left, it starts at the
-        // screen's left edge instead.
-        const QPoint offset = schedule->frameGeometry().center() - window->frameGeometry().center();
+        // Centred over the main window (to a pixel or two of frame rounding),
+        // unless that would cross the room's edge: then it touches the edge.
+        const QPoint offset = placed.center() - window->frameGeometry().center();
         const bool centredAcross = qAbs(offset.x()) <= 2;
-        const bool atLeftEdge = schedule->frameGeometry().left() == 0 &&
-                                schedule->frameGeometry().width() / 2 >
-                                    window->frameGeometry().center().x();
-        QVERIFY2((centredAcross || atLeftEdge) && qAbs(offset.y()) <= 2,
+        const bool atAnEdge = placed.left() == room.left() || placed.right() == room.right();
+        QVERIFY2((centredAcross || atAnEdge) && qAbs(offset.y()) <= 2,
                  qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
         // The default inputs: 100,000.00 monthly over 360 payments at 8.75%.
         QCOMPARE(tableRows(schedule), 360);
