@@ -3,7 +3,7 @@
 // pass adds reading the inputs, the arithmetic and the number texts, and it
 // also changes the amount borrowed each time so that every output changes.
 // Target ratio <= 3.
-#include "bench/calculator/RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "calculator/panel/AmountEdit.h"
 #include "calculator/panel/CalculatorPanel.h"
 

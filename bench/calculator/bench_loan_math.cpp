@@ -1,7 +1,7 @@
 // calcPayment against what it cannot do without: one logarithm and one
 // exponential in extended precision, on the same inputs. The error checks,
 // divisions and roundings around them should cost little (ratio <= 1.5).
-#include "bench/calculator/RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "calculator/core/LoanMath.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // integer multiply, divide and subtract per row (ratio <= 2, rows at most 64
 // bytes each), and recomputing a 10,950-payment schedule after a keystroke
 // in the extra field against the same schedule without extras (ratio <= 2).
-#include "bench/schedule/MedianRatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "calculator/schedule/Schedule.h"
 
 #include <benchmark/benchmark.h>
@@ -109,9 +109,11 @@ void reportResidentMemory()
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    norvale::bench::MedianRatioReporter reporter(
+    using norvale::bench::RatioReporter;
+    RatioReporter reporter(
         {{"BM_MillionPaymentSchedule", "BM_BareMillionRowLoop", 2.0},
-         {"BM_DailyScheduleAfterAnExtraKeystroke", "BM_DailyScheduleWithoutExtras", 2.0}});
+         {"BM_DailyScheduleAfterAnExtraKeystroke", "BM_DailyScheduleWithoutExtras", 2.0}},
+        RatioReporter::Statistic::Median);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reportResidentMemory();
     benchmark::Shutdown();

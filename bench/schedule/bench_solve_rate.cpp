@@ -1,7 +1,7 @@
 // Solving for the rate over a table of 1,000 loans against computing their
 // payments once: a bounded Newton needs a handful of payment evaluations
 // (median ratio <= 50).
-#include "bench/schedule/MedianRatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "calculator/schedule/Solvers.h"
 
 #include <benchmark/benchmark.h>
@@ -64,8 +64,9 @@ BENCHMARK(BM_RatesOfAThousandLoans)->Repetitions(9);
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    norvale::bench::MedianRatioReporter reporter(
-        {{"BM_RatesOfAThousandLoans", "BM_PaymentsOfAThousandLoans", 50.0}});
+    using norvale::bench::RatioReporter;
+    RatioReporter reporter({{"BM_RatesOfAThousandLoans", "BM_PaymentsOfAThousandLoans", 50.0}},
+                           RatioReporter::Statistic::Median);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -1,7 +1,7 @@
 // Opening the schedule window until its first paint on 10,950 payments
 // (Daily 365, 30 years) against 12 payments (ratio <= 1.5), and painting
 // the chart for 1,000,000 periods against 1,000 (ratio <= 2). Offscreen.
-#include "bench/schedule/MedianRatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "calculator/schedulewindow/ScheduleChart.h"
 #include "calculator/schedulewindow/ScheduleTableView.h"
 #include "calculator/schedulewindow/ScheduleWindow.h"
@@ -96,9 +96,10 @@ int main(int argc, char **argv)
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    norvale::bench::MedianRatioReporter reporter(
-        {{"BM_OpenWindow10950Payments", "BM_OpenWindow12Payments", 1.5},
-         {"BM_PaintChartMillionPeriods", "BM_PaintChart1000Periods", 2.0}});
+    using norvale::bench::RatioReporter;
+    RatioReporter reporter({{"BM_OpenWindow10950Payments", "BM_OpenWindow12Payments", 1.5},
+                            {"BM_PaintChartMillionPeriods", "BM_PaintChart1000Periods", 2.0}},
+                           RatioReporter::Statistic::Median);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

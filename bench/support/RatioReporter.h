@@ -1,7 +1,8 @@
-// Console output plus one line per pair: the median CPU time of a benchmark
-// over its repetitions divided by that of its baseline, both from the same
-// run. The median, because a shared machine now and then stalls one
-// repetition, which would drag a mean along.
+// Console output plus one line per pair: the CPU time of a benchmark divided
+// by that of its baseline, both from the same run. CPU time, because the
+// machine is shared and wall time counts the waits for a core. With
+// repetitions either their mean or their median stands for a benchmark; the
+// median where a stalled repetition now and then would drag a mean along.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -14,25 +15,31 @@
 
 namespace norvale::bench {
 
-class MedianRatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    enum class Statistic { Mean, Median };
+
     struct Pair {
         std::string measured;
         std::string baseline;
         double target;
     };
 
-    explicit MedianRatioReporter(std::vector<Pair> pairs) : m_pairs(std::move(pairs)) {}
+    explicit RatioReporter(std::vector<Pair> pairs, Statistic statistic = Statistic::Mean)
+        : m_pairs(std::move(pairs)), m_aggregate(statistic == Statistic::Median ? "median" : "mean")
+    {
+    }
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            // Named without "/repeats:N"; without repetitions the single run
-            // stands for the median.
+            // Named without "/repeats:N". Without repetitions the single run
+            // stands for the benchmark; with them the aggregate, reported
+            // after the single runs, replaces it.
             const std::string &name = run.run_name.function_name;
             if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !m_times.count(name))
                 m_times[name] = run.GetAdjustedCPUTime();
-            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == m_aggregate)
                 m_times[name] = run.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
@@ -55,6 +62,7 @@ public:
 
 private:
     std::vector<Pair> m_pairs;
+    std::string m_aggregate;
     std::map<std::string, double> m_times;
 };
 
