@@ -11,15 +11,13 @@
 #include <QLabel>
 #include <QSignalSpy>
 
-#include <memory>
-
 using namespace norvale;
 using calc::LoanField;
 using calc::NumberLocale;
 
 Q_DECLARE_METATYPE(NumberLocale)
 
-class TestCalculatorEvents : public QObject {
+class TestCalculatorEvents : public test::PanelTestCase {
     Q_OBJECT
 private slots:
     void init();
@@ -47,30 +45,16 @@ private slots:
     void mathErrorRecoveryAfterAnExit();
     void recoveryBeforeTheWindowIsShown();
     void isMathError();
-
-private:
-    QString shown(AmountEdit *field) const { return field->text(); }
-
-    std::unique_ptr<test::PanelWindow> m_ui;
-    test::FakeDesktop *m_desktop = nullptr;
-    QWidget *m_window = nullptr;
-    CalculatorPanel *m_panel = nullptr;
-    QLineEdit *m_elsewhere = nullptr;
 };
 
 void TestCalculatorEvents::init()
 {
-    m_ui = std::make_unique<test::PanelWindow>();
-    m_desktop = &m_ui->desktop;
-    m_window = &m_ui->window;
-    m_panel = m_ui->panel;
-    m_elsewhere = m_ui->elsewhere;
-    QVERIFY(test::showActive(m_window));
+    QVERIFY(openPanelWindow());
 }
 
 void TestCalculatorEvents::cleanup()
 {
-    m_ui.reset();
+    closePanelWindow();
 }
 
 // --- The frequency list and the events that start a pass -------------------

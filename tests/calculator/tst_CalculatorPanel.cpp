@@ -9,12 +9,10 @@
 #include <QAbstractItemView>
 #include <QLabel>
 
-#include <memory>
-
 using namespace norvale;
 using calc::NumberLocale;
 
-class TestCalculatorPanel : public QObject {
+class TestCalculatorPanel : public test::PanelTestCase {
     Q_OBJECT
 private slots:
     void init();
@@ -42,30 +40,16 @@ private slots:
     void termTextThatIsNoNumberStopsBeforeTheLabel();
     void outputThatCannotBeShown();
     void commaDecimals();
-
-private:
-    QString shown(AmountEdit *field) const { return field->text(); }
-
-    std::unique_ptr<test::PanelWindow> m_ui;
-    test::FakeDesktop *m_desktop = nullptr;
-    QWidget *m_window = nullptr;
-    CalculatorPanel *m_panel = nullptr;
-    QLineEdit *m_elsewhere = nullptr;
 };
 
 void TestCalculatorPanel::init()
 {
-    m_ui = std::make_unique<test::PanelWindow>();
-    m_desktop = &m_ui->desktop;
-    m_window = &m_ui->window;
-    m_panel = m_ui->panel;
-    m_elsewhere = m_ui->elsewhere;
-    QVERIFY(test::showActive(m_window));
+    QVERIFY(openPanelWindow());
 }
 
 void TestCalculatorPanel::cleanup()
 {
-    m_ui.reset();
+    closePanelWindow();
 }
 
 // --- The controls ---------------------------------------------------------
