@@ -17,8 +17,6 @@
 #include <functional>
 #include <memory>
 
-Q_DECLARE_METATYPE(norvale::test::ScriptedHttpServer::Script)
-
 namespace norvale::test {
 
 using update::HttpException;

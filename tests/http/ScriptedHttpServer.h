@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMetaType>
 #include <QObject>
 #include <QQueue>
 #include <QTcpServer>
@@ -76,3 +77,6 @@ private:
 };
 
 } // namespace norvale::test
+
+// Scripts go into tables of test cases.
+Q_DECLARE_METATYPE(norvale::test::ScriptedHttpServer::Script)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 
@@ -72,6 +73,51 @@ QStringList visibleDialogs()
             names << widget->objectName();
     }
     return names;
+}
+
+bool CheckerAgainstServer::start()
+{
+    server = std::make_unique<ScriptedHttpServer>();
+    if (!server->listen())
+        return false;
+    desktop = std::make_unique<FakeDesktop>();
+    handler = std::make_unique<RecordingHandler>();
+    checker = std::make_unique<update::UpdateChecker>();
+    update::configureAsProgram(*checker);
+    return true;
+}
+
+void CheckerAgainstServer::fetchPageFrom(const QByteArray &target)
+{
+    checker->setHomeUrl(server->url(QString::fromLatin1(target)));
+}
+
+void CheckerAgainstServer::useServerAsProxy()
+{
+    checker->setProxyHost(QStringLiteral("127.0.0.1"));
+    checker->setProxyPort(server->port());
+}
+
+void CheckerAgainstServer::stop()
+{
+    checker.reset();
+    handler.reset();
+    desktop.reset();
+    server.reset();
+}
+
+QStringList boxes(const QVector<MessageRequest> &messages)
+{
+    QStringList result;
+    for (const MessageRequest &message : messages)
+        result << message.caption + u'|' + message.text;
+    return result;
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
 }
 
 } // namespace norvale::test

@@ -1,9 +1,14 @@
 // Shared pieces of the update checker's tests: the component set up as
-// the program sets it up, update pages, a recorder for the application's
-// exception handler and a watch on the windows the component shows.
+// the program sets it up against a scripted server, update pages, a
+// recorder for the application's exception handler, a watch on the windows
+// the component shows and readings of what a test left behind.
 #pragma once
 
 #include "platform/Application.h"
+#include "platform/Desktop.h"
+#include "tests/http/ScriptedHttpServer.h"
+#include "tests/support/FakeDesktop.h"
+#include "tests/support/TestFiles.h"
 #include "update/ui/ProgramConfiguration.h"
 #include "update/ui/UpdateChecker.h"
 
@@ -12,14 +17,15 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 class QDialog;
 
 namespace norvale::test {
-
 
 // An update page with one META HTTP-EQUIV line for each name and value.
 QByteArray metaPage(const QList<std::pair<QByteArray, QByteArray>> &values);
@@ -63,5 +69,31 @@ protected:
 
 // Top-level dialogs still visible (none should be once an operation ended).
 QStringList visibleDialogs();
+
+// What every update test stands on: a scripted server on 127.0.0.1, the
+// fake desktop answering for the user, a recorder on the exception hook and
+// an update checker set up as the program sets it up. Started afresh for
+// each test; a test may end the checker early to see what it leaves behind.
+struct CheckerAgainstServer {
+    std::unique_ptr<ScriptedHttpServer> server;
+    std::unique_ptr<FakeDesktop> desktop;
+    std::unique_ptr<RecordingHandler> handler;
+    std::unique_ptr<update::UpdateChecker> checker;
+
+    // False when the server finds no port to listen on.
+    bool start();
+    // The checker looks for its update page at this path on the server.
+    void fetchPageFrom(const QByteArray &target);
+    // The checker reaches every address through the server as its proxy.
+    void useServerAsProxy();
+    // The checker first and the server last, as the program ends them.
+    void stop();
+};
+
+// The message boxes the fake desktop showed, each as "caption|text".
+QStringList boxes(const QVector<MessageRequest> &messages);
+
+// A folder's entries, hidden ones too, by name.
+QStringList entries(const QString &folder);
 
 } // namespace norvale::test

@@ -3,51 +3,17 @@
 // a download error, the file the user chose to replace keeps its exact
 // bytes and no temporary file stays beside it; with space freed the same
 // download succeeds.
-#include "tests/http/ScriptedHttpServer.h"
-#include "tests/support/FakeDesktop.h"
 #include "tests/support/SmallFileSystem.h"
 #include "tests/updateui/UpdateTestKit.h"
 #include "update/ui/UpdateChecker.h"
 
 #include "tests/support/TestMain.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTest>
-
-#include <memory>
 
 using namespace norvale;
 using namespace norvale::update;
-using norvale::test::FakeDesktop;
-using norvale::test::metaPage;
-using norvale::test::RecordingHandler;
-using norvale::test::ScriptedHttpServer;
-using norvale::test::SmallFileSystem;
-
-namespace {
-
-QStringList boxes(const QVector<MessageRequest> &messages)
-{
-    QStringList result;
-    for (const MessageRequest &message : messages)
-        result << message.caption + u'|' + message.text;
-    return result;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                  QDir::Name);
-}
-
-} // namespace
+using namespace norvale::test;
 
 class TestDownloadFullDisk : public QObject {
     Q_OBJECT
@@ -70,10 +36,10 @@ void TestDownloadFullDisk::fullDiskKeepsTheUsersFile()
     QFETCH(int, size);
     SmallFileSystem disk(512 * 1024);
     REQUIRE_SMALL_FILE_SYSTEM(disk);
-    ScriptedHttpServer server;
-    QVERIFY(server.listen());
-    FakeDesktop desktop;
-    const RecordingHandler handler;
+    CheckerAgainstServer rig;
+    QVERIFY(rig.start());
+    ScriptedHttpServer &server = *rig.server;
+    FakeDesktop &desktop = *rig.desktop;
 
     const QByteArray body(size, 'n');
     server.route("/page.htm",
@@ -84,17 +50,12 @@ void TestDownloadFullDisk::fullDiskKeepsTheUsersFile()
     server.route("/setup.bin", ScriptedHttpServer::answer(200, "OK", body));
     const QString chosen = disk.filePath(QStringLiteral("update.EXE"));
     const QByteArray usersFile = "the update the user has";
-    {
-        QFile file(chosen);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(usersFile), qint64(usersFile.size()));
-    }
+    QVERIFY(writeFile(chosen, usersFile));
     QVERIFY(disk.fill());
 
-    UpdateChecker info;
-    update::configureAsProgram(info);
+    UpdateChecker &info = *rig.checker;
     info.setOptions(UpdateOption::DisplayUi);
-    info.setHomeUrl(server.url(QStringLiteral("/page.htm")));
+    rig.fetchPageFrom("/page.htm");
     const auto answerYesAndChoose = [&] {
         desktop.messageAnswers.enqueue(MessageAnswer::Yes);
         desktop.saveAnswers.enqueue({true, disk.filePath(QStringLiteral("update")), 0});
@@ -109,7 +70,7 @@ void TestDownloadFullDisk::fullDiskKeepsTheUsersFile()
                           "\"can't write the received data: No space left on device.\""}));
     QCOMPARE(readFile(chosen), usersFile);
     QCOMPARE(entries(disk.path()), QStringList({SmallFileSystem::fillerName(), "update.EXE"}));
-    QCOMPARE(handler.messages, QStringList());
+    QCOMPARE(rig.handler->messages, QStringList());
 
     disk.release();
     answerYesAndChoose();

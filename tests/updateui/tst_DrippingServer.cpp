@@ -4,8 +4,6 @@
 // passed, their wait window closes and the program goes on; a download
 // under the progress window is not cut by any total deadline and can be
 // cancelled.
-#include "tests/http/ScriptedHttpServer.h"
-#include "tests/support/FakeDesktop.h"
 #include "tests/updateui/UpdateTestKit.h"
 #include "update/ui/UpdateChecker.h"
 
@@ -23,12 +21,7 @@
 
 using namespace norvale;
 using namespace norvale::update;
-using norvale::test::FakeDesktop;
-using norvale::test::metaPage;
-using norvale::test::RecordingHandler;
-using norvale::test::ScriptedHttpServer;
-using norvale::test::visibleDialogs;
-using norvale::test::WindowWatch;
+using namespace norvale::test;
 
 namespace {
 
@@ -47,20 +40,6 @@ ScriptedHttpServer::Script dripping(const QByteArray &body, int pieces)
     return ScriptedHttpServer::drip(
         "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n", body,
         pieces, pieceEveryMs);
-}
-
-QStringList boxes(const QVector<MessageRequest> &messages)
-{
-    QStringList result;
-    for (const MessageRequest &message : messages)
-        result << message.caption + u'|' + message.text;
-    return result;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // Counts turns of the event loop while a test waits: the program stays
@@ -94,36 +73,25 @@ private:
     QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedHttpServer> m_server;
-    std::unique_ptr<FakeDesktop> m_desktop;
-    std::unique_ptr<RecordingHandler> m_handler;
-    std::unique_ptr<UpdateChecker> m_info;
+    CheckerAgainstServer m_rig;
 };
 
 void TestDrippingServer::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_server = std::make_unique<ScriptedHttpServer>();
-    QVERIFY(m_server->listen());
-    m_desktop = std::make_unique<FakeDesktop>();
-    m_handler = std::make_unique<RecordingHandler>();
-    m_info = std::make_unique<UpdateChecker>();
-    update::configureAsProgram(*m_info);
-    m_info->setHomeUrl(m_server->url(QStringLiteral("/page.htm")));
+    QVERIFY(m_rig.start());
+    m_rig.fetchPageFrom("/page.htm");
     // Any key: the signature is fetched before it is checked.
-    m_info->setUpdateKey(
+    m_rig.checker->setUpdateKey(
         QStringLiteral("RWQf6LRCGA9i53mlYecO4IzT51TGPpvWucNSCh1CBM0QTaLn73Y7GFO3"));
-    m_info->setIdleTimeout(idleTimeout);
-    m_info->setWaitDeadline(waitDeadline);
+    m_rig.checker->setIdleTimeout(idleTimeout);
+    m_rig.checker->setWaitDeadline(waitDeadline);
 }
 
 void TestDrippingServer::cleanup()
 {
-    m_info.reset();
-    m_handler.reset();
-    m_desktop.reset();
-    m_server.reset();
+    m_rig.stop();
     m_dir.reset();
     QCOMPARE(visibleDialogs(), QStringList());
 }
@@ -131,10 +99,10 @@ void TestDrippingServer::cleanup()
 void TestDrippingServer::servePage(const QByteArray &readMe)
 {
     QList<std::pair<QByteArray, QByteArray>> values{
-        {"version", "1.01"}, {"url", m_server->url(QStringLiteral("/setup.bin")).toLatin1()}};
+        {"version", "1.01"}, {"url", m_rig.server->url(QStringLiteral("/setup.bin")).toLatin1()}};
     if (!readMe.isEmpty())
         values.append({"readme", readMe});
-    m_server->route("/page.htm", ScriptedHttpServer::answer(200, "OK", metaPage(values)));
+    m_rig.server->route("/page.htm", ScriptedHttpServer::answer(200, "OK", metaPage(values)));
 }
 
 void TestDrippingServer::waitWindowRequestEndsAtItsDeadline_data()
@@ -173,34 +141,34 @@ void TestDrippingServer::waitWindowRequestEndsAtItsDeadline()
     bool result = true;
 
     if (request == "page") {
-        m_server->route("/page.htm", endless);
+        m_rig.server->route("/page.htm", endless);
         clock.start();
-        result = m_info->getUpdate();
+        result = m_rig.checker->getUpdate();
     } else if (request == "signature") {
         servePage();
-        m_server->route("/setup.bin", ScriptedHttpServer::answer(200, "OK", "#!/bin/sh\n"));
-        m_server->route("/setup.bin.minisig", endless);
-        m_info->setOptions(UpdateOption::DisplayUi | UpdateOption::RunUpdate);
-        m_desktop->messageAnswers << MessageAnswer::Yes << MessageAnswer::Yes;
-        m_desktop->saveAnswers.enqueue({true, path("setup.bin"), 2});
-        QVERIFY(m_info->getInfo());
+        m_rig.server->route("/setup.bin", ScriptedHttpServer::answer(200, "OK", "#!/bin/sh\n"));
+        m_rig.server->route("/setup.bin.minisig", endless);
+        m_rig.checker->setOptions(UpdateOption::DisplayUi | UpdateOption::RunUpdate);
+        m_rig.desktop->messageAnswers << MessageAnswer::Yes << MessageAnswer::Yes;
+        m_rig.desktop->saveAnswers.enqueue({true, path("setup.bin"), 2});
+        QVERIFY(m_rig.checker->getInfo());
         clock.start();
-        result = m_info->getUpdate(); // the download succeeds; the start does not
+        result = m_rig.checker->getUpdate(); // the download succeeds; the start does not
         QCOMPARE(readFile(path("setup.bin")), QByteArray("#!/bin/sh\n"));
-        QCOMPARE(m_desktop->startedPrograms.size(), 0);
+        QCOMPARE(m_rig.desktop->startedPrograms.size(), 0);
     } else {
-        servePage(m_server->url(QStringLiteral("/readme.txt")).toLatin1());
-        m_server->route("/readme.txt", endless);
-        QVERIFY(m_info->getInfo());
+        servePage(m_rig.server->url(QStringLiteral("/readme.txt")).toLatin1());
+        m_rig.server->route("/readme.txt", endless);
+        QVERIFY(m_rig.checker->getInfo());
         clock.start();
-        result = m_info->displayReadMe(false);
+        result = m_rig.checker->displayReadMe(false);
         QVERIFY(!watch.names().contains(QStringLiteral("ReadMeForm")));
     }
     const qint64 elapsed = clock.elapsed();
 
     QCOMPARE(result, request != "page");
-    QCOMPARE(m_info->lastError(), timedOut);
-    QCOMPARE(boxes(m_desktop->messages), messages);
+    QCOMPARE(m_rig.checker->lastError(), timedOut);
+    QCOMPARE(boxes(m_rig.desktop->messages), messages);
     // Not before the deadline (a coarse timer may strike 5 % early).
     QVERIFY2(elapsed >= waitDeadline * 0.9, qPrintable(QString::number(elapsed)));
     QVERIFY2(elapsed < 10 * waitDeadline, qPrintable(QString::number(elapsed)));
@@ -208,15 +176,15 @@ void TestDrippingServer::waitWindowRequestEndsAtItsDeadline()
     const auto waited = std::find_if(watch.shown.cbegin(), watch.shown.cend(),
                                      [&](const auto &shown) { return shown.message == waitText; });
     QVERIFY(waited != watch.shown.cend());
-    QVERIFY(!m_info->waitWindow());
-    QCOMPARE(m_handler->messages, QStringList());
+    QVERIFY(!m_rig.checker->waitWindow());
+    QCOMPARE(m_rig.handler->messages, QStringList());
     // The program went on handling events all the while ...
     QVERIFY2(heartbeat.beats >= 10, qPrintable(QString::number(heartbeat.beats)));
     // ... and the next request works.
     servePage();
-    m_info->setActive(false);
-    QVERIFY(m_info->getInfo());
-    QCOMPARE(m_info->productVersion(), QStringLiteral("1.01"));
+    m_rig.checker->setActive(false);
+    QVERIFY(m_rig.checker->getInfo());
+    QCOMPARE(m_rig.checker->productVersion(), QStringLiteral("1.01"));
 }
 
 // Far longer than the wait window's deadline, pieces within the idle time:
@@ -234,30 +202,30 @@ void TestDrippingServer::downloadIsNotCutByADeadline()
     const QByteArray body(3000, 'u');
     const int pieces = 3 * waitDeadline / pieceEveryMs;
     servePage();
-    m_server->route("/setup.bin", dripping(body, pieces));
-    QVERIFY(m_info->getInfo());
+    m_rig.server->route("/setup.bin", dripping(body, pieces));
+    QVERIFY(m_rig.checker->getInfo());
     QVERIFY(QFile(path("setup.bin")).open(QIODevice::WriteOnly)); // the file the user has
 
     QElapsedTimer clock;
     qint64 lastProgressAt = 0;
     bool clicked = false;
-    m_info->onDownloadProgress = [&](QObject *, qint64, qint64) {
+    m_rig.checker->onDownloadProgress = [&](QObject *, qint64, qint64) {
         lastProgressAt = clock.elapsed();
         // Cancel once the download has outlived the deadline.
         if (cancel && !clicked && lastProgressAt > 2 * waitDeadline) {
             clicked = true;
-            DownloadProgressDialog *window = m_info->progressWindow();
+            DownloadProgressDialog *window = m_rig.checker->progressWindow();
             QTimer::singleShot(0, window, [window] { window->btnCancel->click(); });
         }
     };
     clock.start();
-    const bool downloaded = m_info->downloadUpdate(path("setup.bin"));
+    const bool downloaded = m_rig.checker->downloadUpdate(path("setup.bin"));
 
     QVERIFY2(lastProgressAt > 2 * waitDeadline, qPrintable(QString::number(lastProgressAt)));
-    QVERIFY(!m_info->progressWindow());
+    QVERIFY(!m_rig.checker->progressWindow());
     if (cancel) {
         QVERIFY(!downloaded);
-        QCOMPARE(m_info->lastError(), QStringLiteral("Connection aborted on request"));
+        QCOMPARE(m_rig.checker->lastError(), QStringLiteral("Connection aborted on request"));
         QCOMPARE(readFile(path("setup.bin")), QByteArray());
     } else {
         QVERIFY(downloaded);
@@ -272,9 +240,9 @@ void TestDrippingServer::programLimits()
 {
     UpdateChecker info;
     update::configureAsProgram(info);
-    info.setHomeUrl(m_server->url(QStringLiteral("/page.htm")));
+    info.setHomeUrl(m_rig.server->url(QStringLiteral("/page.htm")));
     servePage();
-    m_server->route("/setup.bin", ScriptedHttpServer::answer(200, "OK", "bytes"));
+    m_rig.server->route("/setup.bin", ScriptedHttpServer::answer(200, "OK", "bytes"));
 
     QVERIFY(info.getInfo());
     QCOMPARE(sharedHttpClient()->idleTimeout(), 30000);

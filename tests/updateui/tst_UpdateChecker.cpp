@@ -1,7 +1,5 @@
 // The update checker's retrieval against a scripted server on 127.0.0.1:
 // its settings, the wait window, redirects, failures and the exception hook.
-#include "tests/http/ScriptedHttpServer.h"
-#include "tests/support/FakeDesktop.h"
 #include "tests/updateui/UpdateTestKit.h"
 #include "update/http/HttpException.h"
 #include "update/ui/UpdateChecker.h"
@@ -17,15 +15,8 @@
 
 using namespace norvale;
 using namespace norvale::update;
-using norvale::test::FakeDesktop;
-using norvale::test::metaPage;
-using norvale::test::RecordingHandler;
-using norvale::test::ScriptedHttpServer;
-using norvale::test::visibleDialogs;
-using norvale::test::WindowWatch;
+using namespace norvale::test;
 using Script = ScriptedHttpServer::Script;
-
-Q_DECLARE_METATYPE(ScriptedHttpServer::Script)
 
 namespace {
 
@@ -79,47 +70,36 @@ private slots:
 private:
     bool getInfoOk(const QByteArray &page);
 
-    std::unique_ptr<ScriptedHttpServer> m_server;
-    std::unique_ptr<FakeDesktop> m_desktop;
-    std::unique_ptr<RecordingHandler> m_handler;
-    std::unique_ptr<UpdateChecker> m_info;
+    CheckerAgainstServer m_rig;
 };
 
 void TestUpdateChecker::init()
 {
-    m_server = std::make_unique<ScriptedHttpServer>();
-    QVERIFY(m_server->listen());
-    m_desktop = std::make_unique<FakeDesktop>();
-    m_handler = std::make_unique<RecordingHandler>();
-    m_info = std::make_unique<UpdateChecker>();
-    update::configureAsProgram(*m_info);
-    m_info->setHomeUrl(m_server->url(QString::fromLatin1(pageTarget)));
+    QVERIFY(m_rig.start());
+    m_rig.fetchPageFrom(pageTarget);
 }
 
 void TestUpdateChecker::cleanup()
 {
-    m_info.reset();
-    m_handler.reset();
-    m_desktop.reset();
-    m_server.reset();
+    m_rig.stop();
     QCOMPARE(visibleDialogs(), QStringList());
 }
 
 bool TestUpdateChecker::getInfoOk(const QByteArray &page)
 {
-    m_server->route(pageTarget, ScriptedHttpServer::answer(200, "OK", page));
-    return m_info->getInfo();
+    m_rig.server->route(pageTarget, ScriptedHttpServer::answer(200, "OK", page));
+    return m_rig.checker->getInfo();
 }
 
 void TestUpdateChecker::activeSkipsTheRequest()
 {
     QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
-    QVERIFY(m_info->isActive());
+    QVERIFY(m_rig.checker->isActive());
     WindowWatch watch;
-    QVERIFY(m_info->getInfo());
-    QCOMPARE(m_server->requests().size(), 1);
+    QVERIFY(m_rig.checker->getInfo());
+    QCOMPARE(m_rig.server->requests().size(), 1);
     QCOMPARE(watch.names(), QStringList());
-    QCOMPARE(m_info->productVersion(), QStringLiteral("1.01"));
+    QCOMPARE(m_rig.checker->productVersion(), QStringLiteral("1.01"));
 }
 
 void TestUpdateChecker::missingSettings_data()
@@ -144,19 +124,19 @@ void TestUpdateChecker::missingSettings()
     QFETCH(QString, text);
     UpdateChecker info;
     if (withHomeUrl)
-        info.setHomeUrl(m_server->url());
+        info.setHomeUrl(m_rig.server->url());
     else
         update::configureAsProgram(info);
     if (emailTagOnly)
         info.infoTags().authorEmailTag = QStringLiteral("email");
 
     QVERIFY(!info.getInfo());
-    QCOMPARE(m_desktop->messages.size(), 1);
-    QCOMPARE(m_desktop->messages[0].caption, caption);
-    QCOMPARE(m_desktop->messages[0].text, text);
-    QCOMPARE(m_desktop->messages[0].icon, MessageIcon::Warning);
-    QCOMPARE(m_server->requests().size(), 0);
-    QVERIFY(Application::instance()->exceptionHandler() == m_handler.get());
+    QCOMPARE(m_rig.desktop->messages.size(), 1);
+    QCOMPARE(m_rig.desktop->messages[0].caption, caption);
+    QCOMPARE(m_rig.desktop->messages[0].text, text);
+    QCOMPARE(m_rig.desktop->messages[0].icon, MessageIcon::Warning);
+    QCOMPARE(m_rig.server->requests().size(), 0);
+    QVERIFY(Application::instance()->exceptionHandler() == m_rig.handler.get());
 }
 
 void TestUpdateChecker::homeUrlWrite_data()
@@ -175,11 +155,11 @@ void TestUpdateChecker::homeUrlWrite()
     QFETCH(QString, written);
     QFETCH(bool, taken);
     QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
-    const QString before = m_info->homeUrl();
+    const QString before = m_rig.checker->homeUrl();
 
-    m_info->setHomeUrl(written);
-    QCOMPARE(m_info->homeUrl(), taken ? written : before);
-    QCOMPARE(m_info->isActive(), !taken);
+    m_rig.checker->setHomeUrl(written);
+    QCOMPARE(m_rig.checker->homeUrl(), taken ? written : before);
+    QCOMPARE(m_rig.checker->isActive(), !taken);
 }
 
 void TestUpdateChecker::optionsWrite_data()
@@ -206,16 +186,16 @@ void TestUpdateChecker::optionsWrite()
 
 void TestUpdateChecker::activeWrite()
 {
-    m_info->setActive(true);
-    QVERIFY(!m_info->isActive());
+    m_rig.checker->setActive(true);
+    QVERIFY(!m_rig.checker->isActive());
     QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
-    m_info->setActive(true);
-    QVERIFY(m_info->isActive());
-    m_info->setActive(false);
-    QVERIFY(!m_info->isActive());
+    m_rig.checker->setActive(true);
+    QVERIFY(m_rig.checker->isActive());
+    m_rig.checker->setActive(false);
+    QVERIFY(!m_rig.checker->isActive());
     // Not active any more: the next getInfo fetches again.
-    QVERIFY(m_info->getInfo());
-    QCOMPARE(m_server->requests().size(), 2);
+    QVERIFY(m_rig.checker->getInfo());
+    QCOMPARE(m_rig.server->requests().size(), 2);
 }
 
 void TestUpdateChecker::uiFont()
@@ -254,16 +234,16 @@ void TestUpdateChecker::uiFont()
 void TestUpdateChecker::waitWindowIsModalAndCloses()
 {
     WindowWatch watch;
-    m_server->route(pageTarget, {ScriptedHttpServer::pause(30),
-                                 ScriptedHttpServer::send(ScriptedHttpServer::response(
-                                     200, "OK", metaPage({{"version", "1.01"}})))});
-    QVERIFY(m_info->getInfo());
+    m_rig.server->route(pageTarget, {ScriptedHttpServer::pause(30),
+                                     ScriptedHttpServer::send(ScriptedHttpServer::response(
+                                         200, "OK", metaPage({{"version", "1.01"}})))});
+    QVERIFY(m_rig.checker->getInfo());
     QCOMPARE(watch.shown.size(), 1);
     QCOMPARE(watch.shown[0].name, QStringLiteral("WaitForm"));
     QCOMPARE(watch.shown[0].title, QStringLiteral("Please Wait"));
     QVERIFY(watch.shown[0].modal);
     QCOMPARE(watch.shown[0].message, QStringLiteral("Checking For Update..."));
-    QVERIFY(!m_info->waitWindow());
+    QVERIFY(!m_rig.checker->waitWindow());
     QCOMPARE(visibleDialogs(), QStringList());
 }
 
@@ -291,41 +271,42 @@ void TestUpdateChecker::redirect()
     QFETCH(QString, version);
     QFETCH(QString, downloadFileName);
     WindowWatch watch;
-    m_server->route(pageTarget,
-                    ScriptedHttpServer::answer(
-                        200, "OK",
-                        metaPage({{"version", "9.99"},
-                                  {"name", "First Page"},
-                                  {"redirect", m_server->url("/second.htm").toLatin1()}})));
-    m_server->route("/second.htm", second);
+    m_rig.server->route(pageTarget,
+                        ScriptedHttpServer::answer(
+                            200, "OK",
+                            metaPage({{"version", "9.99"},
+                                      {"name", "First Page"},
+                                      {"redirect", m_rig.server->url("/second.htm").toLatin1()}})));
+    m_rig.server->route("/second.htm", second);
 
-    QCOMPARE(m_info->getInfo(), result);
-    QCOMPARE(m_info->isActive(), result);
-    QCOMPARE(m_server->requests().size(), 2);
-    QVERIFY(m_server->requests()[1].startsWith("GET /second.htm "));
-    QCOMPARE(m_info->productVersion(), version);
-    QCOMPARE(m_info->productName(), QString());
-    QCOMPARE(m_info->suggestedFileName(), downloadFileName);
+    QCOMPARE(m_rig.checker->getInfo(), result);
+    QCOMPARE(m_rig.checker->isActive(), result);
+    QCOMPARE(m_rig.server->requests().size(), 2);
+    QVERIFY(m_rig.server->requests()[1].startsWith("GET /second.htm "));
+    QCOMPARE(m_rig.checker->productVersion(), version);
+    QCOMPARE(m_rig.checker->productName(), QString());
+    QCOMPARE(m_rig.checker->suggestedFileName(), downloadFileName);
     QCOMPARE(watch.names(), QStringList({"WaitForm", "WaitForm"}));
 }
 
 void TestUpdateChecker::redirectLoopEnds()
 {
-    m_server->route(
+    m_rig.server->route(
         pageTarget,
         ScriptedHttpServer::answer(
             200, "OK",
-            metaPage({{"version", "1.01"},
-                      {"redirect", m_server->url(QString::fromLatin1(pageTarget)).toLatin1()}})));
-    QVERIFY(!m_info->getInfo());
-    QCOMPARE(m_info->lastError(), QStringLiteral("Too many redirects"));
-    QCOMPARE(m_server->requests().size(), 1 + UpdateChecker::maxRedirectTags);
-    QCOMPARE(m_info->productVersion(), QString());
-    QVERIFY(!m_info->waitWindow());
+            metaPage(
+                {{"version", "1.01"},
+                 {"redirect", m_rig.server->url(QString::fromLatin1(pageTarget)).toLatin1()}})));
+    QVERIFY(!m_rig.checker->getInfo());
+    QCOMPARE(m_rig.checker->lastError(), QStringLiteral("Too many redirects"));
+    QCOMPARE(m_rig.server->requests().size(), 1 + UpdateChecker::maxRedirectTags);
+    QCOMPARE(m_rig.checker->productVersion(), QString());
+    QVERIFY(!m_rig.checker->waitWindow());
 
     // The next try starts from the home address again.
-    m_server->route(pageTarget, ScriptedHttpServer::answer(200, "OK", metaPage({})));
-    QVERIFY(m_info->getInfo());
+    m_rig.server->route(pageTarget, ScriptedHttpServer::answer(200, "OK", metaPage({})));
+    QVERIFY(m_rig.checker->getInfo());
 }
 
 void TestUpdateChecker::statusOutcome_data()
@@ -355,19 +336,19 @@ void TestUpdateChecker::statusOutcome()
     QFETCH(QStringList, messages);
     // Values of an earlier fetch never survive a new one.
     QVERIFY(getInfoOk(metaPage({{"version", "1.01"}, {"name", "Calculator"}})));
-    m_info->setActive(false);
-    m_server->route(pageTarget, script);
+    m_rig.checker->setActive(false);
+    m_rig.server->route(pageTarget, script);
 
-    QCOMPARE(m_info->getInfo(), result);
-    QCOMPARE(m_info->isActive(), result);
-    QCOMPARE(m_info->lastError(), lastError);
-    QCOMPARE(texts(m_desktop->messages), messages);
-    for (const MessageRequest &message : m_desktop->messages) {
+    QCOMPARE(m_rig.checker->getInfo(), result);
+    QCOMPARE(m_rig.checker->isActive(), result);
+    QCOMPARE(m_rig.checker->lastError(), lastError);
+    QCOMPARE(texts(m_rig.desktop->messages), messages);
+    for (const MessageRequest &message : m_rig.desktop->messages) {
         QCOMPARE(message.caption, Application::title);
         QCOMPARE(message.icon, MessageIcon::None);
     }
-    QCOMPARE(m_info->productVersion(), QString());
-    QCOMPARE(m_info->productName(), QString());
+    QCOMPARE(m_rig.checker->productVersion(), QString());
+    QCOMPARE(m_rig.checker->productName(), QString());
 }
 
 void TestUpdateChecker::proxy_data()
@@ -384,100 +365,100 @@ void TestUpdateChecker::proxy()
     QFETCH(bool, viaProxy);
     QFETCH(QByteArray, requestLine);
     if (viaProxy) {
-        m_info->setHomeUrl(QStringLiteral("http://update.example/page.htm"));
-        m_info->setProxyHost(QStringLiteral("127.0.0.1"));
-        m_info->setProxyPort(m_server->port());
-        m_server->route("http://update.example/page.htm",
-                        ScriptedHttpServer::answer(200, "OK", metaPage({{"version", "1.01"}})));
+        m_rig.checker->setHomeUrl(QStringLiteral("http://update.example/page.htm"));
+        m_rig.checker->setProxyHost(QStringLiteral("127.0.0.1"));
+        m_rig.checker->setProxyPort(m_rig.server->port());
+        m_rig.server->route("http://update.example/page.htm",
+                            ScriptedHttpServer::answer(200, "OK", metaPage({{"version", "1.01"}})));
     } else {
-        m_server->route(pageTarget,
-                        ScriptedHttpServer::answer(200, "OK", metaPage({{"version", "1.01"}})));
+        m_rig.server->route(pageTarget,
+                            ScriptedHttpServer::answer(200, "OK", metaPage({{"version", "1.01"}})));
     }
-    QVERIFY(m_info->getInfo());
-    QCOMPARE(m_server->requests().size(), 1);
-    QVERIFY2(m_server->requests()[0].startsWith(requestLine + "\r\n"),
-             m_server->requests()[0].constData());
-    QCOMPARE(m_info->productVersion(), QStringLiteral("1.01"));
+    QVERIFY(m_rig.checker->getInfo());
+    QCOMPARE(m_rig.server->requests().size(), 1);
+    QVERIFY2(m_rig.server->requests()[0].startsWith(requestLine + "\r\n"),
+             m_rig.server->requests()[0].constData());
+    QCOMPARE(m_rig.checker->productVersion(), QStringLiteral("1.01"));
 }
 
 void TestUpdateChecker::lineTooLong()
 {
-    m_server->route(pageTarget, {ScriptedHttpServer::send("HTTP/1.0 200 OK\r\nX-Filler: " +
-                                                          QByteArray(9000, 'a') + "\r\n\r\n")});
-    QVERIFY(!m_info->getInfo());
-    QVERIFY(!m_info->isActive());
-    QCOMPARE(m_info->lastError(), QStringLiteral("HTTP line too long"));
-    QVERIFY(!m_desktop->messages.isEmpty());
-    const MessageRequest &box = m_desktop->messages.first();
+    m_rig.server->route(pageTarget, {ScriptedHttpServer::send("HTTP/1.0 200 OK\r\nX-Filler: " +
+                                                              QByteArray(9000, 'a') + "\r\n\r\n")});
+    QVERIFY(!m_rig.checker->getInfo());
+    QVERIFY(!m_rig.checker->isActive());
+    QCOMPARE(m_rig.checker->lastError(), QStringLiteral("HTTP line too long"));
+    QVERIFY(!m_rig.desktop->messages.isEmpty());
+    const MessageRequest &box = m_rig.desktop->messages.first();
     QCOMPARE(box.caption, QStringLiteral("Exception"));
     QCOMPARE(box.text, QStringLiteral(
                            "Error retrieving update information.\rException: HTTP line too long."));
     QCOMPARE(box.icon, MessageIcon::Warning);
-    QCOMPARE(m_handler->messages, QStringList());
-    QVERIFY(!m_info->waitWindow());
+    QCOMPARE(m_rig.handler->messages, QStringList());
+    QVERIFY(!m_rig.checker->waitWindow());
     // Taken out after an HTTP exception; the next check puts it back.
-    QVERIFY(Application::instance()->exceptionHandler() == m_handler.get());
+    QVERIFY(Application::instance()->exceptionHandler() == m_rig.handler.get());
 
     QTRY_VERIFY(!sharedHttpClient()->busy());
-    m_server->route(pageTarget,
-                    ScriptedHttpServer::answer(200, "OK", metaPage({{"version", "1.01"}})));
-    QVERIFY(m_info->getInfo());
-    QVERIFY(Application::instance()->exceptionHandler() == m_info.get());
+    m_rig.server->route(pageTarget,
+                        ScriptedHttpServer::answer(200, "OK", metaPage({{"version", "1.01"}})));
+    QVERIFY(m_rig.checker->getInfo());
+    QVERIFY(Application::instance()->exceptionHandler() == m_rig.checker.get());
 }
 
 void TestUpdateChecker::badDateReachesTheHandler()
 {
-    m_server->route(pageTarget,
-                    ScriptedHttpServer::answer(
-                        200, "OK", metaPage({{"version", "1.01"}, {"date", "Sep xx, 2004"}})));
+    m_rig.server->route(pageTarget,
+                        ScriptedHttpServer::answer(
+                            200, "OK", metaPage({{"version", "1.01"}, {"date", "Sep xx, 2004"}})));
     // Run from an event, the way the dialog runs it.
     bool returned = false;
     QTimer::singleShot(0, this, [&] {
-        m_info->getInfo();
+        m_rig.checker->getInfo();
         returned = true;
     });
-    QTRY_COMPARE(m_handler->messages, QStringList{"'xx' is not a valid integer value"});
+    QTRY_COMPARE(m_rig.handler->messages, QStringList{"'xx' is not a valid integer value"});
     QVERIFY(!returned);
-    QVERIFY(!m_info->isActive());
-    QCOMPARE(m_info->productVersion(), QStringLiteral("1.01"));
+    QVERIFY(!m_rig.checker->isActive());
+    QCOMPARE(m_rig.checker->productVersion(), QStringLiteral("1.01"));
     QCOMPARE(visibleDialogs(), QStringList());
     // Other errors do not unhook the component.
-    QVERIFY(Application::instance()->exceptionHandler() == m_info.get());
+    QVERIFY(Application::instance()->exceptionHandler() == m_rig.checker.get());
 
-    m_server->route(pageTarget,
-                    ScriptedHttpServer::answer(
-                        200, "OK", metaPage({{"version", "1.02"}, {"date", "Sep 26, 2004"}})));
-    QVERIFY(m_info->getInfo());
-    QCOMPARE(m_info->productDate(), 38256.0);
+    m_rig.server->route(pageTarget,
+                        ScriptedHttpServer::answer(
+                            200, "OK", metaPage({{"version", "1.02"}, {"date", "Sep 26, 2004"}})));
+    QVERIFY(m_rig.checker->getInfo());
+    QCOMPARE(m_rig.checker->productDate(), 38256.0);
 }
 
 void TestUpdateChecker::hookChain()
 {
     Application *app = Application::instance();
     QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
-    QVERIFY(app->exceptionHandler() == m_info.get());
+    QVERIFY(app->exceptionHandler() == m_rig.checker.get());
 
     throwFromEvent(std::runtime_error("not an HTTP error"));
-    QCOMPARE(m_handler->messages, QStringList{"not an HTTP error"});
-    QVERIFY(m_desktop->messages.isEmpty());
+    QCOMPARE(m_rig.handler->messages, QStringList{"not an HTTP error"});
+    QVERIFY(m_rig.desktop->messages.isEmpty());
 
     // A second check does not put the component in front of itself.
-    m_info->setActive(false);
-    QVERIFY(m_info->getInfo());
+    m_rig.checker->setActive(false);
+    QVERIFY(m_rig.checker->getInfo());
     throwFromEvent(HttpException(QStringLiteral("HTTP component is busy")));
-    QCOMPARE(m_handler->messages, QStringList{"not an HTTP error"});
+    QCOMPARE(m_rig.handler->messages, QStringList{"not an HTTP error"});
     QCOMPARE(
-        texts(m_desktop->messages),
+        texts(m_rig.desktop->messages),
         QStringList{"Error retrieving update information.\rException: HTTP component is busy."});
-    QCOMPARE(m_info->lastError(), QStringLiteral("HTTP component is busy"));
-    QVERIFY(app->exceptionHandler() == m_handler.get());
+    QCOMPARE(m_rig.checker->lastError(), QStringLiteral("HTTP component is busy"));
+    QVERIFY(app->exceptionHandler() == m_rig.handler.get());
 
     // Destroyed while in front: the handler before it comes back.
-    m_info->setActive(false);
-    QVERIFY(m_info->getInfo());
-    QVERIFY(app->exceptionHandler() == m_info.get());
-    m_info.reset();
-    QVERIFY(app->exceptionHandler() == m_handler.get());
+    m_rig.checker->setActive(false);
+    QVERIFY(m_rig.checker->getInfo());
+    QVERIFY(app->exceptionHandler() == m_rig.checker.get());
+    m_rig.checker.reset();
+    QVERIFY(app->exceptionHandler() == m_rig.handler.get());
 }
 
 void TestUpdateChecker::sharedClientLivesWithItsMaker()
@@ -486,10 +467,10 @@ void TestUpdateChecker::sharedClientLivesWithItsMaker()
     QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
     HttpClient *client = sharedHttpClient();
     QVERIFY(client);
-    m_info->setActive(false);
-    QVERIFY(m_info->getInfo());
+    m_rig.checker->setActive(false);
+    QVERIFY(m_rig.checker->getInfo());
     QCOMPARE(sharedHttpClient(), client);
-    m_info.reset();
+    m_rig.checker.reset();
     QVERIFY(!sharedHttpClient());
 }
 

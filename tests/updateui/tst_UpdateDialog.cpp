@@ -2,8 +2,6 @@
 // 127.0.0.1 that stands in as the proxy, so the page address the dialog
 // builds is fetched as it is.
 #include "BuildConfig.h"
-#include "tests/http/ScriptedHttpServer.h"
-#include "tests/support/FakeDesktop.h"
 #include "tests/updateui/UpdateTestKit.h"
 #include "update/ui/UpdateChecker.h"
 #include "update/ui/UpdateDialog.h"
@@ -21,14 +19,8 @@
 
 using namespace norvale;
 using namespace norvale::update;
-using norvale::test::FakeDesktop;
-using norvale::test::metaPage;
-using norvale::test::RecordingHandler;
-using norvale::test::ScriptedHttpServer;
-using norvale::test::visibleDialogs;
+using namespace norvale::test;
 using Script = ScriptedHttpServer::Script;
-
-Q_DECLARE_METATYPE(ScriptedHttpServer::Script)
 
 namespace {
 
@@ -88,37 +80,25 @@ private:
     // Waits until the check that the activation started has ended.
     bool waitForCheck(int requests);
 
-    std::unique_ptr<ScriptedHttpServer> m_server;
-    std::unique_ptr<FakeDesktop> m_desktop;
-    std::unique_ptr<RecordingHandler> m_handler;
-    std::unique_ptr<UpdateChecker> m_info;
+    CheckerAgainstServer m_rig;
 };
 
 void TestUpdateDialog::init()
 {
-    m_server = std::make_unique<ScriptedHttpServer>();
-    QVERIFY(m_server->listen());
-    m_desktop = std::make_unique<FakeDesktop>();
-    m_handler = std::make_unique<RecordingHandler>();
-    m_info = std::make_unique<UpdateChecker>();
-    update::configureAsProgram(*m_info);
-    m_info->setProxyHost(QStringLiteral("127.0.0.1"));
-    m_info->setProxyPort(m_server->port());
+    QVERIFY(m_rig.start());
+    m_rig.useServerAsProxy();
 }
 
 void TestUpdateDialog::cleanup()
 {
     QVERIFY(!QGuiApplication::overrideCursor());
-    m_info.reset();
-    m_handler.reset();
-    m_desktop.reset();
-    m_server.reset();
+    m_rig.stop();
     QCOMPARE(visibleDialogs(), QStringList());
 }
 
 std::unique_ptr<UpdateDialog> TestUpdateDialog::openDialog()
 {
-    auto dialog = std::make_unique<UpdateDialog>(nullptr, m_info.get(), referralTag);
+    auto dialog = std::make_unique<UpdateDialog>(nullptr, m_rig.checker.get(), referralTag);
     dialog->show();
     dialog->activateWindow();
     return dialog;
@@ -127,14 +107,14 @@ std::unique_ptr<UpdateDialog> TestUpdateDialog::openDialog()
 bool TestUpdateDialog::waitForCheck(int requests)
 {
     // The hourglass is up from before the request until the check ends.
-    return QTest::qWaitFor([&] { return m_server->requests().size() >= requests; }, 10000) &&
+    return QTest::qWaitFor([&] { return m_rig.server->requests().size() >= requests; }, 10000) &&
            QTest::qWaitFor([] { return !QGuiApplication::overrideCursor(); }, 10000) &&
-           m_server->requests().size() == requests;
+           m_rig.server->requests().size() == requests;
 }
 
 void TestUpdateDialog::formCreate()
 {
-    m_server->route(fetchedAddress, pageOffering("1.01"));
+    m_rig.server->route(fetchedAddress, pageOffering("1.01"));
     const std::unique_ptr<UpdateDialog> dialog = openDialog();
     // Centred with its 2-pixel frame on the 800 x 800 offscreen screen:
     // ((800 - 415) / 2, (800 - 224) / 2).
@@ -145,10 +125,10 @@ void TestUpdateDialog::formCreate()
     QCOMPARE(label(*dialog, "lblCurrentVersion")->text(), QStringLiteral("1.00"));
     QCOMPARE(label(*dialog, "lblCurrentCompileDate")->text(), QStringLiteral("September 26, 2004"));
     QCOMPARE(label(*dialog, "lblUpdateUrl")->text(), pageAddress);
-    QCOMPARE(m_info->homeUrl(), QString::fromLatin1(fetchedAddress));
+    QCOMPARE(m_rig.checker->homeUrl(), QString::fromLatin1(fetchedAddress));
     QVERIFY(waitForCheck(1));
-    QVERIFY2(m_server->requests()[0].startsWith("GET " + fetchedAddress + " HTTP/1.0\r\n"),
-             m_server->requests()[0].constData());
+    QVERIFY2(m_rig.server->requests()[0].startsWith("GET " + fetchedAddress + " HTTP/1.0\r\n"),
+             m_rig.server->requests()[0].constData());
 }
 
 void TestUpdateDialog::outcome_data()
@@ -198,7 +178,7 @@ void TestUpdateDialog::outcome()
     QFETCH(QColor, valueColor);
     QFETCH(bool, retrieveShown);
     QFETCH(QStringList, messages);
-    m_server->route(fetchedAddress, page);
+    m_rig.server->route(fetchedAddress, page);
 
     const std::unique_ptr<UpdateDialog> dialog = openDialog();
     QVERIFY(waitForCheck(1));
@@ -210,7 +190,7 @@ void TestUpdateDialog::outcome()
     QCOMPARE(textColor(label(*dialog, "lblDate")), valueColor);
     QCOMPARE(button(*dialog, "btnRetrieveUpdate")->isVisible(), retrieveShown);
     QStringList texts;
-    for (const MessageRequest &message : m_desktop->messages) {
+    for (const MessageRequest &message : m_rig.desktop->messages) {
         texts << message.text;
         QCOMPARE(message.caption, QStringLiteral("Norvale Free Loan Calculator, 1.00"));
         QCOMPARE(message.icon, MessageIcon::None);
@@ -224,10 +204,10 @@ void TestUpdateDialog::outcome()
 
 void TestUpdateDialog::checksOnceOnActivation()
 {
-    m_server->route(fetchedAddress, ScriptedHttpServer::answer(404, "Not Found"));
+    m_rig.server->route(fetchedAddress, ScriptedHttpServer::answer(404, "Not Found"));
     const std::unique_ptr<UpdateDialog> dialog = openDialog();
     QVERIFY(waitForCheck(1));
-    QCOMPARE(m_desktop->messages.size(), 2);
+    QCOMPARE(m_rig.desktop->messages.size(), 2);
 
     // Another window takes the focus and hands it back.
     QDialog other;
@@ -239,13 +219,13 @@ void TestUpdateDialog::checksOnceOnActivation()
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     QTest::qWait(50);
-    QCOMPARE(m_server->requests().size(), 1);
-    QCOMPARE(m_desktop->messages.size(), 2);
+    QCOMPARE(m_rig.server->requests().size(), 1);
+    QCOMPARE(m_rig.desktop->messages.size(), 2);
 }
 
 void TestUpdateDialog::openingTwiceFetchesTwice()
 {
-    m_server->route(fetchedAddress, pageOffering("1.01"));
+    m_rig.server->route(fetchedAddress, pageOffering("1.01"));
     for (int opening = 1; opening <= 2; ++opening) {
         const std::unique_ptr<UpdateDialog> dialog = openDialog();
         QVERIFY(waitForCheck(opening));
@@ -269,49 +249,49 @@ void TestUpdateDialog::hiddenCheckButton()
     QFETCH(Script, first);
     QFETCH(int, requests);
     QFETCH(QString, version);
-    m_server->route(fetchedAddress, first);
+    m_rig.server->route(fetchedAddress, first);
     const std::unique_ptr<UpdateDialog> dialog = openDialog();
     QVERIFY(waitForCheck(1));
-    m_server->route(fetchedAddress, pageOffering("1.02"));
+    m_rig.server->route(fetchedAddress, pageOffering("1.02"));
 
     button(*dialog, "btnCheckForUpdate")->click();
-    QCOMPARE(m_server->requests().size(), requests);
+    QCOMPARE(m_rig.server->requests().size(), requests);
     QCOMPARE(label(*dialog, "lblVersion")->text(), version);
     QVERIFY(button(*dialog, "btnRetrieveUpdate")->isVisible());
 }
 
 void TestUpdateDialog::cursorBackAfterBadDate()
 {
-    m_server->route(fetchedAddress,
-                    ScriptedHttpServer::answer(
-                        200, "OK", metaPage({{"version", "1.01"}, {"date", "Sep 31, 2004"}})));
+    m_rig.server->route(fetchedAddress,
+                        ScriptedHttpServer::answer(
+                            200, "OK", metaPage({{"version", "1.01"}, {"date", "Sep 31, 2004"}})));
     const std::unique_ptr<UpdateDialog> dialog = openDialog();
     QVERIFY(waitForCheck(1));
-    QTRY_COMPARE(m_handler->messages, QStringList{"Invalid argument to date encode"});
+    QTRY_COMPARE(m_rig.handler->messages, QStringList{"Invalid argument to date encode"});
     QCOMPARE(label(*dialog, "lblUpdateStatus")->text(), QStringLiteral("Update Status:  Unknown"));
     QVERIFY(!button(*dialog, "btnRetrieveUpdate")->isVisible());
-    QCOMPARE(m_desktop->messages.size(), 0);
+    QCOMPARE(m_rig.desktop->messages.size(), 0);
 }
 
 void TestUpdateDialog::retrieveUpdateHandsOver()
 {
-    m_server->route(fetchedAddress, pageOffering("1.01"));
+    m_rig.server->route(fetchedAddress, pageOffering("1.01"));
     const std::unique_ptr<UpdateDialog> dialog = openDialog();
     QVERIFY(waitForCheck(1));
     QVERIFY(button(*dialog, "btnRetrieveUpdate")->isVisible());
 
     button(*dialog, "btnRetrieveUpdate")->click(); // the download question is answered No
-    QCOMPARE(m_desktop->messages.size(), 1);
-    QCOMPARE(m_desktop->messages[0].caption, QStringLiteral("Update Available"));
-    QCOMPARE(m_desktop->messages[0].text,
+    QCOMPARE(m_rig.desktop->messages.size(), 1);
+    QCOMPARE(m_rig.desktop->messages[0].caption, QStringLiteral("Update Available"));
+    QCOMPARE(m_rig.desktop->messages[0].text,
              QStringLiteral(
                  "Current version is 1.00.\rVersion 1.01 is available.\rDownload the update?"));
-    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(m_rig.server->requests().size(), 1);
 }
 
 void TestUpdateDialog::onlyOkCloses()
 {
-    m_server->route(fetchedAddress, pageOffering("1.00"));
+    m_rig.server->route(fetchedAddress, pageOffering("1.00"));
     const std::unique_ptr<UpdateDialog> dialog = openDialog();
     QVERIFY(waitForCheck(1));
     QTest::keyClick(dialog.get(), Qt::Key_Escape);

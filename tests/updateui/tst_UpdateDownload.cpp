@@ -2,9 +2,7 @@
 // 127.0.0.1, with the fake desktop answering every question: the questions
 // and their order, the saved file, failures and Cancel, the progress window,
 // local file names, the read-me and the signature check before a start.
-#include "tests/http/ScriptedHttpServer.h"
 #include "tests/signature/MinisignTool.h"
-#include "tests/support/FakeDesktop.h"
 #include "tests/updateui/UpdateTestKit.h"
 #include "update/ui/UpdateChecker.h"
 
@@ -26,16 +24,8 @@
 
 using namespace norvale;
 using namespace norvale::update;
-using norvale::test::FakeDesktop;
-using norvale::test::metaPage;
-using norvale::test::MinisignTool;
-using norvale::test::RecordingHandler;
-using norvale::test::ScriptedHttpServer;
-using norvale::test::visibleDialogs;
-using norvale::test::WindowWatch;
+using namespace norvale::test;
 using Script = ScriptedHttpServer::Script;
-
-Q_DECLARE_METATYPE(ScriptedHttpServer::Script)
 
 namespace {
 
@@ -49,32 +39,6 @@ const QString installQuestion =
     QStringLiteral("Install Update|Do you want to install the update now?\rThis will close "
                    "Norvale Free Loan Calculator, 1.00.");
 const QString canNotStart = QStringLiteral("Error|Can not start program.");
-
-QStringList boxes(const QVector<MessageRequest> &messages)
-{
-    QStringList result;
-    for (const MessageRequest &message : messages)
-        result << message.caption + u'|' + message.text;
-    return result;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                  QDir::Name);
-}
 
 SaveDialogResult chosenFile(const QString &path, int filter = 0)
 {
@@ -129,10 +93,7 @@ private:
     MinisignTool::KeyPair m_stranger;
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedHttpServer> m_server;
-    std::unique_ptr<FakeDesktop> m_desktop;
-    std::unique_ptr<RecordingHandler> m_handler;
-    std::unique_ptr<UpdateChecker> m_info;
+    CheckerAgainstServer m_rig;
 };
 
 void TestUpdateDownload::initTestCase()
@@ -151,22 +112,14 @@ void TestUpdateDownload::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_server = std::make_unique<ScriptedHttpServer>();
-    QVERIFY(m_server->listen());
-    m_desktop = std::make_unique<FakeDesktop>();
-    m_handler = std::make_unique<RecordingHandler>();
-    m_info = std::make_unique<UpdateChecker>();
-    update::configureAsProgram(*m_info);
-    m_info->setHomeUrl(m_server->url(QStringLiteral("/page.htm")));
-    m_info->setUpdateKey(m_maker.publicKey);
+    QVERIFY(m_rig.start());
+    m_rig.fetchPageFrom("/page.htm");
+    m_rig.checker->setUpdateKey(m_maker.publicKey);
 }
 
 void TestUpdateDownload::cleanup()
 {
-    m_info.reset();
-    m_handler.reset();
-    m_desktop.reset();
-    m_server.reset();
+    m_rig.stop();
     m_dir.reset();
     QCOMPARE(visibleDialogs(), QStringList());
 }
@@ -175,9 +128,10 @@ void TestUpdateDownload::servePage(const QList<std::pair<QByteArray, QByteArray>
                                    const QByteArray &version)
 {
     QList<std::pair<QByteArray, QByteArray>> values{
-        {"version", version}, {"url", m_server->url(QString::fromLatin1(fileTarget)).toLatin1()}};
+        {"version", version},
+        {"url", m_rig.server->url(QString::fromLatin1(fileTarget)).toLatin1()}};
     values += extra;
-    m_server->route("/page.htm", ScriptedHttpServer::answer(200, "OK", metaPage(values)));
+    m_rig.server->route("/page.htm", ScriptedHttpServer::answer(200, "OK", metaPage(values)));
 }
 
 void TestUpdateDownload::questions_data()
@@ -237,32 +191,32 @@ void TestUpdateDownload::questions()
     QFETCH(QStringList, messages);
     QFETCH(bool, saved);
     if (pageThere)
-        servePage({{"readme", m_server->url("/readme.txt").toLatin1()}}, version);
-    m_server->route(fileTarget, ScriptedHttpServer::answer(200, "OK", updateBytes));
-    m_info->setOptions(UpdateOptions(options));
+        servePage({{"readme", m_rig.server->url("/readme.txt").toLatin1()}}, version);
+    m_rig.server->route(fileTarget, ScriptedHttpServer::answer(200, "OK", updateBytes));
+    m_rig.checker->setOptions(UpdateOptions(options));
     for (MessageAnswer answer : answers)
-        m_desktop->messageAnswers.enqueue(answer);
+        m_rig.desktop->messageAnswers.enqueue(answer);
     if (saveAccepted)
-        m_desktop->saveAnswers.enqueue(chosenFile(path("update")));
+        m_rig.desktop->saveAnswers.enqueue(chosenFile(path("update")));
 
-    QCOMPARE(m_info->getUpdate(), result);
-    QCOMPARE(boxes(m_desktop->messages), messages);
+    QCOMPARE(m_rig.checker->getUpdate(), result);
+    QCOMPARE(boxes(m_rig.desktop->messages), messages);
     QCOMPARE(QFile::exists(path("update.EXE")), saved);
     if (saved) {
         QCOMPARE(readFile(path("update.EXE")), updateBytes);
-        QCOMPARE(m_info->localFileName(), path("update.EXE"));
+        QCOMPARE(m_rig.checker->localFileName(), path("update.EXE"));
     }
-    QCOMPARE(m_desktop->startedPrograms.size(), 0);
-    QCOMPARE(m_desktop->terminateRequests, 0);
+    QCOMPARE(m_rig.desktop->startedPrograms.size(), 0);
+    QCOMPARE(m_rig.desktop->terminateRequests, 0);
 }
 
 void TestUpdateDownload::saveDialogSettings()
 {
     servePage();
-    m_desktop->messageAnswers.enqueue(MessageAnswer::Yes);
-    QVERIFY(!m_info->getUpdate());
-    QCOMPARE(m_desktop->saveDialogs.size(), 1);
-    const SaveDialogRequest &dialog = m_desktop->saveDialogs[0];
+    m_rig.desktop->messageAnswers.enqueue(MessageAnswer::Yes);
+    QVERIFY(!m_rig.checker->getUpdate());
+    QCOMPARE(m_rig.desktop->saveDialogs.size(), 1);
+    const SaveDialogRequest &dialog = m_rig.desktop->saveDialogs[0];
     QCOMPARE(dialog.filters.size(), 3);
     const QStringList filters{dialog.filters[0].name + ' ' + dialog.filters[0].pattern,
                               dialog.filters[1].name + ' ' + dialog.filters[1].pattern,
@@ -306,44 +260,44 @@ void TestUpdateDownload::transferOutcome()
     QFETCH(bool, result);
     QFETCH(QString, message);
     servePage();
-    m_server->route(fileTarget, script);
+    m_rig.server->route(fileTarget, script);
     QVERIFY(writeFile(path("update.EXE"), "the update the user has"));
-    m_info->setOptions(UpdateOption::DisplayUi);
-    m_desktop->messageAnswers.enqueue(MessageAnswer::Yes);
-    m_desktop->saveAnswers.enqueue(chosenFile(path("update")));
+    m_rig.checker->setOptions(UpdateOption::DisplayUi);
+    m_rig.desktop->messageAnswers.enqueue(MessageAnswer::Yes);
+    m_rig.desktop->saveAnswers.enqueue(chosenFile(path("update")));
 
-    QCOMPARE(m_info->getUpdate(), result);
+    QCOMPARE(m_rig.checker->getUpdate(), result);
     QCOMPARE(readFile(path("update.EXE")),
              result ? QByteArray("new update bytes") : QByteArray("the update the user has"));
     // Nothing half-written stays beside it.
     QCOMPARE(entries(m_dir->path()), QStringList{"update.EXE"});
     if (result) {
-        QCOMPARE(boxes(m_desktop->messages), QStringList{downloadQuestion});
+        QCOMPARE(boxes(m_rig.desktop->messages), QStringList{downloadQuestion});
     } else {
-        QCOMPARE(m_desktop->messages.size(), 2);
-        QCOMPARE(m_desktop->messages[1].caption, QStringLiteral("Download Error"));
-        QVERIFY2(m_desktop->messages[1].text.startsWith(message),
-                 qPrintable(m_desktop->messages[1].text));
-        QCOMPARE(m_desktop->messages[1].icon, MessageIcon::Warning);
+        QCOMPARE(m_rig.desktop->messages.size(), 2);
+        QCOMPARE(m_rig.desktop->messages[1].caption, QStringLiteral("Download Error"));
+        QVERIFY2(m_rig.desktop->messages[1].text.startsWith(message),
+                 qPrintable(m_rig.desktop->messages[1].text));
+        QCOMPARE(m_rig.desktop->messages[1].icon, MessageIcon::Warning);
     }
 }
 
 void TestUpdateDownload::cancelKeepsTheOldFile()
 {
     servePage();
-    m_server->route(fileTarget,
-                    ScriptedHttpServer::drip("HTTP/1.0 200 OK\r\nContent-Length: 4000\r\n\r\n",
-                                             QByteArray(4000, 'n'), 4, 150));
+    m_rig.server->route(fileTarget,
+                        ScriptedHttpServer::drip("HTTP/1.0 200 OK\r\nContent-Length: 4000\r\n\r\n",
+                                                 QByteArray(4000, 'n'), 4, 150));
     QVERIFY(writeFile(path("update.EXE"), "the update the user has"));
-    m_info->setOptions(UpdateOption::DisplayUi);
-    m_desktop->messageAnswers.enqueue(MessageAnswer::Yes);
-    m_desktop->saveAnswers.enqueue(chosenFile(path("update")));
+    m_rig.checker->setOptions(UpdateOption::DisplayUi);
+    m_rig.desktop->messageAnswers.enqueue(MessageAnswer::Yes);
+    m_rig.desktop->saveAnswers.enqueue(chosenFile(path("update")));
 
     QList<Progress> seen;
     QList<Progress> afterCancel;
-    m_info->onDownloadProgress = [&](QObject *sender, qint64 bytes, qint64 size) {
-        QCOMPARE(sender, m_info.get());
-        DownloadProgressDialog *window = m_info->progressWindow();
+    m_rig.checker->onDownloadProgress = [&](QObject *sender, qint64 bytes, qint64 size) {
+        QCOMPARE(sender, m_rig.checker.get());
+        DownloadProgressDialog *window = m_rig.checker->progressWindow();
         seen.append({bytes, size, window->lblProgress->text(), window->pbarProgress->value()});
         if (seen.size() > 1)
             return;
@@ -352,12 +306,12 @@ void TestUpdateDownload::cancelKeepsTheOldFile()
             window->btnCancel->click();
             QVERIFY(window->isCancelled());
             // A block that still arrives is reported but changes nothing.
-            m_info->reportDownloadProgress(3000, 4000);
+            m_rig.checker->reportDownloadProgress(3000, 4000);
             afterCancel.append({0, 0, window->lblProgress->text(), window->pbarProgress->value()});
         });
     };
 
-    QVERIFY(!m_info->getUpdate());
+    QVERIFY(!m_rig.checker->getUpdate());
     QCOMPARE(seen.size(), 2);
     QCOMPARE(seen[0].label, QStringLiteral("1,000 of 4,000 bytes received."));
     QCOMPARE(seen[0].bar, 25);
@@ -365,7 +319,7 @@ void TestUpdateDownload::cancelKeepsTheOldFile()
     QCOMPARE(afterCancel.size(), 1);
     QCOMPARE(afterCancel[0].label, seen[0].label);
     QCOMPARE(afterCancel[0].bar, 25);
-    QCOMPARE(boxes(m_desktop->messages),
+    QCOMPARE(boxes(m_rig.desktop->messages),
              QStringList({downloadQuestion, "Download Error|Error occurred while downloading "
                                             "update.\rError: \"Connection aborted on request.\""}));
     QCOMPARE(readFile(path("update.EXE")), QByteArray("the update the user has"));
@@ -394,9 +348,9 @@ void TestUpdateDownload::progressDisplay()
     const QByteArray body(3000, 'u');
     const QByteArray head =
         withLength ? "HTTP/1.0 200 OK\r\nContent-Length: 3000\r\n\r\n" : "HTTP/1.0 200 OK\r\n\r\n";
-    m_server->route(fileTarget, ScriptedHttpServer::drip(head, body, 3, 60));
+    m_rig.server->route(fileTarget, ScriptedHttpServer::drip(head, body, 3, 60));
     servePage();
-    QVERIFY(m_info->getInfo());
+    QVERIFY(m_rig.checker->getInfo());
 
     WindowWatch watch;
     QStringList startLabels;
@@ -409,14 +363,14 @@ void TestUpdateDownload::progressDisplay()
     };
     QStringList seenLabels;
     QList<int> seenBars;
-    m_info->onDownloadProgress = [&](QObject *, qint64, qint64) {
-        seenLabels << m_info->progressWindow()->lblProgress->text();
-        seenBars << m_info->progressWindow()->pbarProgress->value();
+    m_rig.checker->onDownloadProgress = [&](QObject *, qint64, qint64) {
+        seenLabels << m_rig.checker->progressWindow()->lblProgress->text();
+        seenBars << m_rig.checker->progressWindow()->pbarProgress->value();
     };
 
     // Two downloads: the second window starts empty again.
-    QVERIFY(m_info->downloadUpdate(path("first.bin")));
-    QVERIFY(m_info->downloadUpdate(path("second.bin")));
+    QVERIFY(m_rig.checker->downloadUpdate(path("first.bin")));
+    QVERIFY(m_rig.checker->downloadUpdate(path("second.bin")));
     QCOMPARE(readFile(path("second.bin")), body);
     QCOMPARE(watch.names(), QStringList({"ProgressForm", "ProgressForm"}));
     QCOMPARE(watch.shown[0].title, QStringLiteral("Download Progress"));
@@ -425,25 +379,26 @@ void TestUpdateDownload::progressDisplay()
     QCOMPARE(startBars, QList<int>({-1, -1}));
     QCOMPARE(seenLabels, labels + labels);
     QCOMPARE(seenBars, bars + bars);
-    QVERIFY(!m_info->progressWindow());
+    QVERIFY(!m_rig.checker->progressWindow());
 }
 
 void TestUpdateDownload::progressArithmetic()
 {
-    m_server->route(fileTarget, ScriptedHttpServer::drip(
-                                    "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n", "ab", 2, 30));
+    m_rig.server->route(
+        fileTarget,
+        ScriptedHttpServer::drip("HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n", "ab", 2, 30));
     servePage();
-    QVERIFY(m_info->getInfo());
+    QVERIFY(m_rig.checker->getInfo());
     QStringList labels;
     QList<int> bars;
     bool done = false;
-    m_info->onDownloadProgress = [&](QObject *, qint64, qint64) {
+    m_rig.checker->onDownloadProgress = [&](QObject *, qint64, qint64) {
         if (done)
             return;
         done = true;
-        DownloadProgressDialog *window = m_info->progressWindow();
+        DownloadProgressDialog *window = m_rig.checker->progressWindow();
         const auto show = [&](qint64 received, qint64 size) {
-            m_info->showDownloadProgress(received, size);
+            m_rig.checker->showDownloadProgress(received, size);
             labels << window->lblProgress->text();
             bars << window->pbarProgress->value();
         };
@@ -453,7 +408,7 @@ void TestUpdateDownload::progressArithmetic()
         show(5000000000, 4000000000); // more than announced: a full bar
         show(4000, 0);                // no usable length: unchanged
     };
-    QVERIFY(m_info->downloadUpdate(path("small.bin")));
+    QVERIFY(m_rig.checker->downloadUpdate(path("small.bin")));
     QCOMPARE(labels, QStringList({"21,474,837 of 42,949,674 bytes received.",
                                   "3,000,000,000 of 4,000,000,000 bytes received.",
                                   "10 of 100 bytes received.",
@@ -484,24 +439,24 @@ void TestUpdateDownload::folderDownload()
 {
     QFETCH(QString, lastPart);
     QFETCH(QString, saved);
-    const QString downloadUrl = m_server->url(QStringLiteral("/files/")) + lastPart;
-    m_server->route(
+    const QString downloadUrl = m_rig.server->url(QStringLiteral("/files/")) + lastPart;
+    m_rig.server->route(
         "/page.htm",
         ScriptedHttpServer::answer(
             200, "OK", metaPage({{"version", "1.01"}, {"url", downloadUrl.toLatin1()}})));
-    m_server->enqueue(ScriptedHttpServer::answer(200, "OK", updateBytes));
+    m_rig.server->enqueue(ScriptedHttpServer::answer(200, "OK", updateBytes));
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("target")));
     const QString folder = path(QStringLiteral("target/"));
 
-    QCOMPARE(m_info->downloadUpdate(folder), !saved.isEmpty());
+    QCOMPARE(m_rig.checker->downloadUpdate(folder), !saved.isEmpty());
     QCOMPARE(entries(m_dir->path()), QStringList{"target"});
     if (saved.isEmpty()) {
         QCOMPARE(entries(folder), QStringList());
-        QCOMPARE(m_server->requests().size(), 1); // the page only
-        QVERIFY(!m_info->lastError().isEmpty());
+        QCOMPARE(m_rig.server->requests().size(), 1); // the page only
+        QVERIFY(!m_rig.checker->lastError().isEmpty());
     } else {
         QCOMPARE(entries(folder), QStringList{saved});
-        QCOMPARE(m_info->localFileName(), folder + saved);
+        QCOMPARE(m_rig.checker->localFileName(), folder + saved);
         QCOMPARE(readFile(folder + saved), updateBytes);
     }
 }
@@ -509,21 +464,21 @@ void TestUpdateDownload::folderDownload()
 void TestUpdateDownload::fileCannotBeCreated()
 {
     servePage();
-    m_server->route(fileTarget, ScriptedHttpServer::answer(200, "OK", updateBytes));
-    m_desktop->messageAnswers.enqueue(MessageAnswer::Yes);
-    m_desktop->saveAnswers.enqueue(chosenFile(path("no-such-folder/update")));
+    m_rig.server->route(fileTarget, ScriptedHttpServer::answer(200, "OK", updateBytes));
+    m_rig.desktop->messageAnswers.enqueue(MessageAnswer::Yes);
+    m_rig.desktop->saveAnswers.enqueue(chosenFile(path("no-such-folder/update")));
     // From an event, as the dialog's button runs it.
     bool returned = false;
     QTimer::singleShot(0, this, [&] {
-        m_info->getUpdate();
+        m_rig.checker->getUpdate();
         returned = true;
     });
-    QTRY_COMPARE(m_handler->messages.size(), 1);
+    QTRY_COMPARE(m_rig.handler->messages.size(), 1);
     QVERIFY(!returned);
-    QVERIFY2(m_handler->messages[0].startsWith("Cannot create file"),
-             qPrintable(m_handler->messages[0]));
-    QCOMPARE(boxes(m_desktop->messages), QStringList{downloadQuestion});
-    QCOMPARE(m_server->requests().size(), 1);
+    QVERIFY2(m_rig.handler->messages[0].startsWith("Cannot create file"),
+             qPrintable(m_rig.handler->messages[0]));
+    QCOMPARE(boxes(m_rig.desktop->messages), QStringList{downloadQuestion});
+    QCOMPARE(m_rig.server->requests().size(), 1);
 }
 
 void TestUpdateDownload::signatureBeforeStart_data()
@@ -566,33 +521,33 @@ void TestUpdateDownload::signatureBeforeStart()
         signature += QByteArray(70 * 1024, '\n');
     QVERIFY(QFile::remove(path("signed.bin")));
     servePage({{"runparams", "--quiet --dir=/opt/norvale"}});
-    m_server->route(fileTarget, ScriptedHttpServer::answer(200, "OK", served));
+    m_rig.server->route(fileTarget, ScriptedHttpServer::answer(200, "OK", served));
     if (signatureThere)
-        m_server->route(signatureTarget, ScriptedHttpServer::answer(200, "OK", signature));
+        m_rig.server->route(signatureTarget, ScriptedHttpServer::answer(200, "OK", signature));
     if (!keyInBuild)
-        m_info->setUpdateKey(QString());
-    m_desktop->messageAnswers << MessageAnswer::Yes << MessageAnswer::Yes;
-    m_desktop->saveAnswers.enqueue(chosenFile(path("update")));
+        m_rig.checker->setUpdateKey(QString());
+    m_rig.desktop->messageAnswers << MessageAnswer::Yes << MessageAnswer::Yes;
+    m_rig.desktop->saveAnswers.enqueue(chosenFile(path("update")));
 
-    QVERIFY(m_info->getUpdate());
+    QVERIFY(m_rig.checker->getUpdate());
     QCOMPARE(readFile(path("update.EXE")), served);
     if (started) {
-        QCOMPARE(boxes(m_desktop->messages), QStringList({downloadQuestion, installQuestion}));
-        QCOMPARE(m_desktop->startedPrograms.size(), 1);
-        QCOMPARE(m_desktop->startedPrograms[0].program, path("update.EXE"));
-        QCOMPARE(m_desktop->startedPrograms[0].arguments,
+        QCOMPARE(boxes(m_rig.desktop->messages), QStringList({downloadQuestion, installQuestion}));
+        QCOMPARE(m_rig.desktop->startedPrograms.size(), 1);
+        QCOMPARE(m_rig.desktop->startedPrograms[0].program, path("update.EXE"));
+        QCOMPARE(m_rig.desktop->startedPrograms[0].arguments,
                  QStringList({"--quiet", "--dir=/opt/norvale"}));
-        QCOMPARE(m_desktop->terminateRequests, 1);
-        QVERIFY(m_server->requests().last().startsWith("GET " + signatureTarget + " "));
+        QCOMPARE(m_rig.desktop->terminateRequests, 1);
+        QVERIFY(m_rig.server->requests().last().startsWith("GET " + signatureTarget + " "));
     } else {
-        QCOMPARE(boxes(m_desktop->messages),
+        QCOMPARE(boxes(m_rig.desktop->messages),
                  QStringList({downloadQuestion, installQuestion, canNotStart}));
-        QCOMPARE(m_desktop->startedPrograms.size(), 0);
-        QCOMPARE(m_desktop->openedTargets, QStringList());
-        QCOMPARE(m_desktop->terminateRequests, 0);
+        QCOMPARE(m_rig.desktop->startedPrograms.size(), 0);
+        QCOMPARE(m_rig.desktop->openedTargets, QStringList());
+        QCOMPARE(m_rig.desktop->terminateRequests, 0);
     }
     if (!keyInBuild)
-        QCOMPARE(m_server->requests().size(), 2); // the page and the file
+        QCOMPARE(m_rig.server->requests().size(), 2); // the page and the file
 }
 
 void TestUpdateDownload::readMeFile_data()
@@ -626,24 +581,25 @@ void TestUpdateDownload::readMeFile()
     const QByteArray savedTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", tempFolder.toLocal8Bit());
 
-    m_info->infoTags().readMeExtTag = QStringLiteral("readmefile");
-    servePage({{"readmefile", (m_server->url(QStringLiteral("/docs/")) + lastPart).toLatin1()}});
-    m_server->enqueue(ScriptedHttpServer::answer(200, "OK", readMe));
-    m_server->enqueue(ScriptedHttpServer::answer(200, "OK", signature));
-    const bool result = m_info->displayReadMe(false);
+    m_rig.checker->infoTags().readMeExtTag = QStringLiteral("readmefile");
+    servePage(
+        {{"readmefile", (m_rig.server->url(QStringLiteral("/docs/")) + lastPart).toLatin1()}});
+    m_rig.server->enqueue(ScriptedHttpServer::answer(200, "OK", readMe));
+    m_rig.server->enqueue(ScriptedHttpServer::answer(200, "OK", signature));
+    const bool result = m_rig.checker->displayReadMe(false);
     qputenv("TMPDIR", savedTmp);
 
     QVERIFY(result);
     if (saved.isEmpty()) {
         QCOMPARE(entries(tempFolder), QStringList());
-        QCOMPARE(boxes(m_desktop->messages), QStringList{canNotStart});
-        QCOMPARE(m_desktop->openedTargets, QStringList());
+        QCOMPARE(boxes(m_rig.desktop->messages), QStringList{canNotStart});
+        QCOMPARE(m_rig.desktop->openedTargets, QStringList());
     } else {
         QCOMPARE(entries(tempFolder), QStringList{saved});
         QCOMPARE(readFile(QDir(tempFolder).filePath(saved)), readMe);
-        QCOMPARE(m_desktop->openedTargets,
+        QCOMPARE(m_rig.desktop->openedTargets,
                  QStringList{QUrl::fromLocalFile(QDir(tempFolder).filePath(saved)).toString()});
-        QCOMPARE(boxes(m_desktop->messages), QStringList());
+        QCOMPARE(boxes(m_rig.desktop->messages), QStringList());
     }
     QCOMPARE(entries(m_dir->path()), QStringList{"tmp"});
 }
@@ -667,26 +623,27 @@ void TestUpdateDownload::readMeQuestion()
     QFETCH(bool, withReadMe);
     QFETCH(QStringList, messages);
     if (pageThere && withReadMe)
-        servePage({{"readme", m_server->url(QStringLiteral("/readme.txt")).toLatin1()}});
+        servePage({{"readme", m_rig.server->url(QStringLiteral("/readme.txt")).toLatin1()}});
     else if (pageThere)
         servePage();
-    m_server->route("/readme.txt", ScriptedHttpServer::answer(200, "OK", "Read me"));
+    m_rig.server->route("/readme.txt", ScriptedHttpServer::answer(200, "OK", "Read me"));
     WindowWatch watch;
 
-    QVERIFY(!m_info->displayReadMe(true));
-    QCOMPARE(boxes(m_desktop->messages), messages);
-    QCOMPARE(m_server->requests().size(), 1);
+    QVERIFY(!m_rig.checker->displayReadMe(true));
+    QCOMPARE(boxes(m_rig.desktop->messages), messages);
+    QCOMPARE(m_rig.server->requests().size(), 1);
     QVERIFY(!watch.names().contains(QStringLiteral("ReadMeForm")));
 }
 
 void TestUpdateDownload::readMeWindow()
 {
-    servePage({{"readme", m_server->url(QStringLiteral("/readme.txt")).toLatin1()}});
-    m_server->route("/readme.txt", ScriptedHttpServer::answer(
-                                       200, "OK", "Version 1.01\r\n<b>not bold</b>\rLast line\n"));
+    servePage({{"readme", m_rig.server->url(QStringLiteral("/readme.txt")).toLatin1()}});
+    m_rig.server->route(
+        "/readme.txt",
+        ScriptedHttpServer::answer(200, "OK", "Version 1.01\r\n<b>not bold</b>\rLast line\n"));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
-    m_info->setUiFont(font);
+    m_rig.checker->setUiFont(font);
 
     WindowWatch watch;
     QString text;
@@ -712,7 +669,7 @@ void TestUpdateDownload::readMeWindow()
         QTimer::singleShot(0, button, &QPushButton::click);
     };
 
-    QVERIFY(m_info->displayReadMe(false));
+    QVERIFY(m_rig.checker->displayReadMe(false));
     QCOMPARE(watch.names(), QStringList({"WaitForm", "WaitForm", "ReadMeForm"}));
     QCOMPARE(watch.shown[1].message, QStringLiteral("Retrieving ReadMe..."));
     QCOMPARE(watch.shown[2].title, QStringLiteral("Read Me"));
@@ -724,19 +681,19 @@ void TestUpdateDownload::readMeWindow()
     QCOMPARE(windowSize, expected);
     QCOMPARE(memoPlace, QRect(10, 10, expected.width() - 25, expected.height() - 80));
     QCOMPARE(buttonPlace, QRect(expected.width() / 2 - 34, expected.height() - 56, 68, 22));
-    QVERIFY(!m_info->waitWindow());
+    QVERIFY(!m_rig.checker->waitWindow());
 }
 
 void TestUpdateDownload::readMeFetchFails()
 {
-    servePage({{"readme", m_server->url(QStringLiteral("/readme.txt")).toLatin1()}});
-    m_server->route("/readme.txt", ScriptedHttpServer::answer(404, "Not Found"));
+    servePage({{"readme", m_rig.server->url(QStringLiteral("/readme.txt")).toLatin1()}});
+    m_rig.server->route("/readme.txt", ScriptedHttpServer::answer(404, "Not Found"));
     WindowWatch watch;
-    QVERIFY(m_info->displayReadMe(false));
-    QCOMPARE(m_info->lastError(), QStringLiteral("Not Found"));
+    QVERIFY(m_rig.checker->displayReadMe(false));
+    QCOMPARE(m_rig.checker->lastError(), QStringLiteral("Not Found"));
     QCOMPARE(watch.names(), QStringList({"WaitForm", "WaitForm"}));
     QCOMPARE(watch.shown[1].message, QStringLiteral("Retrieving ReadMe..."));
-    QCOMPARE(boxes(m_desktop->messages), QStringList());
+    QCOMPARE(boxes(m_rig.desktop->messages), QStringList());
 }
 
 NORVALE_TEST_MAIN(TestUpdateDownload)

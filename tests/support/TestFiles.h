@@ -1,0 +1,16 @@
+// Reading and writing whole files in tests, where a missing file should show
+// up in a comparison rather than stop the test.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace norvale::test {
+
+// A file's bytes, or "<missing>" when it cannot be read.
+QByteArray readFile(const QString &path);
+
+// Writes `bytes` as the whole file; false unless every byte went out.
+bool writeFile(const QString &path, const QByteArray &bytes);
+
+} // namespace norvale::test
