@@ -36,16 +36,14 @@ private slots:
 
 void TestFullDiskExit::fullDiskAtExitKeepsTheSettings()
 {
-    if (!XSession::toolsInstalled())
-        QSKIP("needs Xvfb and xdotool (Debian packages xvfb and xdotool, which "
-              "scripts/install-deps.sh installs)");
+    REQUIRE_X_TOOLS();
     const QString built = QStringLiteral(NORVALE_PROGRAM_PATH);
     SmallFileSystem disk(QFileInfo(built).size() + 512 * 1024);
     REQUIRE_SMALL_FILE_SYSTEM(disk);
 
     // The program keeps its settings beside itself: both on the small disk.
-    const QString program = disk.filePath(QStringLiteral("norvale-loan-calculator"));
-    QVERIFY(QFile::copy(built, program));
+    const QString program = XSession::copyProgram(built, disk.path());
+    QVERIFY(!program.isEmpty());
     const QString settings = disk.filePath(QStringLiteral("Kelvo.ini"));
     const QByteArray saved = "; the user's own line\r\n[LastValues]\r\nLoan=250000.00\r\n"
                              "Interest=6.5\r\nterm=180\r\nPayment=1.5\r\nFrequency=Biweekly 26\r\n"
@@ -61,10 +59,7 @@ void TestFullDiskExit::fullDiskAtExitKeepsTheSettings()
     const auto xdotool = [&x](const QStringList &arguments) { return x.xdotool(arguments); };
 
     QProcess calculator;
-    calculator.setProcessEnvironment(x.environment());
-    calculator.setProcessChannelMode(QProcess::ForwardedChannels);
-    calculator.start(program, {});
-    QVERIFY(calculator.waitForStarted(10000));
+    QVERIFY(x.startProgram(calculator, program));
     const std::optional<QString> mainWindow = x.waitForWindow(title);
     QVERIFY2(mainWindow, "the main window did not come up");
     const QString window = *mainWindow;

@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
+using norvale::test::ProgramCopy;
 using norvale::test::XSession;
 
 namespace {
@@ -64,24 +64,17 @@ void TestKeyboardExit::menusByKeyboardRunNoPass()
     QFETCH(QStringList, keys);
     QFETCH(QString, loan);
     QFETCH(QString, payment);
-    if (!XSession::toolsInstalled())
-        QSKIP("needs Xvfb and xdotool (Debian packages xvfb and xdotool, which "
-              "scripts/install-deps.sh installs)");
+    REQUIRE_X_TOOLS();
 
     // A first start in a folder of its own: the settings file appears beside
     // the program when it closes.
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString program = folder.filePath(QStringLiteral("norvale-loan-calculator"));
-    QVERIFY(QFile::copy(QStringLiteral(NORVALE_PROGRAM_PATH), program));
+    const ProgramCopy copy(QStringLiteral(NORVALE_PROGRAM_PATH));
+    QVERIFY(copy.isValid());
 
     XSession x;
     QVERIFY2(x.start(), "Xvfb did not start");
     QProcess calculator;
-    calculator.setProcessEnvironment(x.environment());
-    calculator.setProcessChannelMode(QProcess::ForwardedChannels);
-    calculator.start(program, {});
-    QVERIFY(calculator.waitForStarted(10000));
+    QVERIFY(x.startProgram(calculator, copy.program()));
     const std::optional<QString> window = x.waitForWindow(title);
     QVERIFY2(window, "the main window did not come up");
     QVERIFY(x.xdotool({"windowfocus", "--sync", *window}));
@@ -92,7 +85,7 @@ void TestKeyboardExit::menusByKeyboardRunNoPass()
     QVERIFY2(calculator.waitForFinished(20000), "File > Exit did not end the program");
     QCOMPARE(calculator.exitCode(), 0);
 
-    QFile file(folder.filePath(QStringLiteral("Kelvo.ini")));
+    QFile file(copy.filePath(QStringLiteral("Kelvo.ini")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray settings = file.readAll();
     QCOMPARE(storedValue(settings, "Loan"), loan);

@@ -4,9 +4,9 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
+using norvale::test::ProgramCopy;
 using norvale::test::XSession;
 
 class TestWindowCaptions : public QObject {
@@ -18,16 +18,12 @@ private slots:
 
 void TestWindowCaptions::captionsAreExact()
 {
-    if (!XSession::toolsInstalled())
-        QSKIP("needs Xvfb and xdotool (Debian packages xvfb and xdotool, which "
-              "scripts/install-deps.sh installs)");
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString program = folder.filePath(QStringLiteral("norvale-loan-calculator"));
-    QVERIFY(QFile::copy(QStringLiteral(NORVALE_PROGRAM_PATH), program));
+    REQUIRE_X_TOOLS();
+    const ProgramCopy copy(QStringLiteral(NORVALE_PROGRAM_PATH));
+    QVERIFY(copy.isValid());
     // A rate that makes the start-up pass fail with a math error: its
     // message comes up before the main window.
-    QFile settings(folder.filePath(QStringLiteral("Kelvo.ini")));
+    QFile settings(copy.filePath(QStringLiteral("Kelvo.ini")));
     QVERIFY(settings.open(QIODevice::WriteOnly));
     settings.write("[LastValues]\r\nInterest=1E30\r\n[GeneralValues]\r\nRun=1\r\n");
     settings.close();
@@ -35,10 +31,7 @@ void TestWindowCaptions::captionsAreExact()
     XSession x;
     QVERIFY2(x.start(), "Xvfb did not start");
     QProcess calculator;
-    calculator.setProcessEnvironment(x.environment());
-    calculator.setProcessChannelMode(QProcess::ForwardedChannels);
-    calculator.start(program, {});
-    QVERIFY(calculator.waitForStarted(10000));
+    QVERIFY(x.startProgram(calculator, copy.program()));
 
     const auto exactName = [&x](const QString &window) {
         const auto name = x.xdotool({QStringLiteral("getwindowname"), window});

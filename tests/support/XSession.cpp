@@ -20,6 +20,12 @@ bool XSession::toolsInstalled()
            !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
 }
 
+QString XSession::copyProgram(const QString &built, const QString &folder)
+{
+    const QString program = QDir(folder).filePath(QStringLiteral("norvale-loan-calculator"));
+    return QFile::copy(built, program) ? program : QString();
+}
+
 bool XSession::start()
 {
     m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
@@ -47,6 +53,14 @@ bool XSession::start()
     m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     m_environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
     return true;
+}
+
+bool XSession::startProgram(QProcess &process, const QString &program) const
+{
+    process.setProcessEnvironment(m_environment);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(program, {});
+    return process.waitForStarted(10000);
 }
 
 std::optional<QByteArray> XSession::xdotool(const QStringList &arguments, int ms) const
@@ -78,6 +92,12 @@ std::optional<QString> XSession::waitForWindow(const QString &title, int ms) con
         QThread::msleep(100);
     }
     return std::nullopt;
+}
+
+ProgramCopy::ProgramCopy(const QString &built)
+{
+    if (m_folder.isValid())
+        m_program = XSession::copyProgram(built, m_folder.path());
 }
 
 } // namespace norvale::test
