@@ -4,6 +4,7 @@
 #include "platform/files/AtomicFile.h"
 
 #include "tests/support/SmallFileSystem.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,9 @@
 
 using norvale::AtomicFile;
 using norvale::AtomicFileStep;
+using norvale::test::readFile;
 using norvale::test::SmallFileSystem;
+using norvale::test::writeFile;
 
 Q_DECLARE_METATYPE(AtomicFileStep)
 
@@ -29,18 +32,6 @@ QByteArray randomBytes(qsizetype size)
     for (char &c : bytes)
         c = char(generator.bounded(256));
     return bytes;
-}
-
-bool writeRaw(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readRaw(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 QStringList entriesOf(const QString &folder)
@@ -106,7 +97,7 @@ void TestAtomicFile::writesTheWholeContent()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("target.bin"));
     if (oldFile)
-        QVERIFY(writeRaw(path, "the old content, longer than some new ones"));
+        QVERIFY(writeFile(path, "the old content, longer than some new ones"));
     const SeamGuard guard;
     norvale::setAtomicFileWriteLimitForTesting(writeLimit);
 
@@ -125,7 +116,7 @@ void TestAtomicFile::writesTheWholeContent()
         QCOMPARE(entriesOf(dir.path()).size(), oldFile ? 2 : 1);
         QVERIFY(file.commit());
     }
-    QCOMPARE(readRaw(path), content);
+    QCOMPARE(readFile(path), content);
     QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("target.bin")});
 }
 
@@ -134,7 +125,7 @@ void TestAtomicFile::keepsTheAccessRightsOfTheOldFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Kelvo.ini"));
-    QVERIFY(writeRaw(path, "old"));
+    QVERIFY(writeFile(path, "old"));
     QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
     QVERIFY(norvale::writeFileAtomically(path, "new"));
     QCOMPARE(modeOf(path), mode_t(0640));
@@ -154,11 +145,11 @@ void TestAtomicFile::linkStaysALink()
     QVERIFY(dir.isValid());
     const QString real = dir.filePath(QStringLiteral("real.ini"));
     const QString link = dir.filePath(QStringLiteral("link.ini"));
-    QVERIFY(writeRaw(real, "old"));
+    QVERIFY(writeFile(real, "old"));
     QVERIFY(QFile::link(real, link));
     QVERIFY(norvale::writeFileAtomically(link, "new"));
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(readRaw(real), QByteArray("new"));
+    QCOMPARE(readFile(real), QByteArray("new"));
     QCOMPARE(entriesOf(dir.path()), QStringList({"link.ini", "real.ini"}));
 }
 
@@ -206,7 +197,7 @@ void TestAtomicFile::refusedCallKeepsTheOldFile()
     const QString path = dir.filePath(QStringLiteral("Kelvo.ini"));
     const QByteArray oldContent = "[LastValues]\r\nLoan=5\r\n; mine\r\n";
     if (oldFile)
-        QVERIFY(writeRaw(path, oldContent));
+        QVERIFY(writeFile(path, oldContent));
 
     const SeamGuard guard;
     const QByteArray content = randomBytes(4000);
@@ -224,7 +215,7 @@ void TestAtomicFile::refusedCallKeepsTheOldFile()
     QCOMPARE(calls.last(), step);
     QCOMPARE(reason, qt_error_string(error));
     if (oldFile) {
-        QCOMPARE(readRaw(path), oldContent);
+        QCOMPARE(readFile(path), oldContent);
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("Kelvo.ini")});
     } else {
         QCOMPARE(entriesOf(dir.path()), QStringList());
@@ -245,7 +236,7 @@ void TestAtomicFile::notCommittedLeavesNothing()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("update.EXE"));
-    QVERIFY(writeRaw(path, "the update the user has"));
+    QVERIFY(writeFile(path, "the update the user has"));
     const SeamGuard guard;
     {
         AtomicFile file(path);
@@ -267,7 +258,7 @@ void TestAtomicFile::notCommittedLeavesNothing()
             QCOMPARE(file.errorString(), qt_error_string(ENOSPC));
         }
     }
-    QCOMPARE(readRaw(path), QByteArray("the update the user has"));
+    QCOMPARE(readFile(path), QByteArray("the update the user has"));
     QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("update.EXE")});
 }
 
@@ -288,21 +279,21 @@ void TestAtomicFile::fullDiskKeepsTheOldFile()
     REQUIRE_SMALL_FILE_SYSTEM(disk);
     const QString path = disk.filePath(QStringLiteral("Kelvo.ini"));
     const QByteArray oldContent = "[LastValues]\r\nLoan=250000\r\n";
-    QVERIFY(writeRaw(path, oldContent));
+    QVERIFY(writeFile(path, oldContent));
     QVERIFY(disk.fill());
 
     const QByteArray content = randomBytes(size);
     QString reason;
     QVERIFY(!norvale::writeFileAtomically(path, content, &reason));
     QCOMPARE(reason, qt_error_string(ENOSPC));
-    QCOMPARE(readRaw(path), oldContent);
+    QCOMPARE(readFile(path), oldContent);
     QCOMPARE(entriesOf(disk.path()), QStringList({SmallFileSystem::fillerName(), "Kelvo.ini"}));
 
     // Space freed: the same save goes through.
     disk.release();
     if (size < 256 * 1024) {
         QVERIFY(norvale::writeFileAtomically(path, content, &reason));
-        QCOMPARE(readRaw(path), content);
+        QCOMPARE(readFile(path), content);
         QCOMPARE(entriesOf(disk.path()), QStringList{QStringLiteral("Kelvo.ini")});
     }
 }

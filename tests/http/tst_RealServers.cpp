@@ -5,6 +5,7 @@
 #include "tests/http/LocalProcess.h"
 #include "tests/http/RequestWatch.h"
 #include "tests/http/ScriptedHttpServer.h"
+#include "tests/support/TestFiles.h"
 #include "update/http/HttpClient.h"
 
 #include "tests/support/TestMain.h"
@@ -20,16 +21,11 @@ using norvale::test::LocalProcess;
 using norvale::test::randomBytes;
 using norvale::test::RequestWatch;
 using norvale::test::ScriptedHttpServer;
+using norvale::test::writeFile;
 using norvale::update::HostLookupDone;
 using norvale::update::HttpClient;
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 void refuseLookups(HttpClient &client)
 {

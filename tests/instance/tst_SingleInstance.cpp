@@ -3,6 +3,8 @@
 // that blocks the next start.
 #include "shell/instance/SingleInstance.h"
 
+#include "tests/support/TestFiles.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <unistd.h>
 
 using norvale::SingleInstance;
+using norvale::test::readFile;
 
 namespace {
 
@@ -42,12 +45,6 @@ QString nextLine(QProcess &process)
            process.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())))) {
     }
     return QString::fromUtf8(process.readLine()).trimmed();
-}
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }
 
 } // namespace
@@ -99,7 +96,7 @@ void TestSingleInstance::laterCopyBringsFirstToFront()
 
     QVERIFY(first->waitForFinished(finishMs));
     QCOMPARE(first->exitCode(), 0);
-    QCOMPARE(fileContent(marker), QByteArray("activated\n"));
+    QCOMPARE(readFile(marker), QByteArray("activated\n"));
 }
 
 void TestSingleInstance::nextStartAfterFirstCopyEnds_data()
@@ -143,7 +140,7 @@ void TestSingleInstance::nextStartAfterFirstCopyEnds()
     QCOMPARE(nextLine(*later), QStringLiteral("not first"));
     QCOMPARE(nextLine(*later), QStringLiteral("notified"));
     QVERIFY(next->waitForFinished(finishMs));
-    QCOMPARE(fileContent(marker), QByteArray("activated\n"));
+    QCOMPARE(readFile(marker), QByteArray("activated\n"));
 }
 
 void TestSingleInstance::lockWithinOneProcess_data()

@@ -4,6 +4,7 @@
 
 #include "platform/files/AtomicFile.h"
 #include "tests/support/SmallFileSystem.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/Unprivileged.h"
 
 #include <QDir>
@@ -17,26 +18,13 @@
 using norvale::AtomicFileStep;
 using norvale::ProfileFile;
 using norvale::ProfileWriteError;
+using norvale::test::readFile;
 using norvale::test::SmallFileSystem;
+using norvale::test::writeFile;
 
 Q_DECLARE_METATYPE(AtomicFileStep)
 
 namespace {
-
-void writeRaw(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write the test file");
-}
-
-QByteArray readRaw(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("<unreadable>");
-    return file.readAll();
-}
 
 QStringList entriesOf(const QString &folder)
 {
@@ -173,7 +161,7 @@ void TestProfileWrite::writeOrder()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Kelvo.ini"));
     if (fileExists)
-        writeRaw(path, before);
+        QVERIFY(writeFile(path, before));
 
     ProfileFile file(path);
     for (qsizetype i = 0; i + 2 < writes.size(); i += 3)
@@ -182,7 +170,7 @@ void TestProfileWrite::writeOrder()
         QVERIFY2(!QFile::exists(path), "written before the flush");
     file.flush();
 
-    QCOMPARE(readRaw(path), after);
+    QCOMPARE(readFile(path), after);
     // No temporary file is left beside it.
     QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("Kelvo.ini")});
 }
@@ -207,7 +195,7 @@ void TestProfileWrite::flushWithoutWritesTouchesNothing()
     const QString path = dir.filePath(QStringLiteral("Kelvo.ini"));
     const QByteArray content("[A]\r\nk=1\r\n");
     if (fileExists)
-        writeRaw(path, content);
+        QVERIFY(writeFile(path, content));
 
     ProfileFile file(path);
     if (writeAndFlushFirst) {
@@ -227,7 +215,7 @@ void TestProfileWrite::flushWithoutWritesTouchesNothing()
     file.flush();
 
     if (fileExists) {
-        QCOMPARE(readRaw(path), content);
+        QCOMPARE(readFile(path), content);
         QCOMPARE(QFileInfo(path).lastModified().toSecsSinceEpoch(), past.toSecsSinceEpoch());
     } else {
         QVERIFY(!QFile::exists(path));
@@ -271,29 +259,24 @@ void TestProfileWrite::unwritableFileReportsPath()
             QSKIP("needs a read-only file system at /proc");
         path = QStringLiteral("/proc/Kelvo.ini");
     } else if (kind == "read-only folder") {
-        writeRaw(path, oldContent);
+        QVERIFY(writeFile(path, oldContent));
         hasOldFile = true;
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     } else if (kind == "unreadable file") {
-        writeRaw(path, oldContent);
+        QVERIFY(writeFile(path, oldContent));
         hasOldFile = true;
         QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
     }
 
     ProfileFile file(path);
     file.writeString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("new"));
-    QString message;
-    try {
-        file.flush();
-    } catch (const ProfileWriteError &error) {
-        message = QString::fromUtf8(error.what());
-    }
+    const QString message = flushError(file);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 
     QCOMPARE(message, expectedWriteError(path));
     if (hasOldFile)
-        QCOMPARE(readRaw(path), oldContent);
+        QCOMPARE(readFile(path), oldContent);
 }
 
 // Each system call of the save refused in turn: the save reports the
@@ -332,7 +315,7 @@ void TestProfileWrite::interruptedSaveKeepsOldFile()
     const QString path = dir.filePath(QStringLiteral("Kelvo.ini"));
     const QByteArray oldContent("[LastValues]\r\nLoan=5\r\n; mine\r\n[GeneralValues]\r\nRun=1\r\n");
     if (fileExists)
-        writeRaw(path, oldContent);
+        QVERIFY(writeFile(path, oldContent));
 
     QList<AtomicFileStep> stepsSeen;
     const FaultGuard guard([&](AtomicFileStep step) {
@@ -349,7 +332,7 @@ void TestProfileWrite::interruptedSaveKeepsOldFile()
     QCOMPARE(stepsSeen.last(), failingStep);
     QCOMPARE(message, expectedWriteError(path));
     if (fileExists) {
-        QCOMPARE(readRaw(path), oldContent);
+        QCOMPARE(readFile(path), oldContent);
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("Kelvo.ini")});
     } else {
         QCOMPARE(entriesOf(dir.path()), QStringList());
@@ -365,18 +348,18 @@ void TestProfileWrite::fullDiskKeepsOldFile()
     REQUIRE_SMALL_FILE_SYSTEM(disk);
     const QString path = disk.filePath(QStringLiteral("Kelvo.ini"));
     const QByteArray oldContent("[LastValues]\r\nLoan=250000\r\n[GeneralValues]\r\nRun=1\r\n");
-    writeRaw(path, oldContent);
+    QVERIFY(writeFile(path, oldContent));
     QVERIFY(disk.fill());
 
     ProfileFile file(path);
     writeProgramValues(file);
     QCOMPARE(flushError(file), expectedWriteError(path));
-    QCOMPARE(readRaw(path), oldContent);
+    QCOMPARE(readFile(path), oldContent);
     QCOMPARE(entriesOf(disk.path()), QStringList({SmallFileSystem::fillerName(), "Kelvo.ini"}));
 
     disk.release();
     QCOMPARE(flushError(file), QString());
-    QCOMPARE(readRaw(path),
+    QCOMPARE(readFile(path),
              QByteArray("[LastValues]\r\nLoan=100000\r\nInterest=8.75\r\nterm=360\r\n"
                         "Payment=786.7\r\nFrequency=Monthly 12\r\n[GeneralValues]\r\nRun=1\r\n"));
     QCOMPARE(entriesOf(disk.path()), QStringList{QStringLiteral("Kelvo.ini")});

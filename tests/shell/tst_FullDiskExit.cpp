@@ -4,26 +4,22 @@
 // the settings file keeps its exact bytes; once space is freed, a second
 // File > Exit saves and ends the program.
 #include "tests/support/SmallFileSystem.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/XSession.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
+using norvale::test::entries;
+using norvale::test::readFile;
 using norvale::test::SmallFileSystem;
+using norvale::test::writeFile;
 using norvale::test::XSession;
 
 namespace {
 
 const QString title = QStringLiteral("Norvale Free Loan Calculator, 1.00");
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 } // namespace
 
@@ -48,11 +44,7 @@ void TestFullDiskExit::fullDiskAtExitKeepsTheSettings()
     const QByteArray saved = "; the user's own line\r\n[LastValues]\r\nLoan=250000.00\r\n"
                              "Interest=6.5\r\nterm=180\r\nPayment=1.5\r\nFrequency=Biweekly 26\r\n"
                              "[GeneralValues]\r\nRun=1\r\n";
-    {
-        QFile file(settings);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(saved), qint64(saved.size()));
-    }
+    QVERIFY(writeFile(settings, saved));
 
     XSession x;
     QVERIFY2(x.start(), "Xvfb did not start");
@@ -76,8 +68,7 @@ void TestFullDiskExit::fullDiskAtExitKeepsTheSettings()
     QVERIFY2(box, "no message about the failed save");
     QCOMPARE(calculator.state(), QProcess::Running);
     QCOMPARE(readFile(settings), saved);
-    QCOMPARE(QDir(disk.path())
-                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+    QCOMPARE(entries(disk.path()),
              QStringList({SmallFileSystem::fillerName(), "Kelvo.ini", "norvale-loan-calculator"}));
     QVERIFY(xdotool({"windowfocus", "--sync", *box}));
     QVERIFY(xdotool({"key", "Return"}));

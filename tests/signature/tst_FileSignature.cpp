@@ -1,16 +1,16 @@
 // Minisign signatures made by the real tool, checked by verifyFileSignature.
-
 #include "tests/signature/MinisignTool.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestMain.h"
 #include "update/signature/FileSignature.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using norvale::test::MinisignTool;
 using namespace norvale::update;
+using norvale::test::writeFile;
 
 namespace {
 
@@ -47,12 +47,6 @@ QByteArray withFlippedByte(const QByteArray &minisig, int lineIndex, int byteInd
 {
     const QByteArray bytes = QByteArray::fromBase64(linesOf(minisig).at(lineIndex));
     return withChangedByte(minisig, lineIndex, byteIndex, char(bytes.at(byteIndex) ^ 0x01));
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 // More than one read block, so a hash of the first block alone would differ.

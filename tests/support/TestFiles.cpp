@@ -1,5 +1,6 @@
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace norvale::test {
@@ -14,6 +15,12 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
 }
 
 } // namespace norvale::test

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QEvent>
 #include <QLabel>
 
@@ -112,12 +111,6 @@ QStringList boxes(const QVector<MessageRequest> &messages)
     for (const MessageRequest &message : messages)
         result << message.caption + u'|' + message.text;
     return result;
-}
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                  QDir::Name);
 }
 
 } // namespace norvale::test

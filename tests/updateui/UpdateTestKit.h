@@ -93,7 +93,4 @@ struct CheckerAgainstServer {
 // The message boxes the fake desktop showed, each as "caption|text".
 QStringList boxes(const QVector<MessageRequest> &messages);
 
-// A folder's entries, hidden ones too, by name.
-QStringList entries(const QString &folder);
-
 } // namespace norvale::test
