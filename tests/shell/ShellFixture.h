@@ -6,8 +6,10 @@
 #include "shell/settings/SettingsLocation.h"
 #include "tests/support/FakeDesktop.h"
 #include "tests/support/TestMain.h"
+#include "update/ui/UpdateChecker.h"
 
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +55,21 @@ struct ShellFixture {
         if (!QTest::qWaitForWindowActive(window.get()))
             qWarning("main window did not become active");
         return window.get();
+    }
+
+    // Sends the window's update checks through a proxy on a loopback port
+    // where nothing listens, so they fail at once and reach no other host;
+    // false when no port could be had.
+    bool sendUpdateChecksNowhere()
+    {
+        QTcpServer closed;
+        if (!closed.listen(QHostAddress::LocalHost))
+            return false;
+        const quint16 port = closed.serverPort();
+        closed.close();
+        window->updateChecker()->setProxyHost(QStringLiteral("127.0.0.1"));
+        window->updateChecker()->setProxyPort(port);
+        return true;
     }
 };
 

@@ -23,7 +23,6 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTcpServer>
 #include <QTimer>
 #include <QToolTip>
 
@@ -388,14 +387,7 @@ void TestKeyboardFocus::perform(Action action, ShellFixture &f)
         QTRY_VERIFY(!window->findChild<QDialog *>(QStringLiteral("frmAbout")));
         break;
     case Action::ToolbarUpdateThenOk: {
-        // The check goes through a proxy on a loopback port where nothing
-        // listens, so it fails at once and reaches no other host.
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const quint16 port = closed.serverPort();
-        closed.close();
-        window->updateChecker()->setProxyHost(QStringLiteral("127.0.0.1"));
-        window->updateChecker()->setProxyPort(port);
+        QVERIFY(f.sendUpdateChecksNowhere());
         FakeDesktop &desktop = f.desktop;
         closeDialogWhenUp(
             [&desktop, window] {

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTcpServer>
 #include <QTimer>
 
 using namespace norvale;
@@ -219,12 +218,7 @@ private slots:
         MainWindow *window = f.createAndShow();
         QCOMPARE(window->screen()->geometry(), QRect(0, 0, 800, 800));
         window->move(0, 0);
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const quint16 port = closed.serverPort();
-        closed.close();
-        window->updateChecker()->setProxyHost(QStringLiteral("127.0.0.1"));
-        window->updateChecker()->setProxyPort(port);
+        QVERIFY(f.sendUpdateChecksNowhere());
 
         QList<QPointer<QDialog>> dialogs;
         QTimer closer;
