@@ -55,9 +55,9 @@ QByteArray makePage(qsizetype size)
     return page;
 }
 
-void BM_ParsePage(benchmark::State &state)
+// Reads `page` as the program reads an update page, once an iteration.
+void parseEachIteration(benchmark::State &state, const QByteArray &page)
 {
-    const QByteArray page = makePage(state.range(0));
     const PageTags tags = programPageTags();
     for (auto _ : state) {
         PageInfo info;
@@ -67,18 +67,17 @@ void BM_ParsePage(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * page.size());
 }
 
+void BM_ParsePage(benchmark::State &state)
+{
+    parseEachIteration(state, makePage(state.range(0)));
+}
+
 // The same page with every line end taken out: one line of megabytes.
 void BM_ParseOneLinePage(benchmark::State &state)
 {
     QByteArray page = makePage(state.range(0));
     page.replace('\r', ' ').replace('\n', ' ');
-    const PageTags tags = programPageTags();
-    for (auto _ : state) {
-        PageInfo info;
-        parsePageInfo(splitPageLines(page), tags, PageDateFormat::MonthDayYear, info);
-        benchmark::DoNotOptimize(info);
-    }
-    state.SetBytesProcessed(state.iterations() * page.size());
+    parseEachIteration(state, page);
 }
 
 } // namespace
