@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -127,16 +128,98 @@ QIcon glyphIcon(const QString &resource, QSize size)
     return QIcon(new GlyphIconEngine(resource, size));
 }
 
-QIcon programIcon()
+namespace {
+
+// A PNG read as PNG outright: a reader left to find the format by itself
+// first loads every image format plug-in (and the JPEG library).
+QImage readPng(const QString &file)
+{
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QIcon loadProgramIcon()
 {
     initResources();
     QIcon icon;
     // The sizes a title bar and a task bar ask for; the larger ones are for
     // the desktop's menu, which takes them from the installed files.
-    for (const int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/norvale-loan-calculator-%1.png").arg(size),
-                     QSize(size, size));
+    for (const int size : {16, 32, 48}) {
+        const QImage image = readPng(QStringLiteral(":/icons/norvale-loan-calculator-%1.png").arg(size));
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
+}
+
+} // namespace
+
+QIcon programIcon()
+{
+    // Only a window system with window icons reads it (offscreen none does).
+    return deferredIcon(loadProgramIcon);
+}
+
+namespace {
+
+// Stands in for the icon make returns until something draws or measures it.
+// Pixel sizes here are device pixels, as QIcon hands them to an engine.
+class DeferredIconEngine : public QIconEngine {
+public:
+    explicit DeferredIconEngine(std::function<QIcon()> make) : m_make(std::move(make)) {}
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        // At a ratio of 1 QIcon hands the size to the engine unchanged.
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return pixmap(size, mode, state).size();
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+
+    bool isNull() override { return icon().isNull(); }
+
+    QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+    const QIcon &icon()
+    {
+        if (m_make) {
+            m_icon = m_make();
+            m_make = nullptr;
+        }
+        return m_icon;
+    }
+
+    std::function<QIcon()> m_make;
+    QIcon m_icon;
+};
+
+} // namespace
+
+QIcon deferredIcon(std::function<QIcon()> make)
+{
+    return QIcon(new DeferredIconEngine(std::move(make)));
 }
 
 } // namespace norvale

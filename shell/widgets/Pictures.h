@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 namespace norvale {
 
 namespace pictures {
@@ -58,5 +60,9 @@ QPixmap greyedPicture(const QPixmap &picture);
 QIcon glyphIcon(const QString &resource, QSize size = glyphSize);
 // The program icon, from its PNGs at 16 to 256 pixels.
 QIcon programIcon();
+
+// An icon that calls make only when it is first drawn or measured, for
+// icons that are rarely shown but costly to load.
+QIcon deferredIcon(std::function<QIcon()> make);
 
 } // namespace norvale
