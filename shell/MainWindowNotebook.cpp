@@ -74,8 +74,10 @@ void MainWindow::createNotebook(QWidget *client)
     m_notebook->setGeometry(287, 40, 335, 249);
     m_notebook->tabBar()->setFont(arialFont(12));
 
+    // The pages are made inside the notebook, so their labels have the
+    // window's font from the start and never lay out their text twice.
     // Page 1: "Enhance YOUR Web Site!"
-    auto *page1 = new QWidget;
+    auto *page1 = new QWidget(m_notebook);
     page1->setObjectName(QStringLiteral("Page1"));
     QFrame *panel3 = makePagePanel(page1, "Panel3");
     m_imgScreenShot = new PictureLabel(panel3);
@@ -109,7 +111,7 @@ void MainWindow::createNotebook(QWidget *client)
     m_notebook->addTab(page1, page1->accessibleName());
 
     // Page 2: "Install Norvale!"
-    auto *page2 = new QWidget;
+    auto *page2 = new QWidget(m_notebook);
     page2->setObjectName(QStringLiteral("Page2"));
     QFrame *panel4 = makePagePanel(page2, "Panel4");
     QString list;

@@ -15,7 +15,6 @@ HtmlLabel::HtmlLabel(QWidget *parent) : QWidget(parent)
     // The text starts at the widget's top-left corner, as a label's does.
     m_document.setDocumentMargin(0);
     m_document.setUndoRedoEnabled(false);
-    rebuildDocument();
 }
 
 void HtmlLabel::setHtml(const QString &html)
@@ -24,15 +23,17 @@ void HtmlLabel::setHtml(const QString &html)
     rebuildDocument();
     // Read out as what it says, links and all, the way a label is.
     setAccessibleName(m_document.toPlainText().simplified());
+    update();
 }
 
 void HtmlLabel::setLinkColor(const QColor &color)
 {
     m_linkColor = color;
-    rebuildDocument();
+    m_documentStale = true;
+    update();
 }
 
-void HtmlLabel::rebuildDocument()
+void HtmlLabel::rebuildDocument() const
 {
     m_document.setDefaultFont(font());
     // The style sheet applies only to HTML set after it.
@@ -40,11 +41,13 @@ void HtmlLabel::rebuildDocument()
         QStringLiteral("p { margin: 0; } a { color: %1; text-decoration: underline; }")
             .arg(m_linkColor.name()));
     m_document.setHtml(labelHtmlToRichText(m_html));
-    update();
+    m_documentStale = false;
 }
 
 const QTextDocument &HtmlLabel::laidOut() const
 {
+    if (m_documentStale)
+        rebuildDocument();
     if (m_document.textWidth() != width())
         m_document.setTextWidth(width());
     return m_document;
@@ -69,8 +72,10 @@ void HtmlLabel::paintEvent(QPaintEvent *event)
 
 void HtmlLabel::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
-        rebuildDocument();
+    if (event->type() == QEvent::FontChange && font() != m_document.defaultFont()) {
+        m_documentStale = true;
+        update();
+    }
     QWidget::changeEvent(event);
 }
 

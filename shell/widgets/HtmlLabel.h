@@ -45,7 +45,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    void rebuildDocument();
+    // The document is read from the HTML again only when it is next used:
+    // a label gets its text, link colour and (from its parent) font one
+    // after the other, and each read of the HTML lays out text in a font.
+    void rebuildDocument() const;
     // A hidden widget gets its resize events only when shown; the text is
     // wrapped to the present width whenever it is used.
     const QTextDocument &laidOut() const;
@@ -53,6 +56,7 @@ private:
     QString m_html;
     QColor m_linkColor = Qt::blue;
     mutable QTextDocument m_document;
+    mutable bool m_documentStale = true;
 };
 
 } // namespace norvale
