@@ -19,14 +19,13 @@ PictureLabel::~PictureLabel() = default;
 void PictureLabel::setPicture(const QString &fileName)
 {
     m_svg.reset();
+    m_svgFile.clear();
+    m_svgPicture = QPixmap();
     m_pixmap = QPixmap();
-    if (fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        auto renderer = std::make_unique<QSvgRenderer>(fileName);
-        if (renderer->isValid())
-            m_svg = std::move(renderer);
-    } else {
+    if (fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        m_svgFile = fileName; // read when first needed: the build may have drawn it already
+    else
         m_pixmap.load(fileName);
-    }
     updateGeometry();
     update();
 }
@@ -34,20 +33,32 @@ void PictureLabel::setPicture(const QString &fileName)
 void PictureLabel::setPixmap(const QPixmap &pixmap)
 {
     m_svg.reset();
+    m_svgFile.clear();
+    m_svgPicture = QPixmap();
     m_pixmap = pixmap;
     updateGeometry();
     update();
 }
 
+const QSvgRenderer *PictureLabel::svg() const
+{
+    if (!m_svg && !m_svgFile.isEmpty()) {
+        m_svg = std::make_unique<QSvgRenderer>(m_svgFile);
+        if (!m_svg->isValid())
+            m_svgFile.clear();
+    }
+    return m_svgFile.isEmpty() ? nullptr : m_svg.get();
+}
+
 bool PictureLabel::hasPicture() const
 {
-    return m_svg || !m_pixmap.isNull();
+    return svg() || !m_pixmap.isNull();
 }
 
 QSize PictureLabel::sizeHint() const
 {
-    if (m_svg)
-        return m_svg->defaultSize();
+    if (const QSvgRenderer *picture = svg())
+        return picture->defaultSize();
     if (!m_pixmap.isNull())
         return m_pixmap.deviceIndependentSize().toSize();
     return QWidget::sizeHint();
@@ -56,9 +67,13 @@ QSize PictureLabel::sizeHint() const
 void PictureLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_svg)
-        m_svg->render(&painter, QRectF(rect()));
-    else if (!m_pixmap.isNull())
+    if (!m_svgFile.isEmpty()) {
+        const qreal ratio = devicePixelRatioF();
+        if (m_svgPicture.isNull() || m_svgPicture.devicePixelRatio() != ratio
+            || m_svgPicture.deviceIndependentSize() != QSizeF(size()))
+            m_svgPicture = renderSvg(m_svgFile, size(), ratio);
+        painter.drawPixmap(QPoint(0, 0), m_svgPicture);
+    } else if (!m_pixmap.isNull())
         painter.drawPixmap(rect(), m_pixmap);
 }
 

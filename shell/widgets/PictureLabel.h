@@ -40,7 +40,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    std::unique_ptr<QSvgRenderer> m_svg;
+    // The SVG read, or nullptr when the picture is no SVG or none that can
+    // be read.
+    const QSvgRenderer *svg() const;
+
+    mutable std::unique_ptr<QSvgRenderer> m_svg;
+    mutable QString m_svgFile;
+    // The SVG drawn at the widget's size and ratio, drawn again only when
+    // either changes.
+    QPixmap m_svgPicture;
     QPixmap m_pixmap;
     bool m_pressed = false;
 };

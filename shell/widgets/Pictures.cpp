@@ -1,11 +1,12 @@
 #include "shell/widgets/Pictures.h"
 
+#include "resources/raster/SvgRaster.h"
+
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <functional>
 #include <optional>
@@ -15,6 +16,7 @@
 static void registerCompiledResources()
 {
     Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(prerendered);
 }
 
 namespace norvale {
@@ -40,20 +42,14 @@ void initResources()
     Q_UNUSED(registered);
 }
 
-QPixmap renderSvg(const QString &resource, QSize size)
+QPixmap renderSvg(const QString &resource, QSize size, qreal ratio)
 {
     initResources();
-    QSvgRenderer renderer(resource);
-    if (!renderer.isValid())
-        return {};
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    image.setDevicePixelRatio(ratio);
-    return QPixmap::fromImage(image);
+    if (ratio <= 0)
+        ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const QImage prerendered = prerenderedImage(resource, size, ratio);
+    return QPixmap::fromImage(prerendered.isNull() ? rasteriseSvg(resource, size, ratio)
+                                                   : prerendered);
 }
 
 PictureSet PictureSet::fromSvg(const QString &resource, QSize size)

@@ -39,9 +39,10 @@ inline constexpr QSize glyphSize{16, 16};
 // them needs to.
 void initResources();
 
-// The SVG drawn at the given size, at the screen's pixel ratio; a null
-// pixmap when the picture cannot be read.
-QPixmap renderSvg(const QString &resource, QSize size);
+// The SVG drawn at the given size, at the given device pixel ratio (by
+// default the screen's); a null pixmap when the picture cannot be read.
+// Sizes and ratios that the build has drawn already are read from its PNG.
+QPixmap renderSvg(const QString &resource, QSize size, qreal ratio = 0);
 
 // The three pictures of a picture button.
 struct PictureSet {

@@ -1,3 +1,4 @@
+#include "resources/raster/SvgRaster.h"
 #include "shell/widgets/Pictures.h"
 #include "tests/support/TestMain.h"
 
@@ -28,6 +29,8 @@ private slots:
     void derivedPictures_data();
     void derivedPictures();
     void programIconSizes();
+    void prerenderedPictures_data();
+    void prerenderedPictures();
 };
 
 void TestPictures::svgPictures_data()
@@ -120,6 +123,46 @@ void TestPictures::programIconSizes()
         QCOMPARE(png.size(), expected);
         QVERIFY(visiblePixels(png) > size * size / 4);
     }
+}
+
+void TestPictures::prerenderedPictures_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("fromTheBuild");
+    // What the main window draws at start-up comes from the build, at the
+    // ratios of ordinary and of high-density screens.
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QString at = QStringLiteral(" at %1x").arg(ratio);
+        QTest::newRow(qPrintable("logo" + at)) << pictures::logo << QSize(277, 75) << ratio << true;
+        QTest::newRow(qPrintable("toolbar reset" + at)) << glyphs::reset << glyphSize << ratio << true;
+        QTest::newRow(qPrintable("toolbar update" + at)) << glyphs::update << glyphSize << ratio << true;
+        QTest::newRow(qPrintable("toolbar about" + at)) << glyphs::about << glyphSize << ratio << true;
+    }
+    // Any other size or ratio is drawn when it is asked for.
+    QTest::newRow("logo at 1.5x") << pictures::logo << QSize(277, 75) << 1.5 << false;
+    QTest::newRow("logo at another size") << pictures::logo << QSize(554, 150) << 1.0 << false;
+    QTest::newRow("menu glyph") << glyphs::exit << glyphSize << 2.0 << false;
+}
+
+// A picture the build drew is the very picture drawn at run time, so that
+// reading it instead changes no pixel on the screen.
+void TestPictures::prerenderedPictures()
+{
+    QFETCH(QString, resource);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, fromTheBuild);
+
+    initResources();
+    QCOMPARE(!prerenderedImage(resource, size, ratio).isNull(), fromTheBuild);
+    const QImage drawn = rasteriseSvg(resource, size, ratio);
+    QCOMPARE(drawn.size(), size * ratio);
+    QVERIFY(visiblePixels(drawn) > 0);
+    const QImage shown = renderSvg(resource, size, ratio).toImage();
+    QCOMPARE(shown.devicePixelRatio(), ratio);
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
 }
 
 NORVALE_TEST_MAIN(TestPictures)
