@@ -1,24 +1,31 @@
 #!/usr/bin/env bash
 # Start-up benchmark: the program (startup_probe: entry, single-instance
 # check, main window with settings, first calculation, shown and painted
-# once) against an empty Qt window of the same size, same build, same
-# platform, in one run. Targets: time ratio <= 1.3, peak memory ratio <= 1.3.
+# once) against an empty Qt window of the same size with one line of text
+# (the floor: any window that shows text loads the font database), same
+# build, in one run, on the offscreen platform and on a real X server (an
+# Xvfb that this script starts on a free display and stops). The empty
+# window without text is measured too, for reference.
+# Targets, against the window with text: time ratio <= 1.3 (medians),
+# peak memory ratio <= 1.15.
 # Usage: bench/startup/run.sh [build dir]   (default: build-bench)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build-bench}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNORVALE_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target startup_probe minimal_window -j2 >/dev/null
-for tool in hyperfine /usr/bin/time python3; do
+for tool in hyperfine /usr/bin/time python3 Xvfb; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (NORVALE_WITH_BENCH=1 scripts/install-deps.sh)" >&2; exit 1; }
 done
-export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 probe="$build/bench/startup/startup_probe"
 baseline="$build/bench/startup/minimal_window"
-json="$(mktemp)"
-trap 'rm -f "$json"' EXIT
-
-hyperfine -N --warmup 5 --runs 40 --export-json "$json" "$baseline" "$probe" "$baseline --with-text"
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 peak_kib() { # the largest maximum resident set size of five runs
   local best=0 kib
@@ -28,17 +35,44 @@ peak_kib() { # the largest maximum resident set size of five runs
   done
   echo "$best"
 }
-base_mem=$(peak_kib "$baseline")
-probe_mem=$(peak_kib "$probe")
-text_mem=$(peak_kib "$baseline" --with-text)
 
-python3 - "$json" "$base_mem" "$probe_mem" "$text_mem" <<'PY'
+measure() { # platform
+  local platform=$1
+  export QT_QPA_PLATFORM=$platform
+  echo "== $platform"
+  hyperfine -N --warmup 5 --runs 40 --export-json "$work/$platform.json" \
+    "$baseline --with-text" "$probe" "$baseline" >"$work/$platform.log"
+  local text_mem probe_mem base_mem
+  text_mem=$(peak_kib "$baseline" --with-text)
+  probe_mem=$(peak_kib "$probe")
+  base_mem=$(peak_kib "$baseline")
+  python3 - "$work/$platform.json" "$text_mem" "$probe_mem" "$base_mem" <<'PY'
 import json, sys
 results = json.load(open(sys.argv[1]))["results"]
-base, probe, text = (r["median"] for r in results)
-base_mem, probe_mem, text_mem = int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
-print(f"time:   baseline {base*1000:.1f} ms, program {probe*1000:.1f} ms (medians), ratio {probe/base:.2f} (target <= 1.3)")
-print(f"for reference: the empty window with one line of text {text*1000:.1f} ms, ratio {text/base:.2f}; the program against it {probe/text:.2f}")
-print(f"memory: baseline {base_mem/1024:.1f} MiB, program {probe_mem/1024:.1f} MiB (peak RSS), ratio {probe_mem/base_mem:.2f} (target <= 1.3)")
-print(f"for reference: the empty window with one line of text {text_mem/1024:.1f} MiB; the program against it {probe_mem/text_mem:.2f}")
+text, probe, base = (r["median"] for r in results)
+cpu = [r["user"] + r["system"] for r in results]  # means
+text_mem, probe_mem, base_mem = (int(a) for a in sys.argv[2:5])
+print(f"time:   window with text {text*1000:.1f} ms, program {probe*1000:.1f} ms (medians), "
+      f"ratio {probe/text:.2f} (target <= 1.3)")
+print(f"memory: window with text {text_mem/1024:.1f} MiB, program {probe_mem/1024:.1f} MiB "
+      f"(peak RSS), ratio {probe_mem/text_mem:.2f} (target <= 1.15)")
+print(f"cpu:    window with text {cpu[0]*1000:.1f} ms, program {cpu[1]*1000:.1f} ms "
+      f"(user + system, means), ratio {cpu[1]/cpu[0]:.2f}; steadier than the wall clock on a busy machine")
+print(f"for reference: the empty window {base*1000:.1f} ms, {base_mem/1024:.1f} MiB; "
+      f"the program against it {probe/base:.2f} in time, {probe_mem/base_mem:.2f} in memory")
 PY
+}
+
+measure offscreen
+
+# Xvfb picks a free display itself and writes its number once it listens.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s "$work/display" ]] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.1
+done
+[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+measure xcb
