@@ -31,6 +31,8 @@ private slots:
     void programIconSizes();
     void prerenderedPictures_data();
     void prerenderedPictures();
+    void deferredIconDrawsAsTheIconItStandsFor_data();
+    void deferredIconDrawsAsTheIconItStandsFor();
 };
 
 void TestPictures::svgPictures_data()
@@ -163,6 +165,45 @@ void TestPictures::prerenderedPictures()
     const QImage shown = renderSvg(resource, size, ratio).toImage();
     QCOMPARE(shown.devicePixelRatio(), ratio);
     QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
+}
+
+void TestPictures::deferredIconDrawsAsTheIconItStandsFor_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QIcon::Mode>("mode");
+    QTest::newRow("title bar size") << QSize(16, 16) << 1.0 << QIcon::Normal;
+    QTest::newRow("title bar size, high density") << QSize(16, 16) << 2.0 << QIcon::Normal;
+    QTest::newRow("between two sizes") << QSize(40, 40) << 1.0 << QIcon::Normal;
+    QTest::newRow("larger than any") << QSize(64, 64) << 1.5 << QIcon::Normal;
+    QTest::newRow("disabled") << QSize(32, 32) << 1.0 << QIcon::Disabled;
+}
+
+// The program icon stands for three PNGs that are read when first asked
+// for; what it draws, and the sizes it offers, are those of the PNGs.
+void TestPictures::deferredIconDrawsAsTheIconItStandsFor()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(QIcon::Mode, mode);
+
+    QIcon direct;
+    for (const int side : {16, 32, 48})
+        direct.addFile(QStringLiteral(":/icons/norvale-loan-calculator-%1.png").arg(side));
+    int made = 0;
+    const QIcon deferred = deferredIcon([&] {
+        ++made;
+        return direct;
+    });
+    QCOMPARE(made, 0);
+    QVERIFY(!deferred.isNull());
+    QCOMPARE(deferred.availableSizes(), direct.availableSizes());
+    const QImage expected = direct.pixmap(size, ratio, mode).toImage();
+    const QImage shown = deferred.pixmap(size, ratio, mode).toImage();
+    QCOMPARE(shown.devicePixelRatio(), expected.devicePixelRatio());
+    QCOMPARE(shown, expected);
+    QCOMPARE(made, 1);
+    QCOMPARE(programIcon().availableSizes(), direct.availableSizes());
 }
 
 NORVALE_TEST_MAIN(TestPictures)
