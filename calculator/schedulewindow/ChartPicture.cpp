@@ -1,11 +1,11 @@
 #include "calculator/schedulewindow/ChartPicture.h"
 
+#include "calculator/schedulewindow/ChartPolyline.h"
 #include "calculator/schedulewindow/ChartTicks.h"
 #include "calculator/schedulewindow/ScheduleFormat.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +68,7 @@ struct ChartPicture::Scale {
 void ChartPicture::setData(ChartData data)
 {
     m_data = std::move(data);
-    m_envelopes = {};
+    m_lines = {};
     m_yRange = {};
     if (isEmpty())
         return;
@@ -119,25 +119,61 @@ QRect ChartPicture::plotRect(const QRect &area, const QFont &font) const
                          -(2 * line + tickLength + gap));
 }
 
-const ChartPicture::Envelopes &ChartPicture::envelopesFor(int plotWidth)
+namespace {
+
+// A series' line through its pixel columns: in each column its first value,
+// the extremes in the order the series runs (a falling balance meets its high
+// before its low) and its last value. A column whose extremes are its first
+// and last value is the straight line between them: no step. A tenth of a
+// pixel is far below what antialiasing shows, so the vertices within it of
+// the line through the others go: a smooth curve keeps a few dozen.
+template <typename ScaleT>
+QList<QPointF> seriesLine(const QList<EnvelopeColumn> &envelope, const ScaleT &scale)
 {
-    if (m_envelopes.columns == plotWidth)
-        return m_envelopes;
-    m_envelopes = {};
-    m_envelopes.columns = plotWidth;
+    QList<QPointF> line;
+    line.reserve(2 * envelope.size());
+    const auto to = [&](qsizetype point, Cents value) {
+        const QPointF vertex(scale.xOf(point), scale.yOf(value));
+        if (line.isEmpty() || vertex != line.last())
+            line.append(vertex);
+    };
+    for (const EnvelopeColumn &column : envelope) {
+        const bool falling = column.last < column.first;
+        const Cents runsFrom = falling ? column.high : column.low;
+        const Cents runsTo = falling ? column.low : column.high;
+        to(column.firstPoint, column.first);
+        if (runsFrom != column.first || runsTo != column.last) {
+            to(column.firstPoint, runsFrom);
+            to(column.firstPoint, runsTo);
+        }
+        to(column.lastPoint, column.last);
+    }
+    return simplifiedPolyline(line, 0.1);
+}
+
+} // namespace
+
+const ChartPicture::Lines &ChartPicture::linesFor(const Scale &scale)
+{
+    if (m_lines.plot == scale.plot && m_lines.plot.isValid())
+        return m_lines;
+    m_lines = {};
+    m_lines.plot = scale.plot;
+    const int plotWidth = scale.plot.width();
     const qsizetype axis = std::max<qsizetype>(axisPoints() - 1, 1);
     // A series shorter than the axis gets the columns of its own share.
     const auto columnsOf = [&](const Schedule &schedule) {
         return static_cast<int>((pointCount(schedule) - 1) * plotWidth / axis) + 1;
     };
+    const auto lineOf = [&](const Schedule &schedule, ChartSeries series) {
+        return seriesLine(seriesEnvelope(schedule, series, columnsOf(schedule)), scale);
+    };
     const Schedule &schedule = *m_data.schedule;
-    m_envelopes.balance = seriesEnvelope(schedule, ChartSeries::Balance, columnsOf(schedule));
-    m_envelopes.interest =
-        seriesEnvelope(schedule, ChartSeries::CumulativeInterest, columnsOf(schedule));
+    m_lines.balance = lineOf(schedule, ChartSeries::Balance);
+    m_lines.interest = lineOf(schedule, ChartSeries::CumulativeInterest);
     if (showsWithoutExtras())
-        m_envelopes.withoutExtras = seriesEnvelope(*m_data.withoutExtras, ChartSeries::Balance,
-                                                   columnsOf(*m_data.withoutExtras));
-    return m_envelopes;
+        m_lines.withoutExtras = lineOf(*m_data.withoutExtras, ChartSeries::Balance);
+    return m_lines;
 }
 
 ChartPicture::Scale ChartPicture::scaleFor(const QRect &plot)
@@ -175,44 +211,20 @@ void ChartPicture::paint(QPainter &painter, const QRect &area, const QFont &font
     const Scale scale = scaleFor(plot);
     paintAxes(painter, plot, scale);
 
-    const Envelopes &envelopes = envelopesFor(plot.width());
-    const auto drawSeries = [&](const QList<EnvelopeColumn> &envelope, QPen pen) {
-        QPainterPath path;
-        bool started = false;
-        QPointF previous;
-        const auto to = [&](qsizetype point, Cents value) {
-            const QPointF vertex(scale.xOf(point), scale.yOf(value));
-            if (!started) {
-                path.moveTo(vertex);
-                started = true;
-            } else if (vertex != previous) {
-                path.lineTo(vertex);
-            }
-            previous = vertex;
-        };
-        // In each column: its first value, the extremes in the order the
-        // series runs (a falling balance meets its high before its low),
-        // its last value; repeats are dropped, so a column that only rises
-        // or only falls costs two vertices.
-        for (const EnvelopeColumn &column : envelope) {
-            const bool falling = column.last < column.first;
-            to(column.firstPoint, column.first);
-            to(column.firstPoint, falling ? column.high : column.low);
-            to(column.firstPoint, falling ? column.low : column.high);
-            to(column.lastPoint, column.last);
-        }
+    const Lines &lines = linesFor(scale);
+    const auto drawSeries = [&](const QList<QPointF> &line, const QPen &pen) {
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(path);
+        painter.drawPolyline(line.constData(), static_cast<int>(line.size()));
     };
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setClipRect(plot.adjusted(-1, -2, 2, 2));
     if (showsWithoutExtras()) {
         QPen dashed(withoutExtrasColour, 1.5, Qt::DashLine);
-        drawSeries(envelopes.withoutExtras, dashed);
+        drawSeries(lines.withoutExtras, dashed);
     }
-    drawSeries(envelopes.interest, QPen(interestColour, 2));
-    drawSeries(envelopes.balance, QPen(balanceColour, 2));
+    drawSeries(lines.interest, QPen(interestColour, 2));
+    drawSeries(lines.balance, QPen(balanceColour, 2));
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
     paintLegend(painter, area);

@@ -59,21 +59,24 @@ public:
 
 private:
     struct Scale;
-    struct Envelopes {
-        int columns = -1;
-        QList<EnvelopeColumn> balance;
-        QList<EnvelopeColumn> interest;
-        QList<EnvelopeColumn> withoutExtras;
+    // The series' lines in the plot's pixels, made once for each plot
+    // rectangle: reducing a long schedule to its pixel columns and the
+    // columns to the vertices that matter is not repeated on every paint.
+    struct Lines {
+        QRect plot;
+        QList<QPointF> balance;
+        QList<QPointF> interest;
+        QList<QPointF> withoutExtras;
     };
     bool showsWithoutExtras() const;
-    const Envelopes &envelopesFor(int plotWidth);
+    const Lines &linesFor(const Scale &scale);
     Scale scaleFor(const QRect &plot);
     void paintAxes(QPainter &painter, const QRect &plot, const Scale &scale) const;
     void paintLegend(QPainter &painter, const QRect &area) const;
     void paintMarker(QPainter &painter, const QRect &plot, const Scale &scale, qsizetype point) const;
 
     ChartData m_data;
-    Envelopes m_envelopes;
+    Lines m_lines;
     // Lowest and highest value of all series, in cents.
     std::pair<schedule::Cents, schedule::Cents> m_yRange{0, 0};
 };

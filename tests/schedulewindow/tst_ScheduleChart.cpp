@@ -1,11 +1,14 @@
-// The chart's pure parts: tick steps a reader takes in, and the reduction
-// of a long schedule to the lowest and highest value of each pixel column.
+// The chart's pure parts: tick steps a reader takes in, the reduction of a
+// long schedule to the lowest and highest value of each pixel column, and of
+// a line to the vertices that show at the pixel scale.
 #include "calculator/schedulewindow/ChartEnvelope.h"
+#include "calculator/schedulewindow/ChartPolyline.h"
 #include "calculator/schedulewindow/ChartTicks.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace norvale::schedule;
 using namespace norvale::schedulewindow;
@@ -96,6 +99,64 @@ private slots:
             QCOMPARE(envelope.last().last, series == ChartSeries::Balance
                                                ? Cents(0)
                                                : schedule.summary().totalInterest);
+        }
+    }
+
+    void polylineKeepsWhatShows_data()
+    {
+        QTest::addColumn<QList<QPointF>>("line");
+        QTest::addColumn<QList<QPointF>>("expected");
+        QTest::newRow("two vertices stay") << QList<QPointF>{{0, 0}, {5, 5}}
+                                           << QList<QPointF>{{0, 0}, {5, 5}};
+        QTest::newRow("a straight run keeps its ends")
+            << QList<QPointF>{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}
+            << QList<QPointF>{{0, 0}, {4, 4}};
+        QTest::newRow("a bump under the tolerance goes")
+            << QList<QPointF>{{0, 10}, {1, 10.05}, {2, 10}} << QList<QPointF>{{0, 10}, {2, 10}};
+        QTest::newRow("a spike in one column stays, and the flat runs beside it go")
+            << QList<QPointF>{{0, 10}, {1, 10}, {2, 10}, {2, 2}, {3, 10}, {4, 10}}
+            << QList<QPointF>{{0, 10}, {2, 10}, {2, 2}, {3, 10}, {4, 10}};
+        QTest::newRow("a turn stays") << QList<QPointF>{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}
+                                      << QList<QPointF>{{0, 0}, {2, 0}, {2, 2}};
+    }
+
+    void polylineKeepsWhatShows()
+    {
+        QFETCH(QList<QPointF>, line);
+        QFETCH(QList<QPointF>, expected);
+        QCOMPARE(simplifiedPolyline(line, 0.1), expected);
+    }
+
+    void smoothCurveKeepsFewVerticesWithinTheTolerance()
+    {
+        // A balance falling over 700 pixel columns, two vertices a column
+        // (its first and its last period), as the chart draws a long loan.
+        const auto balanceAt = [](double x) {
+            return 20 + 200 * (1 - std::exp(0.005 * x) / std::exp(3.5));
+        };
+        QList<QPointF> curve;
+        for (int x = 0; x <= 700; ++x) {
+            curve.append({double(x), balanceAt(x)});
+            curve.append({x + 0.5, balanceAt(x + 0.5)});
+        }
+        const qreal tolerance = 0.1;
+        const QList<QPointF> kept = simplifiedPolyline(curve, tolerance);
+        QCOMPARE(kept.first(), curve.first());
+        QCOMPARE(kept.last(), curve.last());
+        QVERIFY2(kept.size() < curve.size() / 10, qPrintable(QString::number(kept.size())));
+        // Every vertex left out lies within the tolerance of the line drawn.
+        for (const QPointF &p : curve) {
+            double nearest = 1e9;
+            for (qsizetype k = 1; k < kept.size(); ++k) {
+                const QPointF a = kept[k - 1];
+                const QPointF ab = kept[k] - a;
+                const double t = std::clamp(QPointF::dotProduct(p - a, ab) /
+                                                QPointF::dotProduct(ab, ab), 0.0, 1.0);
+                const QPointF d = p - (a + t * ab);
+                nearest = std::min(nearest, std::hypot(d.x(), d.y()));
+            }
+            QVERIFY2(nearest <= tolerance + 1e-9, qPrintable(QStringLiteral("%1,%2 is %3 away")
+                                                                 .arg(p.x()).arg(p.y()).arg(nearest)));
         }
     }
 };
