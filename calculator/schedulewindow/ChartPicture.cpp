@@ -119,16 +119,13 @@ QRect ChartPicture::plotRect(const QRect &area, const QFont &font) const
                          -(2 * line + tickLength + gap));
 }
 
-namespace {
-
 // A series' line through its pixel columns: in each column its first value,
 // the extremes in the order the series runs (a falling balance meets its high
 // before its low) and its last value. A column whose extremes are its first
 // and last value is the straight line between them: no step. A tenth of a
 // pixel is far below what antialiasing shows, so the vertices within it of
 // the line through the others go: a smooth curve keeps a few dozen.
-template <typename ScaleT>
-QList<QPointF> seriesLine(const QList<EnvelopeColumn> &envelope, const ScaleT &scale)
+QList<QPointF> ChartPicture::seriesLine(const QList<EnvelopeColumn> &envelope, const Scale &scale)
 {
     QList<QPointF> line;
     line.reserve(2 * envelope.size());
@@ -150,8 +147,6 @@ QList<QPointF> seriesLine(const QList<EnvelopeColumn> &envelope, const ScaleT &s
     }
     return simplifiedPolyline(line, 0.1);
 }
-
-} // namespace
 
 const ChartPicture::Lines &ChartPicture::linesFor(const Scale &scale)
 {

@@ -70,6 +70,7 @@ private:
     };
     bool showsWithoutExtras() const;
     const Lines &linesFor(const Scale &scale);
+    static QList<QPointF> seriesLine(const QList<EnvelopeColumn> &envelope, const Scale &scale);
     Scale scaleFor(const QRect &plot);
     void paintAxes(QPainter &painter, const QRect &plot, const Scale &scale) const;
     void paintLegend(QPainter &painter, const QRect &area) const;

@@ -1,10 +1,7 @@
 #include "calculator/schedulewindow/ChartPolyline.h"
 
-#include <QtMath>
-
 #include <algorithm>
 #include <cmath>
-
 #include <utility>
 #include <vector>
 

@@ -41,7 +41,7 @@ void initResources();
 
 // The SVG drawn at the given size, at the given device pixel ratio (by
 // default the screen's); a null pixmap when the picture cannot be read.
-// Sizes and ratios that the build has drawn already are read from its PNG.
+// Sizes and ratios that the build has drawn already are read from its pixels.
 QPixmap renderSvg(const QString &resource, QSize size, qreal ratio = 0);
 
 // The three pictures of a picture button.
