@@ -20,10 +20,14 @@ set(NORVALE_DOC_FOLDER "${CMAKE_INSTALL_DATADIR}/doc/${NORVALE_PACKAGE_NAME}")
 # An installed copy keeps its settings in the user's configuration folder; it
 # knows itself by this folder, compared with where it runs from.
 set(NORVALE_INSTALLED_PROGRAM_FOLDER "${CMAKE_INSTALL_FULL_BINDIR}")
+# The update module, which only the program loads, in its private library folder.
+set(NORVALE_MODULE_FOLDER "${CMAKE_INSTALL_LIBDIR}/${NORVALE_PACKAGE_NAME}")
+set(NORVALE_INSTALLED_MODULE_FOLDER "${CMAKE_INSTALL_FULL_LIBDIR}/${NORVALE_PACKAGE_NAME}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/InstallLocation.h.in
                ${CMAKE_BINARY_DIR}/generated/InstallLocation.h @ONLY)
 
 install(TARGETS norvale-loan-calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS norvale_update_module LIBRARY DESTINATION ${NORVALE_MODULE_FOLDER})
 
 set(resources ${PROJECT_SOURCE_DIR}/resources)
 install(FILES ${resources}/${NORVALE_APP_ID}.desktop

@@ -17,9 +17,8 @@
 #include "shell/widgets/Pictures.h"
 #include "shell/widgets/StatusBar.h"
 #include "shell/widgets/UrlLabel.h"
-#include "update/ui/ProgramConfiguration.h"
-#include "update/ui/UpdateChecker.h"
-#include "update/ui/UpdateDialog.h"
+#include "shell/UpdateModule.h"
+#include "update/ui/UpdateComponent.h"
 
 #include "BuildConfig.h"
 #include "InstallLocation.h"
@@ -70,7 +69,6 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
     createStatusBar(client);
     createMenus();
     setTabOrder(m_panel, m_notebook);
-    createUpdateChecker();
 
     // A right click anywhere without a menu of its own opens the pop-up menu.
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -95,14 +93,12 @@ MainWindow::~MainWindow()
         app->setExceptionHandler(nullptr);
 }
 
-void MainWindow::createUpdateChecker()
+QObject *MainWindow::updateChecker(QString *error)
 {
-    using namespace update;
-    m_updateChecker = new UpdateChecker(this);
-    m_updateChecker->setObjectName(QStringLiteral("WebFileInfo"));
-    configureAsProgram(*m_updateChecker);
-    m_updateChecker->setHomeUrl(UpdateDialog::updatePageAddress());
-    m_updateChecker->setUiFont(arialFont(12));
+    if (!m_updateChecker)
+        if (const update::UpdateComponent *component = updateComponent(error))
+            m_updateChecker = component->createChecker(this, arialFont(12));
+    return m_updateChecker;
 }
 
 QString MainWindow::settingsFilePath() const
@@ -301,7 +297,15 @@ void MainWindow::showAbout()
 
 void MainWindow::showUpdate()
 {
-    showModalDialog([this] { return new UpdateDialog(this, m_updateChecker, m_referralTag); });
+    QString error;
+    if (!updateChecker(&error)) {
+        showMessage(QStringLiteral("The update check is not available: %1").arg(error),
+                    Application::title, MessageIcon::Warning);
+        return;
+    }
+    showModalDialog([this] {
+        return updateComponent()->createDialog(this, m_updateChecker, m_referralTag);
+    });
 }
 
 } // namespace norvale

@@ -23,9 +23,6 @@ class PictureButton;
 class PictureLabel;
 class StatusBar;
 class UrlLabel;
-namespace update {
-class UpdateChecker;
-}
 namespace schedulewindow {
 class ScheduleWindow;
 }
@@ -43,7 +40,10 @@ public:
     // True once a start-up pass has succeeded (kept in the settings file).
     bool firstRunDone() const { return m_run; }
     CalculatorPanel *panel() const { return m_panel; }
-    update::UpdateChecker *updateChecker() const { return m_updateChecker; }
+    // The update checker ("WebFileInfo"), made with the update component the
+    // first time it is needed; null when the component cannot be loaded,
+    // with the reason in *error.
+    QObject *updateChecker(QString *error = nullptr);
     QString settingsFilePath() const;
 
     // The application's exception hook: math errors get the calculator's
@@ -70,7 +70,6 @@ private:
     // The schedule window: the inputs of every pass that succeeds go to it.
     void followPasses();
     void addWhatIfPanel(schedulewindow::ScheduleWindow *window);
-    void createUpdateChecker();
     void readSettings();
     void saveValuesAtExit();
 
@@ -114,7 +113,7 @@ private:
     StatusBar *m_statusBar = nullptr;
     QMenu *m_popupMenu = nullptr;
     HintTracker *m_hintTracker = nullptr;
-    update::UpdateChecker *m_updateChecker = nullptr;
+    QObject *m_updateChecker = nullptr;
     // The inputs of the last pass that succeeded, for the schedule window.
     std::optional<schedule::LoanInputs> m_lastPass;
     QPointer<schedulewindow::ScheduleWindow> m_scheduleWindow;

@@ -21,6 +21,7 @@ namespace {
 const QString packageName = QStringLiteral("norvale-loan-calculator");
 const QString appId = QStringLiteral("example.brannick.NorvaleLoanCalculator");
 const QString programPath = QStringLiteral("usr/bin/norvale-loan-calculator");
+const QString modulePath = QStringLiteral(NORVALE_MODULE_PATH);
 const QString updateKey = QStringLiteral(NORVALE_UPDATE_KEY);
 
 struct Run {
@@ -87,6 +88,7 @@ class TestPackage : public QObject {
 private slots:
     void initTestCase();
     void fileNameAndControlFields();
+    void dependsNameEveryLinkedLibrary_data();
     void dependsNameEveryLinkedLibrary();
     void filesAreExactlyTheListedOnes();
     void iconHasItsFolderSize_data();
@@ -136,15 +138,23 @@ void TestPackage::fileNameAndControlFields()
     QVERIFY(!field("Description").isEmpty());
 }
 
+void TestPackage::dependsNameEveryLinkedLibrary_data()
+{
+    QTest::addColumn<QString>("binary");
+    QTest::newRow("program") << programPath;
+    QTest::newRow("update module") << modulePath;
+}
+
 void TestPackage::dependsNameEveryLinkedLibrary()
 {
+    QFETCH(QString, binary);
     const QStringList depends = dependencyNames(
         run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, QStringLiteral("Depends")}).output);
-    // Every library the unpacked program loads directly, found by the loader
+    // Every library the unpacked binary loads directly, found by the loader
     // the way it finds it on this machine.
-    const Run needed = run(QStringLiteral("readelf"), {QStringLiteral("-d"), m_root.filePath(programPath)});
+    const Run needed = run(QStringLiteral("readelf"), {QStringLiteral("-d"), m_root.filePath(binary)});
     QCOMPARE(needed.exitCode, 0);
-    const Run loaded = run(QStringLiteral("ldd"), {m_root.filePath(programPath)});
+    const Run loaded = run(QStringLiteral("ldd"), {m_root.filePath(binary)});
     QCOMPARE(loaded.exitCode, 0);
     const QRegularExpression neededLine(QStringLiteral(R"(\(NEEDED\).*\[(.+)\])"));
     int libraries = 0;
@@ -161,13 +171,14 @@ void TestPackage::dependsNameEveryLinkedLibrary()
                                 .arg(owner, soname, depends.join(u','))));
         ++libraries;
     }
-    QVERIFY2(libraries > 0, "the program links no library at all");
+    QVERIFY2(libraries > 0, "the binary links no library at all");
 }
 
 void TestPackage::filesAreExactlyTheListedOnes()
 {
     QStringList expected{
         programPath,
+        modulePath,
         QStringLiteral("usr/share/applications/example.brannick.NorvaleLoanCalculator.desktop"),
         QStringLiteral("usr/share/metainfo/example.brannick.NorvaleLoanCalculator.metainfo.xml"),
         QStringLiteral("usr/share/doc/norvale-loan-calculator/copyright"),

@@ -3,10 +3,12 @@
 
 #include "platform/Application.h"
 #include "shell/MainWindow.h"
+#include "shell/UpdateModule.h"
 #include "shell/settings/SettingsLocation.h"
 #include "tests/support/FakeDesktop.h"
 #include "tests/support/TestMain.h"
 #include "update/ui/UpdateChecker.h"
+#include "update/ui/UpdateComponent.h"
 
 #include <QFile>
 #include <QTcpServer>
@@ -43,6 +45,8 @@ struct ShellFixture {
 
     MainWindow *create()
     {
+        // The update component is linked into the tests, not loaded.
+        useLinkedUpdateComponent(&update::linkedUpdateComponent());
         window = std::make_unique<MainWindow>(folder.path());
         return window.get();
     }
@@ -67,8 +71,11 @@ struct ShellFixture {
             return false;
         const quint16 port = closed.serverPort();
         closed.close();
-        window->updateChecker()->setProxyHost(QStringLiteral("127.0.0.1"));
-        window->updateChecker()->setProxyPort(port);
+        auto *checker = qobject_cast<update::UpdateChecker *>(window->updateChecker());
+        if (!checker)
+            return false;
+        checker->setProxyHost(QStringLiteral("127.0.0.1"));
+        checker->setProxyPort(port);
         return true;
     }
 };

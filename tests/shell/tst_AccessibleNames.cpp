@@ -73,7 +73,8 @@ QWidget *TestAccessibleNames::open(Window which, ShellFixture &f)
     case Window::Main: return window;
     case Window::About: m_dialog = std::make_unique<AboutBox>(window); break;
     case Window::Update:
-        m_dialog = std::make_unique<UpdateDialog>(window, window->updateChecker(), referralTag());
+        m_dialog = std::make_unique<UpdateDialog>(
+            window, qobject_cast<update::UpdateChecker *>(window->updateChecker()), referralTag());
         break;
     }
     return m_dialog.get();

@@ -1,0 +1,22 @@
+// The update component as a module the program loads on first use. Its
+// platform calls bind to the program's own copies: the program exports its
+// symbols, and the dynamic linker looks in the program first.
+#include "update/ui/UpdateComponent.h"
+
+#include "ProductInfo.h"
+
+#include <QtGlobal>
+
+#include <cstring>
+
+// The component's entries when the program asking is the build this module
+// was made with, else null: a module left over from another version is never used.
+extern "C" Q_DECL_EXPORT const norvale::update::UpdateComponent *
+norvale_update_component(int interfaceVersion, const char *programVersion)
+{
+    using norvale::update::UpdateComponent;
+    if (interfaceVersion != UpdateComponent::interfaceVersion || !programVersion ||
+        std::strcmp(programVersion, norvale::product::title) != 0)
+        return nullptr;
+    return &norvale::update::linkedUpdateComponent();
+}
