@@ -1,16 +1,16 @@
-// One running copy per user and lock name. The first copy takes a lock file
-// and listens on a local socket; a later copy finds the lock taken and knocks
-// on the socket so that the running copy comes to the front. A copy that
-// crashed leaves a stale lock, which the next start takes over.
+// One running copy per user and lock name. The first copy holds a lock on a
+// file and listens on a local socket; a later copy finds the lock taken and
+// knocks on the socket so that the running copy comes to the front. The lock
+// goes with the process that held it, so a copy that crashed never blocks
+// the next start. Nothing here waits on the disk or needs QtNetwork.
 #pragma once
+
+#include "shell/instance/FileDescriptor.h"
 
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
-class QLocalServer;
-class QLockFile;
+class QSocketNotifier;
 
 namespace norvale {
 
@@ -33,7 +33,8 @@ public:
     // timeoutMs.
     bool notifyRunningCopy(int timeoutMs = 5000);
 
-    // Per-user names derived from the lock name.
+    // Per-user paths derived from the lock name: the socket's and the lock
+    // file's.
     QString serverName() const { return m_serverName; }
     QString lockFilePath() const { return m_lockFilePath; }
 
@@ -46,12 +47,20 @@ signals:
     void activationRequested();
 
 private:
+    void listen();
     void acceptConnections();
 
     QString m_serverName;
     QString m_lockFilePath;
-    std::unique_ptr<QLockFile> m_lock;
-    QLocalServer *m_server = nullptr;
+    // Set when the socket lies outside the runtime folder, in a folder of
+    // this program's own that must be checked to be private before use.
+    QString m_ownSocketFolder;
+    FileDescriptor m_lock;
+    FileDescriptor m_listener;
+    QSocketNotifier *m_listenerNotifier = nullptr;
+    // The socket file this copy made, so that it removes only its own.
+    quint64 m_socketDevice = 0;
+    quint64 m_socketInode = 0;
 };
 
 } // namespace norvale
