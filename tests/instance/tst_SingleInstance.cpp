@@ -172,8 +172,8 @@ private slots:
     void baseNameFor();
 
 private:
-    // A short name: socket paths longer than the program's limit fall back
-    // to bare names, which the stale-socket case cannot look for.
+    // A short name, so that the sockets lie beside the locks: longer socket
+    // paths move to a folder of their own in the temporary folder.
     QTemporaryDir m_runtimeFolder{QDir::tempPath() + QStringLiteral("/norvale-run-XXXXXX")};
 };
 
