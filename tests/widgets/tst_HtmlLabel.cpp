@@ -1,8 +1,11 @@
 #include "shell/widgets/HtmlLabel.h"
+#include "shell/widgets/HtmlToRichText.h"
 #include "tests/support/FakeDesktop.h"
 #include "tests/support/TestMain.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -41,6 +44,80 @@ QTextCharFormat formatOf(const HtmlLabel &label, const QString &word)
     return cursor.charFormat();
 }
 
+// The labels' HTML made ready for rich text by regular expressions, as the
+// program once did it: the reference the hand-written scanner must equal on
+// every input. The pattern's \b, \s and \d are ASCII-only, while its case
+// folding is Unicode's ("ſ" is an "s"); the scanner has to follow both.
+namespace reference {
+
+QString fontSizeStyle(int htmlSize)
+{
+    static const int points[] = {8, 10, 12, 14, 18, 24, 36};
+    if (htmlSize < 1 || htmlSize > 7)
+        return {};
+    return QStringLiteral("style=\"font-size:%1px\"").arg((points[htmlSize - 1] * 96 + 36) / 72);
+}
+
+QString translateFontSizes(const QString &html)
+{
+    static const QRegularExpression fontSize(
+        QStringLiteral(R"((<font\b[^>]*?)\bsize\s*=\s*(["']?)(\d+)\2)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString result;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch &match : fontSize.globalMatch(html)) {
+        result += QStringView(html).mid(copied, match.capturedStart() - copied);
+        result += match.captured(1) + fontSizeStyle(match.captured(3).toInt());
+        copied = match.capturedEnd();
+    }
+    result += QStringView(html).mid(copied);
+    return result;
+}
+
+QString keepSpaceRuns(const QString &text)
+{
+    static const QRegularExpression run(QStringLiteral(" {2,}"));
+    QString result;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch &match : run.globalMatch(text)) {
+        result += QStringView(text).mid(copied, match.capturedStart() - copied);
+        result += QStringLiteral("&nbsp;").repeated(match.capturedLength() - 1) + u' ';
+        copied = match.capturedEnd();
+    }
+    result += QStringView(text).mid(copied);
+    return result;
+}
+
+QString labelHtmlToRichText(const QString &html)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    const QString sized = translateFontSizes(html);
+    QString result;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch &match : tag.globalMatch(sized)) {
+        result += keepSpaceRuns(sized.mid(copied, match.capturedStart() - copied));
+        result += match.captured();
+        copied = match.capturedEnd();
+    }
+    return result + keepSpaceRuns(sized.mid(copied));
+}
+
+} // namespace reference
+
+// The text with its control characters and everything outside ASCII as
+// \uXXXX, so a failing input can be pasted back into a test.
+QString escaped(const QString &text)
+{
+    QString result;
+    for (QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'\\')
+            result += c;
+        else
+            result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return result;
+}
+
 } // namespace
 
 class TestHtmlLabel : public QObject {
@@ -54,6 +131,9 @@ private slots:
     void lineBreaks_data();
     void lineBreaks();
     void wrapsToWidth();
+    void sameAsRegularExpressions_data();
+    void sameAsRegularExpressions();
+    void sameAsRegularExpressionsOnGeneratedHtml();
 };
 
 void TestHtmlLabel::press_data()
@@ -230,6 +310,138 @@ void TestHtmlLabel::wrapsToWidth()
     // The text starts at the top-left corner.
     QCOMPARE(label.document()->documentLayout()->blockBoundingRect(label.document()->begin()).top(),
              0.0);
+}
+
+void TestHtmlLabel::sameAsRegularExpressions_data()
+{
+    QTest::addColumn<QString>("html");
+
+    QTest::newRow("empty") << "";
+    QTest::newRow("quoted size") << "<p><font size=\"2\">x</font></p>";
+    QTest::newRow("single-quoted size") << "<font size='3'>x</font>";
+    QTest::newRow("unquoted size") << "<font size=1>x</font>";
+    QTest::newRow("capitals") << "<P><FONT SIZE=2><B>x</B></FONT></P>";
+    QTest::newRow("mixed case") << "<Font SiZe=\"4\">x";
+    QTest::newRow("whitespace around =") << "<font size \t= \n \"2\">x";
+    QTest::newRow("vertical tab and form feed around =") << "<font size\v=\f2>x";
+    QTest::newRow("no-break space before = is no whitespace") << "<font size\u00a0=2>x";
+    QTest::newRow("other attributes before size") << "<font face=\"Arial\" color=red size=2>x";
+    QTest::newRow("other attributes after size") << "<font size=2 face=\"Arial\">x";
+    QTest::newRow("size as end of a word: fontsize") << "<font fontsize=2>x";
+    QTest::newRow("size as end of a word: xsize, then a real size")
+        << "<font xsize=2 size=3>x";
+    QTest::newRow("size after an underscore") << "<font _size=2>x";
+    QTest::newRow("size after a digit") << "<font 1size=2>x";
+    QTest::newRow("size after a quote") << "<font a=\"b\"size=2>x";
+    QTest::newRow("sizes as start of a word") << "<font sizes=2>x";
+    QTest::newRow("fontx is no font tag") << "<fontx size=2>x";
+    QTest::newRow("font_ is no font tag") << "<font_ size=2>x";
+    QTest::newRow("font followed by a letter outside ASCII") << "<font\u00e9 size=2>x";
+    QTest::newRow("size right after font") << "<fontsize=2>x";
+    QTest::newRow("long s is an s, and no word character") << "<font \u017fize=2>x<font a\u017fize=2>y";
+    QTest::newRow("long s right after font") << "<font\u017fize=2>x";
+    QTest::newRow("dotless i is no i") << "<font s\u0131ze=2>x";
+    QTest::newRow("Kelvin sign in FONT") << "<\u212aont size=2>x<FONT SIZE=2>";
+    QTest::newRow("mismatched quotes, double then single") << "<font size=\"3'>x";
+    QTest::newRow("mismatched quotes, single then double") << "<font size='3\">x";
+    QTest::newRow("mismatched quotes, then a good size") << "<font size=\"3' size='4'>x";
+    QTest::newRow("opening quote only") << "<font size=\"3>x";
+    QTest::newRow("closing quote only") << "<font size=3\">x";
+    QTest::newRow("quote and no digits") << "<font size=\"\">x";
+    QTest::newRow("digits run into a letter, unquoted") << "<font size=2em>x";
+    QTest::newRow("digits run into a letter, quoted") << "<font size=\"2em\">x";
+    QTest::newRow("size 0 drops the attribute") << "<font size=0>x";
+    QTest::newRow("size 8 drops the attribute") << "<font size=\"8\">x";
+    QTest::newRow("size 7") << "<font size=7>x";
+    QTest::newRow("leading zeros") << "<font size=0002>x";
+    QTest::newRow("multi-digit size") << "<font size=12>x";
+    QTest::newRow("size past int") << "<font size=99999999999999999999>x";
+    QTest::newRow("size 2 past 2^32") << "<font size=4294967298>x";
+    QTest::newRow("Arabic-Indic digit is no digit") << "<font size=\u0663>x";
+    QTest::newRow("fullwidth digit is no digit") << "<font size=\uff12>x";
+    QTest::newRow("sign before the digits") << "<font size=+2><font size=-1>x";
+    QTest::newRow("no = sign") << "<font size 2>x";
+    QTest::newRow("two = signs") << "<font size==2>x";
+    QTest::newRow("two sizes in one tag: the first is rewritten")
+        << "<font size=2 size=3>x";
+    QTest::newRow("several font tags") << "<font size=1>a</font> <font size=\"2\">b<FONT SIZE='3'>c";
+    QTest::newRow("font tag inside a font tag") << "<font <font size=2>x";
+    QTest::newRow("size in the next tag is not this tag's") << "<font><b size=2>x";
+    QTest::newRow("unterminated font tag") << "<font size=2";
+    QTest::newRow("unterminated font tag with spaces") << "<font  size=2   x";
+    QTest::newRow("> inside quotes ends the tag") << "<font face=\"a>b\" size=2>x";
+    QTest::newRow("size inside a quoted value") << "<font face=\"size=2\">x";
+    QTest::newRow("size outside any tag") << "size=2 <b>font size=2</b>";
+    QTest::newRow("closing font tag") << "</font size=2>";
+    QTest::newRow("two spaces") << "a  b";
+    QTest::newRow("one space") << "a b";
+    QTest::newRow("five spaces at both ends") << "     a     ";
+    QTest::newRow("spaces inside tags are never rewritten") << "<p  class=x>  a  </p  >";
+    QTest::newRow("spaces on both sides of a tag") << "a  <b>  c";
+    QTest::newRow("tabs are not spaces") << "a\t\tb \t c";
+    QTest::newRow("no-break spaces are not spaces") << "a\u00a0\u00a0b";
+    QTest::newRow("unterminated tag: its spaces are text") << "a  <b  c  ";
+    QTest::newRow("> alone") << "a  >  b";
+    QTest::newRow("< after the last >") << "<b>  x  <  y";
+    QTest::newRow("empty tag") << "<>  <>";
+    QTest::newRow("spaces in a tag that the size rewrite shortens")
+        << "<font  size = 9  face=x>  y";
+    QTest::newRow("text outside the basic plane") << "\U0001F600  <font size=2>\U0001F600";
+    QTest::newRow("lone surrogate") << QStringLiteral("<font size=2>  ") + QChar(0xd800);
+}
+
+void TestHtmlLabel::sameAsRegularExpressions()
+{
+    QFETCH(QString, html);
+    QCOMPARE(escaped(labelHtmlToRichText(html)), escaped(reference::labelHtmlToRichText(html)));
+}
+
+void TestHtmlLabel::sameAsRegularExpressionsOnGeneratedHtml()
+{
+    // Fragments that meet at the edges of the rules: the tag's name and its
+    // word boundary, the attribute's name and its boundaries, quotes that
+    // match or not, digits, tag ends, runs of spaces and what is not a space.
+    const QStringList fragments{
+        "<font", "<FONT ", "<font ", "<Font", " size", "size", "SIZE", "\u017fize", "=", " = ",
+        "\"", "'", "0", "1", "2", "7", "8", "12", ">", "<", "  ", "   ", " ", "\t", "\v", "b",
+        "x", "_", "</font>", "<p>", "a", "\u00e9", "\u00a0", "\u0663", "font", "z"};
+    // Loose fragments seldom line up into a whole attribute, so a third of
+    // the pieces are attempts at one, each part drawn with its odd variants.
+    const QList<QStringList> attempt{
+        {"<font", "<font ", "<FONT ", "<fontx ", "<font a=\"b\" ", "<font a=\">\" ", ""},
+        {"size", " size", " SIZE", " xsize", " fontsize", " \u017fize", " sizes"},
+        {"=", " = ", "\t=", "", "=="},
+        {"\"", "'", "", ""},
+        {"2", "1", "7", "0", "8", "12", "", "x"},
+        {"\"", "'", "", "", ">"}};
+    QRandomGenerator random(20261217);
+    const auto pick = [&random](const QStringList &list) {
+        return list.at(random.bounded(int(list.size())));
+    };
+    int sizesRewritten = 0;
+    int runsKept = 0;
+    for (int i = 0; i < 5000; ++i) {
+        QString html;
+        const int length = random.bounded(1, 12);
+        for (int j = 0; j < length; ++j) {
+            if (random.bounded(3) == 0) {
+                for (const QStringList &part : attempt)
+                    html += pick(part);
+            } else {
+                html += pick(fragments);
+            }
+        }
+        const QString expected = reference::labelHtmlToRichText(html);
+        const QString actual = labelHtmlToRichText(html);
+        if (actual != expected)
+            QFAIL(qPrintable(QStringLiteral("input \"%1\": \"%2\", expected \"%3\"")
+                                 .arg(escaped(html), escaped(actual), escaped(expected))));
+        sizesRewritten += expected.count(QStringLiteral("font-size:"));
+        runsKept += expected.count(QStringLiteral("&nbsp;"));
+    }
+    // The inputs reached both rewrites often enough to have shown a fault.
+    QVERIFY2(sizesRewritten >= 100, qPrintable(QString::number(sizesRewritten)));
+    QVERIFY2(runsKept >= 1000, qPrintable(QString::number(runsKept)));
 }
 
 NORVALE_TEST_MAIN(TestHtmlLabel)
