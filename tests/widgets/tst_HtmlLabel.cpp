@@ -323,7 +323,8 @@ void TestHtmlLabel::sameAsRegularExpressions_data()
     QTest::newRow("capitals") << "<P><FONT SIZE=2><B>x</B></FONT></P>";
     QTest::newRow("mixed case") << "<Font SiZe=\"4\">x";
     QTest::newRow("whitespace around =") << "<font size \t= \n \"2\">x";
-    QTest::newRow("vertical tab and form feed around =") << "<font size\v=\f2>x";
+    QTest::newRow("vertical tab, form feed and return around =")
+        << "<font size\v=\f2>x<font size\r=\r\n3>y";
     QTest::newRow("no-break space before = is no whitespace") << "<font size\u00a0=2>x";
     QTest::newRow("other attributes before size") << "<font face=\"Arial\" color=red size=2>x";
     QTest::newRow("other attributes after size") << "<font size=2 face=\"Arial\">x";
@@ -387,6 +388,8 @@ void TestHtmlLabel::sameAsRegularExpressions_data()
     QTest::newRow("spaces in a tag that the size rewrite shortens")
         << "<font  size = 9  face=x>  y";
     QTest::newRow("text outside the basic plane") << "\U0001F600  <font size=2>\U0001F600";
+    QTest::newRow("a control character is no <") << "\x1c" "font size=2>\x1c" "FONT SIZE=2>";
+    QTest::newRow("a noncharacter is valid text") << "<font size=2>  \uffff  ";
     QTest::newRow("lone surrogate") << QStringLiteral("<font size=2>  ") + QChar(0xd800);
 }
 
