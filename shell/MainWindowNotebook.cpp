@@ -11,7 +11,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -52,9 +51,7 @@ QString anchor(const QString &text)
 QString brandedVendorHost()
 {
     QString host = QString::fromUtf8(build::vendorHost);
-    host.replace(QRegularExpression(QStringLiteral("norvaleweb"),
-                                    QRegularExpression::CaseInsensitiveOption),
-                 QStringLiteral("NorvaleWeb"));
+    host.replace(QStringLiteral("norvaleweb"), QStringLiteral("NorvaleWeb"), Qt::CaseInsensitive);
     return host;
 }
 

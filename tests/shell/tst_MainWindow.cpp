@@ -5,12 +5,15 @@
 #include "calculator/panel/CalculatorPanel.h"
 #include "calculator/panel/FixedDecimalEdit.h"
 #include "shell/AboutBox.h"
+#include "shell/widgets/HtmlLabel.h"
 #include "shell/widgets/PictureButton.h"
 #include "shell/widgets/PictureLabel.h"
 #include "shell/widgets/StatusBar.h"
 #include "shell/widgets/UrlLabel.h"
 #include "update/ui/UpdateChecker.h"
 #include "update/ui/UpdateDialog.h"
+
+#include "BuildConfig.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -105,6 +108,19 @@ private slots:
             auto *entry = window->findChild<QAction *>(QLatin1String(name));
             QVERIFY2(entry && !entry->isVisible() && !entry->isEnabled(), name);
         }
+    }
+
+    void secondPageNamesTheVendorAsTheBrandWritesIt()
+    {
+        if (QLatin1String(build::vendorHost) != QLatin1String("norvaleweb.example"))
+            QSKIP("built for another vendor host");
+        ShellFixture f;
+        MainWindow *window = f.create();
+        auto *label = window->findChild<HtmlLabel *>(QStringLiteral("HTMLabel4"));
+        QVERIFY(label);
+        QVERIFY2(label->document()->toRawText().startsWith(
+                     QStringLiteral("Visit NorvaleWeb.example and choose")),
+                 qPrintable(label->document()->toRawText()));
     }
 
     void statusBarThresholds_data()
