@@ -35,7 +35,8 @@ bool isDigit(QChar c)
 bool isWhitespace(QChar c)
 {
     const char16_t u = c.unicode();
-    return u == u' ' || (u >= u'\t' && u <= u'\r'); // tab, line feed, vertical tab, form feed, return
+    // A space, or tab, line feed, vertical tab, form feed and return.
+    return u == u' ' || (u >= u'\t' && u <= u'\r');
 }
 
 bool isWordCharacterAt(QStringView text, qsizetype at)
@@ -63,7 +64,7 @@ bool isFontTagAt(QStringView text, qsizetype at)
 }
 
 struct SizeAttribute {
-    qsizetype end;          // just past the value and its closing quote
+    qsizetype end; // just past the value and its closing quote
     QStringView digits;
 };
 

@@ -329,8 +329,7 @@ void TestHtmlLabel::sameAsRegularExpressions_data()
     QTest::newRow("other attributes before size") << "<font face=\"Arial\" color=red size=2>x";
     QTest::newRow("other attributes after size") << "<font size=2 face=\"Arial\">x";
     QTest::newRow("size as end of a word: fontsize") << "<font fontsize=2>x";
-    QTest::newRow("size as end of a word: xsize, then a real size")
-        << "<font xsize=2 size=3>x";
+    QTest::newRow("size as end of a word: xsize, then a real size") << "<font xsize=2 size=3>x";
     QTest::newRow("size after an underscore") << "<font _size=2>x";
     QTest::newRow("size after a digit") << "<font 1size=2>x";
     QTest::newRow("size after a quote") << "<font a=\"b\"size=2>x";
@@ -339,7 +338,8 @@ void TestHtmlLabel::sameAsRegularExpressions_data()
     QTest::newRow("font_ is no font tag") << "<font_ size=2>x";
     QTest::newRow("font followed by a letter outside ASCII") << "<font\u00e9 size=2>x";
     QTest::newRow("size right after font") << "<fontsize=2>x";
-    QTest::newRow("long s is an s, and no word character") << "<font \u017fize=2>x<font a\u017fize=2>y";
+    QTest::newRow("long s is an s, and no word character")
+        << "<font \u017fize=2>x<font a\u017fize=2>y";
     QTest::newRow("long s right after font") << "<font\u017fize=2>x";
     QTest::newRow("dotless i is no i") << "<font s\u0131ze=2>x";
     QTest::newRow("Kelvin sign in FONT") << "<\u212aont size=2>x<FONT SIZE=2>";
@@ -363,9 +363,9 @@ void TestHtmlLabel::sameAsRegularExpressions_data()
     QTest::newRow("sign before the digits") << "<font size=+2><font size=-1>x";
     QTest::newRow("no = sign") << "<font size 2>x";
     QTest::newRow("two = signs") << "<font size==2>x";
-    QTest::newRow("two sizes in one tag: the first is rewritten")
-        << "<font size=2 size=3>x";
-    QTest::newRow("several font tags") << "<font size=1>a</font> <font size=\"2\">b<FONT SIZE='3'>c";
+    QTest::newRow("two sizes in one tag: the first is rewritten") << "<font size=2 size=3>x";
+    QTest::newRow("several font tags")
+        << "<font size=1>a</font> <font size=\"2\">b<FONT SIZE='3'>c";
     QTest::newRow("font tag inside a font tag") << "<font <font size=2>x";
     QTest::newRow("size in the next tag is not this tag's") << "<font><b size=2>x";
     QTest::newRow("unterminated font tag") << "<font size=2";
@@ -388,7 +388,9 @@ void TestHtmlLabel::sameAsRegularExpressions_data()
     QTest::newRow("spaces in a tag that the size rewrite shortens")
         << "<font  size = 9  face=x>  y";
     QTest::newRow("text outside the basic plane") << "\U0001F600  <font size=2>\U0001F600";
-    QTest::newRow("a control character is no <") << "\x1c" "font size=2>\x1c" "FONT SIZE=2>";
+    QTest::newRow("a control character is no <") << QChar(0x1c) + QStringLiteral("font size=2>") +
+                                                        QChar(0x1c) +
+                                                        QStringLiteral("FONT SIZE=2>");
     QTest::newRow("a noncharacter is valid text") << "<font size=2>  \uffff  ";
     QTest::newRow("lone surrogate") << QStringLiteral("<font size=2>  ") + QChar(0xd800);
 }
@@ -405,9 +407,10 @@ void TestHtmlLabel::sameAsRegularExpressionsOnGeneratedHtml()
     // word boundary, the attribute's name and its boundaries, quotes that
     // match or not, digits, tag ends, runs of spaces and what is not a space.
     const QStringList fragments{
-        "<font", "<FONT ", "<font ", "<Font", " size", "size", "SIZE", "\u017fize", "=", " = ",
-        "\"", "'", "0", "1", "2", "7", "8", "12", ">", "<", "  ", "   ", " ", "\t", "\v", "b",
-        "x", "_", "</font>", "<p>", "a", "\u00e9", "\u00a0", "\u0663", "font", "z"};
+        "<font", "<FONT ",  "<font ", "<Font", " size",  "size",   "SIZE",   "\u017fize", "=",
+        " = ",   "\"",      "'",      "0",     "1",      "2",      "7",      "8",         "12",
+        ">",     "<",       "  ",     "   ",   " ",      "\t",     "\v",     "b",         "x",
+        "_",     "</font>", "<p>",    "a",     "\u00e9", "\u00a0", "\u0663", "font",      "z"};
     // Loose fragments seldom line up into a whole attribute, so a third of
     // the pieces are attempts at one, each part drawn with its odd variants.
     const QList<QStringList> attempt{
