@@ -148,6 +148,43 @@ QString nextLine(QProcess &process)
     return QString::fromUtf8(process.readLine()).trimmed();
 }
 
+// For one test: the temporary folder is a fresh one (TMPDIR), and the
+// runtime folder may be set to one whose path is too long for a socket
+// address; both variables are given back as they were afterwards.
+class FolderEnvironment {
+public:
+    FolderEnvironment() : m_runtime(qgetenv("XDG_RUNTIME_DIR")), m_temp(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(m_folder.path()));
+    }
+    ~FolderEnvironment()
+    {
+        qputenv("XDG_RUNTIME_DIR", m_runtime);
+        qputenv("TMPDIR", m_temp);
+    }
+    FolderEnvironment(const FolderEnvironment &) = delete;
+    FolderEnvironment &operator=(const FolderEnvironment &) = delete;
+
+    bool isValid() const { return m_folder.isValid(); }
+    QString path() const { return m_folder.path(); }
+
+    // A private runtime folder, as the system makes one, with a long path.
+    bool useLongRuntimeFolder()
+    {
+        const QString folder = m_folder.filePath(QString(120, u'r'));
+        if (!QDir().mkpath(folder)
+            || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return false;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+        return true;
+    }
+
+private:
+    QTemporaryDir m_folder{QDir::tempPath() + QStringLiteral("/norvale-tmp-XXXXXX")};
+    QByteArray m_runtime;
+    QByteArray m_temp;
+};
+
 } // namespace
 
 class TestSingleInstance : public QObject {
@@ -383,22 +420,10 @@ void TestSingleInstance::socketIsPrivate()
 {
     QFETCH(bool, longRuntimeFolder);
 
-    QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/norvale-tmp-XXXXXX"));
+    FolderEnvironment temp;
     QVERIFY(temp.isValid());
-    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray oldTemp = qgetenv("TMPDIR");
-    const auto restore = qScopeGuard([&] {
-        qputenv("XDG_RUNTIME_DIR", oldRuntime);
-        qputenv("TMPDIR", oldTemp);
-    });
-    qputenv("TMPDIR", QFile::encodeName(temp.path()));
-    if (longRuntimeFolder) {
-        const QString folder = temp.filePath(QString(120, u'r'));
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
-    }
+    if (longRuntimeFolder)
+        QVERIFY(temp.useLongRuntimeFolder());
 
     const QString lockName = uniqueLockName();
     auto running = std::make_unique<SingleInstance>(lockName);
@@ -437,19 +462,9 @@ void TestSingleInstance::socketIsPrivate()
 
 void TestSingleInstance::fallbackFolderOpenToOthersIsNotUsed()
 {
-    QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/norvale-tmp-XXXXXX"));
+    FolderEnvironment temp;
     QVERIFY(temp.isValid());
-    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray oldTemp = qgetenv("TMPDIR");
-    const auto restore = qScopeGuard([&] {
-        qputenv("XDG_RUNTIME_DIR", oldRuntime);
-        qputenv("TMPDIR", oldTemp);
-    });
-    qputenv("TMPDIR", QFile::encodeName(temp.path()));
-    const QString runtime = temp.filePath(QString(120, u'r'));
-    QVERIFY(QDir().mkpath(runtime));
-    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    QVERIFY(temp.useLongRuntimeFolder());
 
     const QString lockName = uniqueLockName();
     SingleInstance running(lockName);
