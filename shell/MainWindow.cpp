@@ -95,9 +95,11 @@ MainWindow::~MainWindow()
 
 QObject *MainWindow::updateChecker(QString *error)
 {
-    if (!m_updateChecker)
-        if (const update::UpdateComponent *component = updateComponent(error))
-            m_updateChecker = component->createChecker(this, arialFont(12));
+    if (!m_updateChecker) {
+        m_updateComponent = updateComponent(error);
+        if (m_updateComponent)
+            m_updateChecker = m_updateComponent->createChecker(this, arialFont(12));
+    }
     return m_updateChecker;
 }
 
@@ -304,7 +306,7 @@ void MainWindow::showUpdate()
         return;
     }
     showModalDialog([this] {
-        return updateComponent()->createDialog(this, m_updateChecker, m_referralTag);
+        return m_updateComponent->createDialog(this, m_updateChecker, m_referralTag);
     });
 }
 

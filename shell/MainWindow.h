@@ -26,6 +26,9 @@ class UrlLabel;
 namespace schedulewindow {
 class ScheduleWindow;
 }
+namespace update {
+struct UpdateComponent;
+}
 
 class MainWindow : public QMainWindow, public ExceptionHandler {
     Q_OBJECT
@@ -113,6 +116,8 @@ private:
     StatusBar *m_statusBar = nullptr;
     QMenu *m_popupMenu = nullptr;
     HintTracker *m_hintTracker = nullptr;
+    // The checker and the component that made it, which also makes its dialog.
+    const update::UpdateComponent *m_updateComponent = nullptr;
     QObject *m_updateChecker = nullptr;
     // The inputs of the last pass that succeeded, for the schedule window.
     std::optional<schedule::LoanInputs> m_lastPass;
