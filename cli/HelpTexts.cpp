@@ -1,0 +1,101 @@
+#include "cli/HelpTexts.h"
+
+#include "cli/FrequencyWords.h"
+
+#include "ProductInfo.h"
+
+#include <QCoreApplication>
+
+namespace norvale::cli {
+
+namespace {
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(HelpTexts)
+};
+
+QString loanOptionsHelp()
+{
+    return Words::tr("  --amount A      the amount borrowed, e.g. 100000 or 2500.50\n"
+                     "  --rate R        the annual interest rate in percent, e.g. 8.75\n"
+                     "  --count N       the number of payments\n"
+                     "  --frequency F   how often a payment is due (default: monthly):\n"
+                     "                  %1,\n"
+                     "                  or the calculator's list text, e.g. \"Monthly 12\"\n")
+        .arg(frequencyShortWords().join(QStringLiteral(", ")));
+}
+
+QString numbersNote()
+{
+    return Words::tr("Numbers are read and written with \".\" for decimals and no grouping, "
+                     "whatever the locale.\n");
+}
+
+} // namespace
+
+QString programHelp()
+{
+    return Words::tr("Usage: norvale-loan COMMAND [OPTIONS]\n"
+                     "The loan arithmetic of the %1, for scripts and terminals.\n"
+                     "\n"
+                     "Commands:\n"
+                     "  payment    the payment per period, total interest, total paid, term\n"
+                     "  schedule   the amortization schedule as CSV, TSV, JSON or a table\n"
+                     "  solve      the number of payments, rate or amount for a payment\n"
+                     "\n"
+                     "  norvale-loan COMMAND --help   the options of a command\n"
+                     "  norvale-loan --version        the version\n"
+                     "\n"
+                     "Exit status: 0 done, 1 the arithmetic refuses the inputs, 2 a wrong "
+                     "command line,\n3 the output could not be written.\n")
+        .arg(QString::fromUtf8(product::name));
+}
+
+QString paymentHelp()
+{
+    return Words::tr("Usage: norvale-loan payment --amount A --rate R --count N [--frequency F]\n"
+                     "Prints the payment per period, the total interest, the total paid and the\n"
+                     "term in years, as the calculator window shows them, one \"name: value\" "
+                     "line each.\n\n") +
+           loanOptionsHelp() + u'\n' + numbersNote();
+}
+
+QString scheduleHelp()
+{
+    return Words::tr("Usage: norvale-loan schedule --amount A --rate R --count N [--frequency F]\n"
+                     "         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]\n"
+                     "         [--format csv|tsv|json|table] [--summary]\n"
+                     "Prints the amortization schedule, to the cent as the schedule window "
+                     "lists it.\n\n") +
+           loanOptionsHelp() +
+           Words::tr("  --extra X            an extra amount paid with every payment\n"
+                     "  --one-off K:AMOUNT   an extra amount paid with payment number K "
+                     "(repeatable)\n"
+                     "  --first-date DATE    the due date of the first payment; adds a Date "
+                     "column\n"
+                     "  --format F           csv (default, as the window's CSV export), tsv (as "
+                     "its copy),\n"
+                     "                       json, or table (aligned columns)\n"
+                     "  --summary            only the summary, one \"name: value\" line each\n") +
+           u'\n' + numbersNote();
+}
+
+QString solveHelp()
+{
+    return Words::tr("Usage: norvale-loan solve count|rate|amount --payment P [the other three "
+                     "of\n"
+                     "         --amount A --rate R --count N] [--frequency F]\n"
+                     "Answers as the schedule window's \"Solve for\" does: the number of "
+                     "payments, the\n"
+                     "annual rate or the amount that the payment P repays.\n\n"
+                     "  --payment P     the payment per period that can be afforded\n") +
+           loanOptionsHelp() + u'\n' + numbersNote();
+}
+
+QString versionText()
+{
+    return Words::tr("norvale-loan (%1) %2\n")
+        .arg(QString::fromUtf8(product::name), QString::fromUtf8(product::versionText));
+}
+
+} // namespace norvale::cli

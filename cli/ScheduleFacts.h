@@ -1,0 +1,41 @@
+// A built schedule with everything its outputs need: the dates, the
+// schedule without extras to compare with, and the summary as name/value
+// pairs (the names are data, not translated).
+#pragma once
+
+#include "calculator/schedule/PaymentDates.h"
+#include "calculator/schedule/Schedule.h"
+#include "calculator/schedule/ScheduleColumns.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace norvale::cli {
+
+struct ScheduleFacts {
+    std::shared_ptr<const schedule::Schedule> schedule; // valid
+    // Built only when there are extras; otherwise the schedule itself.
+    std::shared_ptr<const schedule::Schedule> withoutExtras;
+    schedule::PaymentDates dates;
+    // The columns the window's export writes for this schedule and dates.
+    QList<schedule::ScheduleColumn> columns;
+};
+
+using SummaryItems = QList<QPair<QString, QString>>;
+
+// payment, payments, last_payment, total_interest, total_paid,
+// payoff_years; with extras total_extra, interest_saved, payments_saved;
+// with dates payoff_date. Amounts plain with two decimals.
+SummaryItems summaryItems(const ScheduleFacts &facts);
+
+// The schedule's warnings in words, amounts plain.
+QStringList warningTexts(const ScheduleFacts &facts);
+
+// The JSON key of a column ("cumulative_interest").
+QString columnKey(schedule::ScheduleColumn column);
+
+} // namespace norvale::cli

@@ -1,0 +1,58 @@
+// norvale-loan: the calculator's arithmetic on the command line. Reads the
+// sub-command and hands the rest of the arguments to it; no exception ever
+// leaves main.
+#include "cli/Commands.h"
+#include "cli/HelpTexts.h"
+
+#include <QCoreApplication>
+
+#include <exception>
+
+using namespace norvale::cli;
+
+namespace {
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Main)
+};
+
+ExitStatus run(const QStringList &arguments, StandardOutput &out)
+{
+    const QString first = arguments.value(0);
+    const QStringList rest = arguments.mid(1);
+    if (first == u"payment")
+        return runPaymentCommand(rest, out);
+    if (first == u"schedule")
+        return runScheduleCommand(rest, out);
+    if (first == u"solve")
+        return runSolveCommand(rest, out);
+    if (first == u"--help" || first == u"-h" || first == u"help")
+        return writeAll(out, programHelp());
+    if (first == u"--version")
+        return writeAll(out, versionText());
+    if (first.isEmpty())
+        return failWith({}, ExitStatus::Usage,
+                        Words::tr("a command is missing: payment, schedule or solve "
+                                  "(norvale-loan --help)"));
+    return failWith({}, ExitStatus::Usage,
+                    Words::tr("unknown command \"%1\"; use payment, schedule or solve "
+                              "(norvale-loan --help)")
+                        .arg(first));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ignoreBrokenPipeSignal();
+    try {
+        QCoreApplication application(argc, argv);
+        StandardOutput out;
+        return static_cast<int>(run(QCoreApplication::arguments().mid(1), out));
+    } catch (const std::exception &error) {
+        printError({}, QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        printError({}, Words::tr("an unexpected error ended the program"));
+    }
+    return static_cast<int>(ExitStatus::Refused);
+}
