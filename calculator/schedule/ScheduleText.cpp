@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+
 namespace norvale::schedule {
 
 namespace {
@@ -16,6 +18,72 @@ void appendLine(const QList<ScheduleColumn> &columns, QChar separator, Append ce
             line += separator;
         line += cellOf(columns[c]);
     }
+}
+
+// The CSV rows are written as bytes, straight into the chunk: a million
+// rows would otherwise make seven strings each. The text is that of
+// cellText with the plain format: plainCentsText's "-1234.56" and ISO dates.
+// A cell takes at most 21 bytes and its comma.
+constexpr qsizetype maxCellBytes = 32;
+
+char *appendUnsigned(char *out, quint64 value, int minDigits = 1)
+{
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0 || count < minDigits);
+    while (count > 0)
+        *out++ = digits[--count];
+    return out;
+}
+
+char *appendCents(char *out, Cents cents)
+{
+    // Unsigned, so that the lowest value has a magnitude too.
+    const quint64 magnitude = cents < 0 ? 0 - static_cast<quint64>(cents) : cents;
+    if (cents < 0)
+        *out++ = '-';
+    out = appendUnsigned(out, magnitude / 100);
+    *out++ = '.';
+    return appendUnsigned(out, magnitude % 100, 2);
+}
+
+char *appendIsoDate(char *out, QDate date)
+{
+    // Years outside 1..9999 have no short ISO form: Qt's text decides.
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999) {
+        const QByteArray text = date.toString(Qt::ISODate).toUtf8();
+        return std::copy(text.begin(), text.end(), out);
+    }
+    out = appendUnsigned(out, static_cast<quint64>(date.year()), 4);
+    *out++ = '-';
+    out = appendUnsigned(out, static_cast<quint64>(date.month()), 2);
+    *out++ = '-';
+    return appendUnsigned(out, static_cast<quint64>(date.day()), 2);
+}
+
+char *appendCsvRow(char *out, const ScheduleRow &row, const QList<ScheduleColumn> &columns,
+                   const PaymentDates &dates)
+{
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        if (c > 0)
+            *out++ = ',';
+        switch (columns[c]) {
+        case ScheduleColumn::Period:
+            if (row.period < 0)
+                *out++ = '-';
+            out = appendUnsigned(out, row.period < 0 ? 0 - static_cast<quint64>(row.period)
+                                                     : static_cast<quint64>(row.period));
+            break;
+        case ScheduleColumn::Date: out = appendIsoDate(out, dates.dateOf(row.period)); break;
+        default: out = appendCents(out, cellCents(row, columns[c])); break;
+        }
+    }
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
 }
 
 } // namespace
@@ -33,29 +101,25 @@ QString csvField(const QString &text)
 bool writeScheduleCsv(QIODevice &device, const Schedule &schedule,
                       const QList<ScheduleColumn> &columns, const PaymentDates &dates)
 {
-    const CellFormat plain;
-    QString text;
+    QString header;
     appendLine(
-        columns, u',', [](ScheduleColumn column) { return csvField(columnTitle(column)); }, text);
-    text += QStringLiteral("\r\n");
-    QByteArray chunk;
+        columns, u',', [](ScheduleColumn column) { return csvField(columnTitle(column)); }, header);
+    header += QStringLiteral("\r\n");
+    QByteArray chunk = header.toUtf8();
+    qsizetype used = chunk.size();
+    chunk.resize(flushSize + maxCellBytes * columns.size() + 2);
     const qsizetype rowCount = schedule.isValid() ? schedule.rowCount() : 0;
     for (qsizetype index = 0; index < rowCount; ++index) {
-        const ScheduleRow row = schedule.row(index);
         // Numbers and ISO dates never hold a comma or quote: no quoting.
-        appendLine(
-            columns, u',',
-            [&](ScheduleColumn column) { return cellText(row, column, dates, plain); }, text);
-        text += QStringLiteral("\r\n");
-        if (text.size() >= flushSize) {
-            chunk = text.toUtf8();
-            if (device.write(chunk) != chunk.size())
+        char *const start = chunk.data() + used;
+        used += appendCsvRow(start, schedule.row(index), columns, dates) - start;
+        if (used >= flushSize) {
+            if (device.write(chunk.constData(), used) != used)
                 return false;
-            text.clear();
+            used = 0;
         }
     }
-    chunk = text.toUtf8();
-    return device.write(chunk) == chunk.size();
+    return device.write(chunk.constData(), used) == used;
 }
 
 QByteArray scheduleCsv(const Schedule &schedule, const QList<ScheduleColumn> &columns,
