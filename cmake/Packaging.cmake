@@ -27,6 +27,16 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/InstallLocation.h.in
                ${CMAKE_BINARY_DIR}/generated/InstallLocation.h @ONLY)
 
 install(TARGETS norvale-loan-calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The command line beside it, with its manual page (compressed, as Debian
+# wants it) and its bash completion where bash-completion looks.
+install(TARGETS norvale-loan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(manual_out ${CMAKE_BINARY_DIR}/packaging)
+file(MAKE_DIRECTORY ${manual_out})
+configure_file(${PROJECT_SOURCE_DIR}/cli/norvale-loan.1 ${manual_out}/norvale-loan.1 COPYONLY)
+execute_process(COMMAND gzip -9nkf ${manual_out}/norvale-loan.1 COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${manual_out}/norvale-loan.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/cli/norvale-loan.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME norvale-loan)
 install(TARGETS norvale_update_module LIBRARY DESTINATION ${NORVALE_MODULE_FOLDER})
 
 set(resources ${PROJECT_SOURCE_DIR}/resources)
@@ -91,12 +101,17 @@ number of payments and the annual interest rate: on leaving each field the
 window shows the payment per period, the total interest, the total paid and
 the term in years. The last inputs come back at the next start.
 
+The command norvale-loan gives the same figures to scripts and terminals:
+the payment, the amortization schedule (CSV, TSV, JSON or a table) and the
+number of payments, rate or amount that a payment repays.
+
 The program links to the vendor's web calculators and checks the maker's
 web site for a newer version, which it starts only when it carries a valid
 signature of the maker's key.]=])
 include(CPack)
 
 # Lintian warnings the package keeps (the package test fails on any other):
-# - no-manual-page: the program reads no command line and has no options; the
-#   desktop entry and the AppStream metainfo describe it.
+# - no-manual-page: the window program reads no command line and has no
+#   options; the desktop entry and the AppStream metainfo describe it. The
+#   command line, norvale-loan, has its manual page.
 set(NORVALE_LINTIAN_KEPT_WARNINGS no-manual-page)

@@ -21,6 +21,9 @@ namespace {
 const QString packageName = QStringLiteral("norvale-loan-calculator");
 const QString appId = QStringLiteral("example.brannick.NorvaleLoanCalculator");
 const QString programPath = QStringLiteral("usr/bin/norvale-loan-calculator");
+const QString commandLinePath = QStringLiteral("usr/bin/norvale-loan");
+const QString manualPath = QStringLiteral("usr/share/man/man1/norvale-loan.1.gz");
+const QString completionPath = QStringLiteral("usr/share/bash-completion/completions/norvale-loan");
 const QString modulePath = QStringLiteral(NORVALE_MODULE_PATH);
 const QString updateKey = QStringLiteral(NORVALE_UPDATE_KEY);
 
@@ -97,6 +100,7 @@ private slots:
     void maintainerChecksPass_data();
     void maintainerChecksPass();
     void unpackedProgramShowsItsWindowAndEndsCleanly();
+    void unpackedCommandLineRunsAndHasItsManual();
 
 private:
     QString m_deb;
@@ -142,6 +146,7 @@ void TestPackage::dependsNameEveryLinkedLibrary_data()
 {
     QTest::addColumn<QString>("binary");
     QTest::newRow("program") << programPath;
+    QTest::newRow("command line") << commandLinePath;
     QTest::newRow("update module") << modulePath;
 }
 
@@ -178,6 +183,9 @@ void TestPackage::filesAreExactlyTheListedOnes()
 {
     QStringList expected{
         programPath,
+        commandLinePath,
+        manualPath,
+        completionPath,
         modulePath,
         QStringLiteral("usr/share/applications/example.brannick.NorvaleLoanCalculator.desktop"),
         QStringLiteral("usr/share/metainfo/example.brannick.NorvaleLoanCalculator.metainfo.xml"),
@@ -203,6 +211,7 @@ void TestPackage::filesAreExactlyTheListedOnes()
     QCOMPARE(found, expected);
 
     QVERIFY(QFileInfo(m_root.filePath(programPath)).isExecutable());
+    QVERIFY(QFileInfo(m_root.filePath(commandLinePath)).isExecutable());
     if (!updateKey.isEmpty()) {
         // minisign reads the key from the second line of its file.
         QFile key(m_root.filePath(keyFile));
@@ -292,7 +301,11 @@ void TestPackage::maintainerChecksPass()
     // the packaging keeps on purpose; notes and hints pass.
     const QStringList kept = QStringLiteral(NORVALE_LINTIAN_KEPT_WARNINGS).split(u',');
     const QRegularExpression lintianTag(QStringLiteral(R"(^W: [^:]+: (\S+))"));
+    // The window program keeps its missing manual page; the command line has one.
+    const QRegularExpression commandLineWithoutManual(
+        QStringLiteral(R"(no-manual-page.*usr/bin/norvale-loan(\]|\s*$))"));
     for (const QString &line : check.output.split(u'\n')) {
+        QVERIFY2(!commandLineWithoutManual.match(line).hasMatch(), qPrintable(line));
         const auto warning = lintianTag.match(line);
         if (tool == u"lintian" && warning.hasMatch() && kept.contains(warning.captured(1)))
             continue;
@@ -353,6 +366,37 @@ void TestPackage::unpackedProgramShowsItsWindowAndEndsCleanly()
     QCOMPARE(QDir(homeDir.filePath(QStringLiteral("config")))
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{});
+}
+
+void TestPackage::unpackedCommandLineRunsAndHasItsManual()
+{
+    // The stripped program from the package gives the calculator's figures.
+    const Run payment = run(m_root.filePath(commandLinePath),
+                            {QStringLiteral("payment"), QStringLiteral("--amount"),
+                             QStringLiteral("100000"), QStringLiteral("--rate"),
+                             QStringLiteral("8.75"), QStringLiteral("--count"),
+                             QStringLiteral("360")});
+    QCOMPARE(payment.exitCode, 0);
+    QVERIFY2(payment.output.startsWith(QStringLiteral("payment: 786.70\n")),
+             qPrintable(payment.output));
+
+    // man renders the page, and groff has nothing to say about it.
+    QProcess man;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+    // Plain hyphens, whatever the locale the tests run in.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    man.setProcessEnvironment(env);
+    man.start(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-l"),
+                                      m_root.filePath(manualPath)});
+    QVERIFY(man.waitForFinished(60000));
+    const QString page = QString::fromUtf8(man.readAllStandardOutput());
+    const QString warnings = QString::fromUtf8(man.readAllStandardError());
+    QCOMPARE(man.exitCode(), 0);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+    for (const char *part :
+         {"NAME", "SYNOPSIS", "EXIT STATUS", "norvale-loan schedule", "--first-date"})
+        QVERIFY2(page.contains(QLatin1String(part)), qPrintable(page));
 }
 
 QTEST_GUILESS_MAIN(TestPackage)
