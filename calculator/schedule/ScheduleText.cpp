@@ -3,6 +3,7 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <cstring>
 
 namespace norvale::schedule {
 
@@ -26,17 +27,30 @@ void appendLine(const QList<ScheduleColumn> &columns, QChar separator, Append ce
 // A cell takes at most 21 bytes and its comma.
 constexpr qsizetype maxCellBytes = 32;
 
+// "00" to "99", so that digits are made two at a time.
+constexpr char digitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233"
+                              "34353637383940414243444546474849505152535455565758596061626364656667"
+                              "6869707172737475767778798081828384858687888990919293949596979899";
+
 char *appendUnsigned(char *out, quint64 value, int minDigits = 1)
 {
     char digits[24];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0 || count < minDigits);
-    while (count > 0)
-        *out++ = digits[--count];
-    return out;
+    char *const end = digits + sizeof digits;
+    char *at = end;
+    while (value >= 100) {
+        at -= 2;
+        std::memcpy(at, digitPairs + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (value >= 10) {
+        at -= 2;
+        std::memcpy(at, digitPairs + 2 * value, 2);
+    } else {
+        *--at = static_cast<char>('0' + value);
+    }
+    while (end - at < minDigits)
+        *--at = '0';
+    return std::copy(at, end, out);
 }
 
 char *appendCents(char *out, Cents cents)
@@ -47,7 +61,8 @@ char *appendCents(char *out, Cents cents)
         *out++ = '-';
     out = appendUnsigned(out, magnitude / 100);
     *out++ = '.';
-    return appendUnsigned(out, magnitude % 100, 2);
+    std::memcpy(out, digitPairs + 2 * (magnitude % 100), 2);
+    return out + 2;
 }
 
 char *appendIsoDate(char *out, QDate date)

@@ -5,6 +5,7 @@
 // and the libraries it loads.
 #include "CliProcess.h"
 
+#include "calculator/core/Frequency.h"
 #include "calculator/schedule/Schedule.h"
 #include "calculator/schedule/ScheduleText.h"
 
@@ -375,7 +376,8 @@ void TestCommandLine::tsvIsTheClipboardTextAcrossBlocks()
         runCli({"schedule", "--format", "tsv", "--amount", "250000", "--rate", "6", "--count",
                 "10950", "--frequency", "daily-365", "--first-date", "2024-02-28"});
     QCOMPARE(tsv.status, 0);
-    const Loan loan{25000000, 1, 10950, 6000};
+    Loan loan{25000000, {}, 10950, 6000};
+    loan.frequency = *norvale::calc::frequencyIndexOf(u"Daily 365");
     const Schedule schedule = buildSchedule(loan);
     const PaymentDates dates(QDate(2024, 2, 28), loan.frequency);
     const QString expected =
