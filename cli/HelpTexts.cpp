@@ -16,18 +16,22 @@ struct Words {
 
 QString loanOptionsHelp()
 {
-    return Words::tr("  --amount A      the amount borrowed, e.g. 100000 or 2500.50\n"
-                     "  --rate R        the annual interest rate in percent, e.g. 8.75\n"
-                     "  --count N       the number of payments\n"
-                     "  --frequency F   how often a payment is due (default: monthly):\n"
-                     "                  %1,\n"
-                     "                  or the calculator's list text, e.g. \"Monthly 12\"\n")
-        .arg(frequencyShortWords().join(QStringLiteral(", ")));
+    QStringList words = frequencyShortWords();
+    const QStringList secondLine = words.mid(5);
+    words = words.mid(0, 5);
+    return Words::tr("  --amount A           the amount borrowed, e.g. 100000 or 2500.50\n"
+                     "  --rate R             the annual interest rate in percent, e.g. 8.75\n"
+                     "  --count N            the number of payments\n"
+                     "  --frequency F        how often a payment is due (default: monthly):\n"
+                     "                       %1,\n"
+                     "                       %2,\n"
+                     "                       or the calculator's list text, e.g. \"Monthly 12\"\n")
+        .arg(words.join(QStringLiteral(", ")), secondLine.join(QStringLiteral(", ")));
 }
 
 QString numbersNote()
 {
-    return Words::tr("Numbers are read and written with \".\" for decimals and no grouping, "
+    return Words::tr("Numbers are read and written with \".\" for decimals and no grouping,\n"
                      "whatever the locale.\n");
 }
 
@@ -88,7 +92,7 @@ QString solveHelp()
                      "Answers as the schedule window's \"Solve for\" does: the number of "
                      "payments, the\n"
                      "annual rate or the amount that the payment P repays.\n\n"
-                     "  --payment P     the payment per period that can be afforded\n") +
+                     "  --payment P          the payment per period that can be afforded\n") +
            loanOptionsHelp() + u'\n' + numbersNote();
 }
 
