@@ -69,20 +69,6 @@ QStringList frequencyShortWords()
     return words;
 }
 
-QStringList frequencyListWords()
-{
-    return calc::frequencyListTexts();
-}
-
-QString frequencyText(const schedule::LoanInputs &inputs)
-{
-    for (const calc::Frequency &frequency : calc::frequencyTable) {
-        if (frequency.index == inputs.frequency)
-            return frequency.text.toString();
-    }
-    return {};
-}
-
 double mainWindowPaymentOf(const schedule::LoanInputs &inputs)
 {
     return calc::calcPayment(inputs.count, inputs.frequency, inputs.amount, inputs.rate);

@@ -22,10 +22,6 @@ void setDefaultFrequency(schedule::LoanInputs &inputs);
 
 // The short words, in list order ("daily-365", ..., "yearly").
 QStringList frequencyShortWords();
-// The list's texts, in list order ("Daily 365", ..., "Annually 1").
-QStringList frequencyListWords();
-// The list text of the inputs' frequency ("Monthly 12").
-QString frequencyText(const schedule::LoanInputs &inputs);
 
 // The main window's payment per period for the inputs, rounded to double;
 // throws calc::MathError where the window's arithmetic fails.
