@@ -44,6 +44,10 @@ void MainWindow::addWhatIfPanel(schedulewindow::ScheduleWindow *window)
             &schedulewindow::ScheduleWindow::setExtras);
     connect(whatIf, &whatif::WhatIfPanel::firstPaymentDateChanged, window,
             &schedulewindow::ScheduleWindow::setFirstPaymentDate);
+    connect(window, &schedulewindow::ScheduleWindow::scheduleChanged, whatIf, [window, whatIf] {
+        const auto shown = window->schedule();
+        whatIf->setScheduleEnd(shown && shown->isValid() ? shown->summary().paymentsMade : 0);
+    });
     connect(whatIf, &whatif::WhatIfPanel::useValueRequested, this,
             [this](calc::LoanField field, const QString &valueText) {
                 m_panel->applyValue(field, valueText);

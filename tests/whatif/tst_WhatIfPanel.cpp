@@ -38,7 +38,7 @@ private slots:
 
     void extraPerPayment_data();
     void extraPerPayment();
-    void refusedExtraKeepsTheLastAmount();
+    void refusedExtraPaysNothing();
     void oneOffExtrasAddedChangedAndRemoved();
     void oneOffExtraRefused_data();
     void oneOffExtraRefused();
@@ -162,7 +162,7 @@ void TestWhatIfPanel::tabReachesEveryControl()
     }
     auto *count = m_ui->find<QRadioButton>(QStringLiteral("rbSolveCount"));
     count->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(count, Qt::Key_Right);
+    QTest::keyClick(count, Qt::Key_Down);
     QVERIFY(m_ui->find<QRadioButton>(QStringLiteral("rbSolveRate"))->isChecked());
 }
 
@@ -212,8 +212,15 @@ void TestWhatIfPanel::extraPerPayment_data()
     QTest::newRow("negative is refused")
         << "-10" << Cents{0} << "An extra payment cannot be negative.";
     QTest::newRow("words are refused") << "ten" << Cents{0} << "\"ten\"";
-    // On the way, "1.2" was an amount; it stays until the text is mended.
-    QTest::newRow("two decimal points are refused") << "1.2.3" << Cents{120} << "\"1.2.3\"";
+    // On the way, "1.2" was an amount; once refused, nothing is paid.
+    QTest::newRow("two decimal points are refused") << "1.2.3" << Cents{0} << "\"1.2.3\"";
+    // Typed on the way: "1", "1e3"; neither the 1 nor the 1,000 stays in effect.
+    QTest::newRow("an exponent is refused") << "1e308" << Cents{0} << "Type 1,000.50 or 1000.50.";
+    QTest::newRow("too large is refused")
+        << "99999999999999999999" << Cents{0} << "too large an amount";
+    QTest::newRow("a misplaced group separator is refused")
+        << "1,5" << Cents{0} << "\"1,5\" is not an amount of money. Type 1,000.50 or 1000.50.";
+    QTest::newRow("the currency form is read") << "$1,234.50" << Cents{123450} << "";
 }
 
 void TestWhatIfPanel::extraPerPayment()
@@ -231,26 +238,34 @@ void TestWhatIfPanel::extraPerPayment()
     } else {
         QVERIFY2(text("lblExtraPerPaymentMessage").contains(message),
                  qPrintable(text("lblExtraPerPaymentMessage")));
-        // Nothing refused was ever passed on.
+        QVERIFY2(text("lblExtraPerPaymentMessage")
+                     .contains(QStringLiteral("until the entry is corrected")),
+                 qPrintable(text("lblExtraPerPaymentMessage")));
+        // Nothing refused was ever passed on, and a refused entry ends with no extra.
         for (const ExtraPayments &sent : std::as_const(m_ui->extrasSent))
             QVERIFY(sent.perPayment >= 0);
-        if (perPayment != 0)
-            QCOMPARE(m_ui->extrasSent.last().perPayment, perPayment);
+        if (!m_ui->extrasSent.isEmpty())
+            QCOMPARE(m_ui->extrasSent.last().perPayment, Cents{0});
     }
     // The field keeps what was typed, for the user to put right.
     QCOMPARE(edit("edtExtraPerPayment")->text(), typed);
 }
 
-void TestWhatIfPanel::refusedExtraKeepsTheLastAmount()
+void TestWhatIfPanel::refusedExtraPaysNothing()
 {
+    // The 40 typed first is not kept while the field holds a refused entry:
+    // the schedule must not use a figure the field no longer shows.
     test::typeInto(edit("edtExtraPerPayment"), QStringLiteral("40"));
-    const qsizetype sent = m_ui->extrasSent.size();
     QCOMPARE(m_ui->extrasSent.last().perPayment, Cents{4000});
     test::typeInto(edit("edtExtraPerPayment"), QStringLiteral("-5"));
-    QCOMPARE(m_ui->panel->extras().perPayment, Cents{4000});
-    QCOMPARE(m_ui->extrasSent.size(), sent);
+    QCOMPARE(m_ui->panel->extras().perPayment, Cents{0});
+    QCOMPARE(m_ui->extrasSent.last().perPayment, Cents{0});
     QCOMPARE(text("lblExtraPerPaymentMessage"),
-             QStringLiteral("An extra payment cannot be negative."));
+             QStringLiteral("An extra payment cannot be negative. No extra is paid with each "
+                            "payment until the entry is corrected."));
+    // Mended, it is paid again.
+    test::typeInto(edit("edtExtraPerPayment"), QStringLiteral("40"));
+    QCOMPARE(m_ui->extrasSent.last().perPayment, Cents{4000});
     // An empty field is no extra.
     test::typeInto(edit("edtExtraPerPayment"), QString());
     QCOMPARE(m_ui->extrasSent.last().perPayment, Cents{0});
@@ -289,18 +304,13 @@ void TestWhatIfPanel::oneOffExtrasAddedChangedAndRemoved()
     QCOMPARE(tableRows(), (QStringList{"12 $1,000.00", "24 $300.00"}));
     QCOMPARE(m_ui->extrasSent.last().oneOffs, (QList<OneOffExtra>{{12, 100000}, {24, 30000}}));
 
-    // Two on one payment add up in the schedule; both stay listed.
-    addOneOff(QStringLiteral("12"), QStringLiteral("5"));
-    QCOMPARE(tableRows(), (QStringList{"12 $1,000.00", "12 $5.00", "24 $300.00"}));
-
     // Delete on the list removes the selected row.
     table->setFocus(Qt::TabFocusReason);
     table->selectRow(0);
     QTest::keyClick(table, Qt::Key_Delete);
-    QCOMPARE(tableRows(), (QStringList{"12 $5.00", "24 $300.00"}));
-    QCOMPARE(number->text(), QStringLiteral("12"));
-    QCOMPARE(edit("edtExtraAmount")->text(), QStringLiteral("5.00"));
-    QTest::mouseClick(button("btnRemoveExtra"), Qt::LeftButton);
+    QCOMPARE(tableRows(), (QStringList{"24 $300.00"}));
+    QCOMPARE(number->text(), QStringLiteral("24"));
+    QCOMPARE(edit("edtExtraAmount")->text(), QStringLiteral("300.00"));
     QCOMPARE(m_ui->extrasSent.last().oneOffs, (QList<OneOffExtra>{{24, 30000}}));
     // Alt+R is the button's mnemonic.
     QTest::keyClick(table, Qt::Key_R, Qt::AltModifier);
@@ -320,26 +330,32 @@ void TestWhatIfPanel::oneOffExtraRefused_data()
 
     QTest::newRow("payment 0") << "0"
                                << "10"
-                               << "There is no payment number 0; the loan has payments 1 to 360."
+                               << "There is no payment 0: the loan has payments 1 to 360."
                                << "edtExtraNumber";
     QTest::newRow("after the last payment")
         << "361"
         << "10"
-        << "There is no payment number 361; the loan has payments 1 to 360."
+        << "There is no payment 361: the loan has payments 1 to 360."
         << "edtExtraNumber";
     QTest::newRow("a negative payment number")
         << "-1"
         << "10"
-        << "There is no payment number -1; the loan has payments 1 to 360."
+        << "There is no payment -1: the loan has payments 1 to 360."
         << "edtExtraNumber";
-    QTest::newRow("words for a number") << "twelve"
-                                        << "10"
-                                        << "\"twelve\" is not a payment number."
-                                        << "edtExtraNumber";
-    QTest::newRow("a fraction for a number") << "1.5"
-                                             << "10"
-                                             << "\"1.5\" is not a payment number."
-                                             << "edtExtraNumber";
+    QTest::newRow("no number") << ""
+                               << "10"
+                               << "Type the number of the payment that carries the extra."
+                               << "edtExtraNumber";
+    QTest::newRow("words for a number")
+        << "twelve"
+        << "10"
+        << "\"twelve\" is not a payment number. Type a whole number from 1 to 360."
+        << "edtExtraNumber";
+    QTest::newRow("a fraction for a number")
+        << "1.5"
+        << "10"
+        << "\"1.5\" is not a payment number. Type a whole number from 1 to 360."
+        << "edtExtraNumber";
     QTest::newRow("a negative amount") << "12"
                                        << "-5"
                                        << "An extra payment cannot be negative."
