@@ -1,6 +1,7 @@
 // Building the what-if panel: three groups, in tab order.
 #include "calculator/whatif/WhatIfPanel.h"
 
+#include "calculator/whatif/DateTyping.h"
 #include "calculator/whatif/OneOffExtrasEditor.h"
 
 #include <QButtonGroup>
@@ -85,6 +86,7 @@ QGroupBox *WhatIfPanel::createDateGroup()
     // locale's own.
     m_firstDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     m_firstDate->setCalendarPopup(true);
+    acceptWholeDatesTyped(m_firstDate);
     m_firstDate->setEnabled(false);
     m_dateNote = messageLabel("lblDateNote", QStringLiteral("Payment dates note"), group);
 
