@@ -12,6 +12,7 @@ namespace norvale {
 
 void MainWindow::followPasses()
 {
+    connect(m_panel, &CalculatorPanel::passFailedUnexpectedly, this, &MainWindow::showGeneralError);
     connect(m_panel, &CalculatorPanel::passSucceeded, this,
             [this](double amount, int frequency, int count, double rate) {
                 m_lastPass = schedule::LoanInputs{amount, frequency, count, rate};

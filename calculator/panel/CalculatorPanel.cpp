@@ -33,19 +33,28 @@ CalculatorPanel::CalculatorPanel(QWidget *parent, calc::NumberLocale locale)
 
 void CalculatorPanel::connectPasses()
 {
-    // Each handler only starts the pass; what the pass throws is posted on to
-    // the application's exception handler.
+    // Each handler only starts the pass. A failure is answered at the next
+    // turn of the event loop, once the focus change that started the pass
+    // is complete, so the message box does not come up in its middle.
     const auto pass = [this](QObject *sender) {
         return [this, sender] {
             try {
                 calculate(sender);
             } catch (...) {
-                postException(this, std::current_exception());
+                const std::exception_ptr error = std::current_exception();
+                QMetaObject::invokeMethod(
+                    this, [this, error] { handlePassFailure(error); }, Qt::QueuedConnection);
             }
         };
     };
-    for (AmountEdit *field : {m_edtLoan, m_edtPayment})
+    for (AmountEdit *field : {m_edtLoan, m_edtPayment}) {
         connect(field, &AmountEdit::exited, this, pass(field));
+        // An amount the field cannot write is a math error like the pass's.
+        connect(field, &AmountEdit::failed, this, [this](std::exception_ptr error) {
+            QMetaObject::invokeMethod(
+                this, [this, error] { handlePassFailure(error); }, Qt::QueuedConnection);
+        });
+    }
     for (FixedDecimalEdit *field : {m_edtTerm, m_edtInterest})
         connect(field, &FixedDecimalEdit::exited, this, pass(field));
     connect(m_cbFrequency, &FrequencyList::changed, this, pass(m_cbFrequency));
@@ -118,7 +127,7 @@ bool CalculatorPanel::applyValue(calc::LoanField field, const QString &plainText
         }
         calculate(exited);
     } catch (...) {
-        reportUncaught(this, std::current_exception());
+        handlePassFailure(std::current_exception());
     }
     return true;
 }
@@ -146,6 +155,14 @@ void CalculatorPanel::recoverFromMathError()
     // Before the window is first shown there is nowhere to put the focus.
     if (window()->isVisible())
         m_edtLoan->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculatorPanel::handlePassFailure(std::exception_ptr error)
+{
+    if (isMathError(error))
+        recoverFromMathError();
+    else
+        emit passFailedUnexpectedly(errorMessage(error));
 }
 
 bool CalculatorPanel::isMathError(std::exception_ptr error)

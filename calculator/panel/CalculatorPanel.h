@@ -35,8 +35,7 @@ public:
     // and runs the pass that leaving the field runs. The text is in plain
     // form, "." for decimals and no grouping ("250000.00", "360", "8.750"),
     // whatever the locale. False, changing nothing, when it is no number.
-    // Never throws: what the pass throws goes to the application's exception
-    // handler, as it does when the user leaves a field.
+    // Never throws: a failed pass is handled as when the user leaves a field.
     bool applyValue(calc::LoanField field, const QString &plainText);
     // The default inputs in the fields, the list and the frequency index.
     void setDefaultInputs();
@@ -46,6 +45,9 @@ public:
     // inputs back and, once the window is shown, the focus in the amount.
     void recoverFromMathError();
     static bool isMathError(std::exception_ptr error);
+    // The panel's own answer to a pass that failed: a math error is recovered
+    // from here; anything else is reported by passFailedUnexpectedly.
+    void handlePassFailure(std::exception_ptr error);
 
     // Puts a text in the frequency list without starting a pass.
     void setFrequencyTextFromCode(const QString &text);
@@ -80,6 +82,9 @@ public:
     static const QString mathErrorText;
 
 signals:
+    // A pass failed for a reason other than the arithmetic (reason says
+    // which, for the record); the window shows its general error.
+    void passFailedUnexpectedly(const QString &reason);
     // A calculation pass begins, whatever started it and however it ends.
     void passStarted();
     // A pass got through to its results, with the inputs it computed from.

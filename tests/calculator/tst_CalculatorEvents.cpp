@@ -165,11 +165,14 @@ void TestCalculatorEvents::pickingAnItem()
 void TestCalculatorEvents::aFailingPassLeavesTheListUsable()
 {
     test::RecordingExceptionHandler handler;
+    QSignalSpy failures(m_panel, &CalculatorPanel::passFailedUnexpectedly);
     m_panel->edtInterest()->setText(QStringLiteral("x"));
     m_panel->cbFrequency()->setFocus(Qt::TabFocusReason);
     // The pass started by the keystroke fails after replacing the text.
     QTest::keyClick(m_panel->cbFrequency(), Qt::Key_Q);
-    QTRY_COMPARE(handler.messages, QStringList{"'x' is not a valid floating point value"});
+    QTRY_COMPARE(failures.count(), 1);
+    QCOMPARE(failures.first().first().toString(),
+             QStringLiteral("'x' is not a valid floating point value"));
     QCOMPARE(m_panel->frequencyText(), QStringLiteral("Monthly 12"));
 
     m_panel->edtInterest()->setText(QStringLiteral("8.750"));
@@ -178,7 +181,9 @@ void TestCalculatorEvents::aFailingPassLeavesTheListUsable()
     QTest::keyClick(m_panel->cbFrequency(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_panel->frequencyText(), QStringLiteral("Annually 1"));
     QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$8,750.00"));
-    QCOMPARE(handler.errors.size(), 1);
+    QCOMPARE(failures.count(), 1);
+    // The panel answered the failure itself: nothing reached the last resort.
+    QVERIFY(handler.errors.isEmpty());
 }
 
 void TestCalculatorEvents::leavingAControl_data()
@@ -331,13 +336,9 @@ void TestCalculatorEvents::applyingTextThatIsNoNumber()
 
 void TestCalculatorEvents::applyingAValueWhosePassFails()
 {
-    // The error goes where an error after leaving the field goes; nothing
-    // unwinds out of the call.
+    // The panel recovers as after leaving the field; nothing unwinds out of
+    // the call and nothing reaches the last resort.
     test::RecordingExceptionHandler handler;
-    handler.onError = [this](std::exception_ptr error) {
-        if (CalculatorPanel::isMathError(error))
-            m_panel->recoverFromMathError();
-    };
     bool applied = false;
     try {
         applied = m_panel->applyValue(LoanField::Rate, QStringLiteral("-1300"));
@@ -345,8 +346,9 @@ void TestCalculatorEvents::applyingAValueWhosePassFails()
         QFAIL("applyValue let an exception out");
     }
     QVERIFY(applied);
-    QCOMPARE(handler.messages, QStringList{"Invalid floating point operation"});
+    QVERIFY(handler.errors.isEmpty());
     QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_desktop->messages.first().text, CalculatorPanel::mathErrorText);
     QCOMPARE(m_panel->lastInterest(), -1300.0);
     QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("8.750"));
 }
@@ -380,16 +382,16 @@ void TestCalculatorEvents::resetRunsAPassEvenOnDefaults()
 void TestCalculatorEvents::rateTextThatIsNoNumberResetsNothing()
 {
     test::RecordingExceptionHandler handler;
-    handler.onError = [this](std::exception_ptr error) {
-        if (CalculatorPanel::isMathError(error))
-            m_panel->recoverFromMathError();
-    };
+    QSignalSpy failures(m_panel, &CalculatorPanel::passFailedUnexpectedly);
     m_panel->calculate(m_panel);
     m_panel->edtLoan()->setValue(5000);
     QVERIFY(test::pasteInto(m_panel->edtInterest(), QStringLiteral("eight")));
     QTest::keyClick(m_panel->edtInterest(), Qt::Key_Tab);
 
-    QTRY_COMPARE(handler.messages, QStringList{"'eight' is not a valid floating point value"});
+    QTRY_COMPARE(failures.count(), 1);
+    QCOMPARE(failures.first().first().toString(),
+             QStringLiteral("'eight' is not a valid floating point value"));
+    QVERIFY(handler.errors.isEmpty());
     QVERIFY(m_desktop->messages.isEmpty());
     QCOMPARE(m_panel->edtLoan()->value(), 5000.0L);
     QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("eight"));
@@ -401,10 +403,6 @@ void TestCalculatorEvents::rateTextThatIsNoNumberResetsNothing()
 void TestCalculatorEvents::mathErrorRecoveryAfterAnExit()
 {
     test::RecordingExceptionHandler handler;
-    handler.onError = [this](std::exception_ptr error) {
-        if (CalculatorPanel::isMathError(error))
-            m_panel->recoverFromMathError();
-    };
     int exits = 0;
     for (AmountEdit *field : {m_panel->edtLoan(), m_panel->edtPayment()})
         connect(field, &AmountEdit::exited, this, [&exits] { ++exits; });
@@ -432,8 +430,7 @@ void TestCalculatorEvents::mathErrorRecoveryAfterAnExit()
     QVERIFY(test::pasteInto(m_panel->edtInterest(), QStringLiteral("-1300")));
     m_panel->edtTerm()->setFocus(Qt::MouseFocusReason);
 
-    QTRY_COMPARE(handler.messages, QStringList{"Invalid floating point operation"});
-    QCOMPARE(m_desktop->messages.size(), 1);
+    QTRY_COMPARE(m_desktop->messages.size(), 1);
     const MessageRequest box = m_desktop->messages.first();
     QCOMPARE(box.caption, QStringLiteral("Information"));
     QCOMPARE(box.icon, MessageIcon::Information);
@@ -450,7 +447,8 @@ void TestCalculatorEvents::mathErrorRecoveryAfterAnExit()
     QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("8.750"));
     QCOMPARE(m_panel->frequencyIndex(), 6);
     QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
-    QCOMPARE(handler.errors.size(), 1);
+    // The panel recovered by itself: nothing reached the last resort.
+    QVERIFY(handler.errors.isEmpty());
 }
 
 void TestCalculatorEvents::recoveryBeforeTheWindowIsShown()
