@@ -1,38 +1,14 @@
 #include "calculator/schedule/PaymentDates.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace norvale::schedule {
 
 namespace {
 
-enum class Step { None, Days, Months, TwiceAMonth };
-
-struct Calendar {
-    Step step;
-    int size;
-};
-
-// By frequency index, in the order of the frequency table.
-constexpr Calendar calendars[] = {
-    {Step::None, 0},        // Constant
-    {Step::Days, 1},        // Daily 365
-    {Step::None, 0},        // Daily 360
-    {Step::Days, 7},        // Weekly 52
-    {Step::Days, 14},       // Biweekly 26
-    {Step::TwiceAMonth, 0}, // Bimonthly 24
-    {Step::Months, 1},      // Monthly 12
-    {Step::Months, 3},      // Quarterly 4
-    {Step::Months, 6},      // Biannually 2
-    {Step::Months, 12},     // Annually 1
-};
-
-Calendar calendarOf(int frequency)
-{
-    if (frequency < 0 || frequency >= static_cast<int>(std::size(calendars)))
-        return {Step::None, 0};
-    return calendars[frequency];
-}
+using calc::CalendarStep;
 
 // The first date's day in the month months after it, clamped to that
 // month's last day. Always from the first date, so a clamped February does
@@ -48,25 +24,20 @@ QDate monthsOn(QDate first, qint64 months)
 
 } // namespace
 
-PaymentDates::PaymentDates(QDate firstPayment, int frequency)
+PaymentDates::PaymentDates(QDate firstPayment, calc::Frequency frequency)
     : m_first(hasCalendar(frequency) ? firstPayment : QDate()), m_frequency(frequency)
 {
 }
 
-bool PaymentDates::hasCalendar(int frequency)
+bool PaymentDates::hasCalendar(calc::Frequency frequency)
 {
-    return calendarOf(frequency).step != Step::None;
+    return calc::traitsOf(frequency).step != CalendarStep::None;
 }
 
-QString PaymentDates::noCalendarReason(int frequency)
+QString PaymentDates::noCalendarReason(calc::Frequency frequency)
 {
-    if (hasCalendar(frequency))
-        return {};
-    if (frequency == 2)
-        return QStringLiteral("Daily 360 counts a year of 360 days, which no calendar has, so "
-                              "the payments have no dates.");
-    return QStringLiteral("The Constant frequency has no period in the calendar, so the "
-                          "payments have no dates.");
+    const char *reason = calc::traitsOf(frequency).noDatesReason;
+    return reason ? QCoreApplication::translate("PaymentDates", reason) : QString();
 }
 
 QDate PaymentDates::dateOf(qint64 period) const
@@ -74,15 +45,15 @@ QDate PaymentDates::dateOf(qint64 period) const
     if (!hasDates() || period < 1)
         return {};
     const qint64 steps = period - 1;
-    const Calendar calendar = calendarOf(m_frequency);
-    switch (calendar.step) {
-    case Step::Days: return m_first.addDays(steps * calendar.size);
-    case Step::Months: return monthsOn(m_first, steps * calendar.size);
-    case Step::TwiceAMonth: {
+    const calc::FrequencyTraits &traits = calc::traitsOf(m_frequency);
+    switch (traits.step) {
+    case CalendarStep::Days: return m_first.addDays(steps * traits.stepSize);
+    case CalendarStep::Months: return monthsOn(m_first, steps * traits.stepSize);
+    case CalendarStep::TwiceAMonth: {
         const QDate sameDay = monthsOn(m_first, steps / 2);
         return steps % 2 == 0 ? sameDay : sameDay.addDays(15);
     }
-    case Step::None: break;
+    case CalendarStep::None: break;
     }
     return {};
 }

@@ -10,6 +10,7 @@
 #include <QLabel>
 
 using namespace norvale;
+using calc::Frequency;
 using calc::NumberLocale;
 
 class TestCalculatorPanel : public test::PanelTestCase {
@@ -207,7 +208,7 @@ void TestCalculatorPanel::initialContents()
     for (AmountEdit *output :
          {m_panel->edtPayment(), m_panel->edtInterestPaid(), m_panel->edtTotalPaid()})
         QCOMPARE(shown(output), QStringLiteral("$0.00"));
-    QCOMPARE(m_panel->frequencyIndex(), 0);
+    QCOMPARE(m_panel->frequency(), Frequency::Constant);
     QVERIFY(m_panel->cbFrequency()->isEditable());
     QCOMPARE(m_panel->cbFrequency()->count(), 9);
     QCOMPARE(m_panel->cbFrequency()->itemText(0), QStringLiteral("Daily 365"));
@@ -215,7 +216,7 @@ void TestCalculatorPanel::initialContents()
     QCOMPARE(m_panel->cbFrequency()->maxVisibleItems(), 9);
 }
 
-// Dropped down, the list shows all nine rows, each 15 pixels high.
+// Dropped down, the list shows every row at once, each 15 pixels high.
 void TestCalculatorPanel::droppedDownRows()
 {
     FrequencyList *list = m_panel->cbFrequency();
@@ -224,7 +225,8 @@ void TestCalculatorPanel::droppedDownRows()
     QTRY_VERIFY(rows->isVisible());
     for (int row = 0; row < list->count(); ++row)
         QCOMPARE(rows->visualRect(list->model()->index(row, 0)).height(), 15);
-    QVERIFY(rows->visualRect(list->model()->index(8, 0)).bottom() < rows->viewport()->height());
+    QVERIFY(rows->visualRect(list->model()->index(list->count() - 1, 0)).bottom() <
+            rows->viewport()->height());
     list->hidePopup();
 }
 
@@ -233,7 +235,7 @@ void TestCalculatorPanel::droppedDownRows()
 void TestCalculatorPanel::defaultPassAndLastValues()
 {
     m_panel->calculate(m_panel);
-    QCOMPARE(m_panel->frequencyIndex(), 6);
+    QCOMPARE(m_panel->frequency(), Frequency::Monthly);
     QCOMPARE(m_panel->lblTerm()->text(), QStringLiteral("30.00 years."));
     QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
     QCOMPARE(shown(m_panel->edtInterestPaid()), QStringLiteral("$183,212.15"));
@@ -254,44 +256,44 @@ void TestCalculatorPanel::defaultPassAndLastValues()
 
 void TestCalculatorPanel::passPerFrequency_data()
 {
-    QTest::addColumn<QString>("frequency");
-    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Frequency>("frequency");
     QTest::addColumn<QString>("payment");
     QTest::addColumn<QString>("term");
 
-    QTest::newRow("Constant") << "Constant" << 0 << "$8,750.00"
+    QTest::newRow("Constant") << "Constant" << Frequency::Constant << "$8,750.00"
                               << "15.00 years.";
-    QTest::newRow("Daily 365") << "Daily 365" << 1 << "$289.97"
+    QTest::newRow("Daily 365") << "Daily 365" << Frequency::Daily365 << "$289.97"
                                << "0.99 years.";
-    QTest::newRow("Daily 360") << "Daily 360" << 2 << "$290.14"
+    QTest::newRow("Daily 360") << "Daily 360" << Frequency::Daily360 << "$290.14"
                                << "1.00 year.";
-    QTest::newRow("Weekly 52") << "Weekly 52" << 3 << "$370.58"
+    QTest::newRow("Weekly 52") << "Weekly 52" << Frequency::Weekly << "$370.58"
                                << "6.92 years.";
-    QTest::newRow("Biweekly 26") << "Biweekly 26" << 4 << "$479.64"
+    QTest::newRow("Biweekly 26") << "Biweekly 26" << Frequency::Biweekly << "$479.64"
                                  << "13.85 years.";
-    QTest::newRow("Bimonthly 24") << "Bimonthly 24" << 5 << "$499.29"
+    QTest::newRow("Bimonthly 24") << "Bimonthly 24" << Frequency::Bimonthly << "$499.29"
                                   << "15.00 years.";
-    QTest::newRow("Monthly 12") << "Monthly 12" << 6 << "$786.70"
+    QTest::newRow("Monthly 12") << "Monthly 12" << Frequency::Monthly << "$786.70"
                                 << "30.00 years.";
-    QTest::newRow("Quarterly 4") << "Quarterly 4" << 7 << "$2,188.41"
+    QTest::newRow("Quarterly 4") << "Quarterly 4" << Frequency::Quarterly << "$2,188.41"
                                  << "90.00 years.";
-    QTest::newRow("Biannually 2") << "Biannually 2" << 8 << "$4,375.00"
+    QTest::newRow("Biannually 2") << "Biannually 2" << Frequency::Biannually << "$4,375.00"
                                   << "180.00 years.";
-    QTest::newRow("Annually 1") << "Annually 1" << 9 << "$8,750.00"
+    QTest::newRow("Annually 1") << "Annually 1" << Frequency::Annually << "$8,750.00"
                                 << "360.00 years.";
 }
 
 void TestCalculatorPanel::passPerFrequency()
 {
-    QFETCH(QString, frequency);
-    QFETCH(int, index);
+    QFETCH(QString, text);
+    QFETCH(Frequency, frequency);
     QFETCH(QString, payment);
     QFETCH(QString, term);
 
-    m_panel->setFrequencyTextFromCode(frequency);
+    m_panel->setFrequencyTextFromCode(text);
     m_panel->calculate(m_panel);
-    QCOMPARE(m_panel->frequencyIndex(), index);
-    QCOMPARE(m_panel->frequencyText(), frequency);
+    QCOMPARE(m_panel->frequency(), frequency);
+    QCOMPARE(m_panel->frequencyText(), text);
     QCOMPARE(shown(m_panel->edtPayment()), payment);
     QCOMPARE(m_panel->lblTerm()->text(), term);
 }

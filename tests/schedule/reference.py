@@ -133,8 +133,8 @@ def schedule_rows():
         picks = sorted({0, 1, n // 2, n - 2, n - 1} & set(range(n)))
         one = "QList<OneOffExtra>{" + ", ".join("{%d, %d}" % o for o in one_offs) + "}"
         print('    QTest::newRow("%s")' % name)
-        print("        << Loan{%d, %d, %d, %d} << ExtraPayments{%d, %s}" %
-              (amount, freq, count, rate, per, one))
+        print("        << Loan{%d, Frequency::%s, %d, %d} << ExtraPayments{%d, %s}" %
+              (amount, FREQ_NAME[freq], count, rate, per, one))
         print("        << Totals{%d, %d, %d, %d, %d, %d} << %s" %
               (s["payment"], s["made"], s["last"], s["interest"], s["paid"], s["extra"],
                cpp_warnings(warnings)))
@@ -150,8 +150,8 @@ def savings_rows():
         _, withx, _ = schedule(amount, freq, count, rate, per, one_offs)
         one = "QList<OneOffExtra>{" + ", ".join("{%d, %d}" % o for o in one_offs) + "}"
         print('    QTest::newRow("%s")' % name)
-        print("        << Loan{%d, %d, %d, %d} << ExtraPayments{%d, %s} << Cents{%d} << qint64{%d};" %
-              (amount, freq, count, rate, per, one, base["interest"] - withx["interest"],
+        print("        << Loan{%d, Frequency::%s, %d, %d} << ExtraPayments{%d, %s} << Cents{%d} "
+              "<< qint64{%d};" % (amount, FREQ_NAME[freq], count, rate, per, one, base["interest"] - withx["interest"],
                base["made"] - withx["made"]))
 
 
@@ -205,9 +205,9 @@ def date_rows():
     for name, first, freq, periods in DATES:
         d = datetime.date.fromisoformat(first)
         for p in periods:
-            print('    QTest::newRow("%s, payment %d") << QDate(%d, %d, %d) << %d << %d << '
-                  'QDate::fromString("%s", Qt::ISODate);' %
-                  (name, p, d.year, d.month, d.day, freq, p, due_date(d, freq, p).isoformat()))
+            print('    QTest::newRow("%s, payment %d") << QDate(%d, %d, %d) << Frequency::%s '
+                  '<< %d << QDate::fromString("%s", Qt::ISODate);' %
+                  (name, p, d.year, d.month, d.day, FREQ_NAME[freq], p, due_date(d, freq, p).isoformat()))
 
 
 LOANS = [
@@ -288,8 +288,9 @@ def solver_rows():
         r = solve_rate(amount, freq, count, payment)
         back = regular_payment(amount, freq, count, r)
         a = solve_amount(freq, count, rate, payment)
-        print('    QTest::newRow("%s %d x %d at %d") << Loan{%d, %d, %d, %d} << %d << %d << %d '
-              '<< %d << %d << %d << %d;' % (FREQ_NAME[freq], amount, count, rate, amount, freq,
+        print('    QTest::newRow("%s %d x %d at %d") << Loan{%d, Frequency::%s, %d, %d} << %d << %d '
+              '<< %d << %d << %d << %d << %d;' % (FREQ_NAME[freq], amount, count, rate, amount,
+                                             FREQ_NAME[freq],
                                              count, rate, payment, n, last, f, r, back, a))
     print("// typed payments")
     for amount, freq, count, payment in [(10000000, 6, 360, 100000), (10000000, 6, 360, 27778),
@@ -299,21 +300,21 @@ def solver_rows():
         back = regular_payment(amount, freq, count, r)
         exact = Decimal(0) if payment * count == amount else (
             level_rate(amount, count, payment) * max(RATE_DIVISOR[freq], 1) * 100)
-        print('    QTest::newRow("rate for %d x %d paying %d") << %d << %d << %d << %d << %d << %d '
-              '<< %sL;' % (amount, count, payment, amount, freq, count, payment, r, back,
+        print('    QTest::newRow("rate for %d x %d paying %d") << %d << Frequency::%s << %d << %d << %d '
+              '<< %d << %sL;' % (amount, count, payment, amount, FREQ_NAME[freq], count, payment, r, back,
                            format(exact, ".18e") if exact else "0.0"))
     for amount, freq, rate, payment in [(10000000, 6, 8750, 100000), (10000000, 6, 8750, 72917),
                                         (120000, 6, 0, 7000), (99999, 1, 36500, 100),
                                         (9999999999999, 6, 7250, 70000000000)]:
         found = solve_count(amount, freq, rate, payment)
         f = formula_count(amount, freq, rate, payment)
-        print('    QTest::newRow("count for %d at %d paying %d") << %d << %d << %d << %d << %s '
-              '<< %s << %d;' % (amount, rate, payment, amount, freq, rate, payment,
+        print('    QTest::newRow("count for %d at %d paying %d") << %d << Frequency::%s << %d << %d '
+              '<< %s << %s << %d;' % (amount, rate, payment, amount, FREQ_NAME[freq], rate, payment,
                                 found[0] if found else -1, found[1] if found else -1, f))
     for freq, count, rate, payment in [(6, 360, 8750, 100000), (6, 12, 0, 2503),
                                        (1, 10950, 6000, 1500), (9, 1, 10000, 110000)]:
-        print('    QTest::newRow("amount for %d x %d at %d") << %d << %d << %d << %d << %d;' %
-              (count, payment, rate, freq, count, rate, payment,
+        print('    QTest::newRow("amount for %d x %d at %d") << Frequency::%s << %d << %d << %d '
+              '<< %d;' % (count, payment, rate, FREQ_NAME[freq], count, rate, payment,
                solve_amount(freq, count, rate, payment)))
 
 
