@@ -2,7 +2,9 @@
 // each frequency has in the frequency table: a number of days; or a number
 // of calendar months from the first date, keeping its day and clamping to
 // the month's end (31 January, then 28 or 29 February, then 31 March); or
-// twice a month. A frequency without a calendar has no dates.
+// twice a month on two fixed days, the first date's day d and d + 15 when d
+// is 15 or less (d - 15 and d otherwise), each clamped to the month's end.
+// A frequency without a calendar has no dates.
 #pragma once
 
 #include "calculator/core/Frequency.h"

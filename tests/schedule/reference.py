@@ -173,13 +173,11 @@ def month_step(first, months):
     return datetime.date(year, month + 1, min(first.day, calendar.monthrange(year, month + 1)[1]))
 
 
+# Twice-a-month dates are written out by hand in tst_ScheduleText.cpp.
 def due_date(first, freq, period):
     k = period - 1
     if freq in (1, 3, 4):
         return first + datetime.timedelta(days=k * {1: 1, 3: 7, 4: 14}[freq])
-    if freq == 5:
-        day = month_step(first, k // 2)
-        return day if k % 2 == 0 else day + datetime.timedelta(days=15)
     return month_step(first, k * {6: 1, 7: 3, 8: 6, 9: 12}[freq])
 
 
@@ -190,10 +188,6 @@ DATES = [
     ("quarterly from 30 November", "2023-11-30", 7, [2, 3, 5]),
     ("biannually from 31 August", "2023-08-31", 8, [2, 3, 4]),
     ("annually from 29 February", "2024-02-29", 9, [2, 4, 5]),
-    ("twice a month from the 1st", "2024-01-01", 5, [1, 2, 3, 24]),
-    ("twice a month from the 15th", "2023-01-15", 5, [2, 3, 4, 5]),
-    ("twice a month from the 31st", "2024-01-31", 5, [2, 3, 4, 5, 6]),
-    ("twice a month from 14 February", "2023-02-14", 5, [2, 3, 4]),
     ("daily over a leap day", "2024-02-28", 1, [2, 3, 366, 10950]),
     ("weekly over the year end", "2023-12-25", 3, [2, 53]),
     ("biweekly", "2023-12-25", 4, [2, 27]),

@@ -1,5 +1,6 @@
 // Payment dates, the schedule's columns, the CSV file and the clipboard
-// text. Expected dates and the CSV text come from reference.py.
+// text. Expected dates and the CSV text come from reference.py, except the
+// twice-a-month dates, which are written out by hand.
 #include "calculator/schedule/PaymentDates.h"
 #include "calculator/schedule/ScheduleText.h"
 
@@ -14,11 +15,15 @@ class TestScheduleText : public QObject {
 private slots:
     void dueDates_data();
     void dueDates();
+    void twiceAMonthDates_data();
+    void twiceAMonthDates();
+    void twiceAMonthKeepsTwoFixedDays();
     void noDatesWithoutACalendar_data();
     void noDatesWithoutACalendar();
     void csvHeaders_data();
     void csvHeaders();
     void csvMatchesTheReference();
+    void csvDatesTwiceAMonth();
     void csvWithExtrasCarriesTheExtraColumn();
     void csvOfNoScheduleIsTheHeaderOnly();
     void csvReportsADeviceThatFails();
@@ -91,54 +96,6 @@ void TestScheduleText::dueDates_data()
     QTest::newRow("annually from 29 February, payment 5")
         << QDate(2024, 2, 29) << Frequency::Annually << 5
         << QDate::fromString("2028-02-29", Qt::ISODate);
-    QTest::newRow("twice a month from the 1st, payment 1")
-        << QDate(2024, 1, 1) << Frequency::Bimonthly << 1
-        << QDate::fromString("2024-01-01", Qt::ISODate);
-    QTest::newRow("twice a month from the 1st, payment 2")
-        << QDate(2024, 1, 1) << Frequency::Bimonthly << 2
-        << QDate::fromString("2024-01-16", Qt::ISODate);
-    QTest::newRow("twice a month from the 1st, payment 3")
-        << QDate(2024, 1, 1) << Frequency::Bimonthly << 3
-        << QDate::fromString("2024-02-01", Qt::ISODate);
-    QTest::newRow("twice a month from the 1st, payment 24")
-        << QDate(2024, 1, 1) << Frequency::Bimonthly << 24
-        << QDate::fromString("2024-12-16", Qt::ISODate);
-    QTest::newRow("twice a month from the 15th, payment 2")
-        << QDate(2023, 1, 15) << Frequency::Bimonthly << 2
-        << QDate::fromString("2023-01-30", Qt::ISODate);
-    QTest::newRow("twice a month from the 15th, payment 3")
-        << QDate(2023, 1, 15) << Frequency::Bimonthly << 3
-        << QDate::fromString("2023-02-15", Qt::ISODate);
-    QTest::newRow("twice a month from the 15th, payment 4")
-        << QDate(2023, 1, 15) << Frequency::Bimonthly << 4
-        << QDate::fromString("2023-03-02", Qt::ISODate);
-    QTest::newRow("twice a month from the 15th, payment 5")
-        << QDate(2023, 1, 15) << Frequency::Bimonthly << 5
-        << QDate::fromString("2023-03-15", Qt::ISODate);
-    QTest::newRow("twice a month from the 31st, payment 2")
-        << QDate(2024, 1, 31) << Frequency::Bimonthly << 2
-        << QDate::fromString("2024-02-15", Qt::ISODate);
-    QTest::newRow("twice a month from the 31st, payment 3")
-        << QDate(2024, 1, 31) << Frequency::Bimonthly << 3
-        << QDate::fromString("2024-02-29", Qt::ISODate);
-    QTest::newRow("twice a month from the 31st, payment 4")
-        << QDate(2024, 1, 31) << Frequency::Bimonthly << 4
-        << QDate::fromString("2024-03-15", Qt::ISODate);
-    QTest::newRow("twice a month from the 31st, payment 5")
-        << QDate(2024, 1, 31) << Frequency::Bimonthly << 5
-        << QDate::fromString("2024-03-31", Qt::ISODate);
-    QTest::newRow("twice a month from the 31st, payment 6")
-        << QDate(2024, 1, 31) << Frequency::Bimonthly << 6
-        << QDate::fromString("2024-04-15", Qt::ISODate);
-    QTest::newRow("twice a month from 14 February, payment 2")
-        << QDate(2023, 2, 14) << Frequency::Bimonthly << 2
-        << QDate::fromString("2023-03-01", Qt::ISODate);
-    QTest::newRow("twice a month from 14 February, payment 3")
-        << QDate(2023, 2, 14) << Frequency::Bimonthly << 3
-        << QDate::fromString("2023-03-14", Qt::ISODate);
-    QTest::newRow("twice a month from 14 February, payment 4")
-        << QDate(2023, 2, 14) << Frequency::Bimonthly << 4
-        << QDate::fromString("2023-03-29", Qt::ISODate);
     QTest::newRow("daily over a leap day, payment 2")
         << QDate(2024, 2, 28) << Frequency::Daily365 << 2
         << QDate::fromString("2024-02-29", Qt::ISODate);
@@ -173,6 +130,95 @@ void TestScheduleText::dueDates()
     const PaymentDates dates(first, frequency);
     QVERIFY(dates.hasDates());
     QCOMPARE(dates.dateOf(period), due);
+}
+
+// Payments 1, 2, 3, ... from the first date: the first date's day d and
+// d + 15 when d <= 15, d - 15 and d otherwise, each clamped to the month's end.
+void TestScheduleText::twiceAMonthDates_data()
+{
+    QTest::addColumn<QList<QDate>>("dates");
+
+    const auto on = [](int year, int month, int day) { return QDate(year, month, day); };
+    QTest::newRow("from the 1st: the 1st and the 16th")
+        << QList<QDate>{on(2024, 1, 1), on(2024, 1, 16), on(2024, 2, 1), on(2024, 2, 16),
+                        on(2024, 3, 1), on(2024, 3, 16)};
+    QTest::newRow("from the 15th: the 30th clamps to 28 February")
+        << QList<QDate>{on(2023, 1, 15), on(2023, 1, 30), on(2023, 2, 15), on(2023, 2, 28),
+                        on(2023, 3, 15), on(2023, 3, 30), on(2023, 4, 15)};
+    QTest::newRow("from the 15th in a leap year: 29 February")
+        << QList<QDate>{on(2024, 1, 15), on(2024, 1, 30), on(2024, 2, 15), on(2024, 2, 29),
+                        on(2024, 3, 15), on(2024, 3, 30)};
+    QTest::newRow("from 14 February: the 29th clamps in February only")
+        << QList<QDate>{on(2023, 2, 14), on(2023, 2, 28), on(2023, 3, 14), on(2023, 3, 29),
+                        on(2023, 4, 14)};
+    QTest::newRow("from the 16th: the first date is the later day")
+        << QList<QDate>{on(2023, 1, 16), on(2023, 2, 1), on(2023, 2, 16), on(2023, 3, 1),
+                        on(2023, 3, 16)};
+    QTest::newRow("from 17 December: the 2nd and the 17th over the year end")
+        << QList<QDate>{on(2019, 12, 17), on(2020, 1, 2), on(2020, 1, 17), on(2020, 2, 2),
+                        on(2020, 2, 17), on(2020, 3, 2), on(2020, 3, 17), on(2020, 4, 2),
+                        on(2020, 4, 17), on(2020, 5, 2)};
+    QTest::newRow("from the 29th: the 14th and the 29th, 28 February")
+        << QList<QDate>{on(2023, 1, 29), on(2023, 2, 14), on(2023, 2, 28), on(2023, 3, 14),
+                        on(2023, 3, 29), on(2023, 4, 14), on(2023, 4, 29)};
+    QTest::newRow("from the 29th in a leap year: 29 February")
+        << QList<QDate>{on(2024, 1, 29), on(2024, 2, 14), on(2024, 2, 29), on(2024, 3, 14)};
+    QTest::newRow("from 30 November: the 15th and the 30th")
+        << QList<QDate>{on(2023, 11, 30), on(2023, 12, 15), on(2023, 12, 30), on(2024, 1, 15),
+                        on(2024, 1, 30), on(2024, 2, 15), on(2024, 2, 29), on(2024, 3, 15),
+                        on(2024, 3, 30)};
+    QTest::newRow("from the 31st: the 16th and the month's last day")
+        << QList<QDate>{on(2024, 1, 31), on(2024, 2, 16), on(2024, 2, 29), on(2024, 3, 16),
+                        on(2024, 3, 31), on(2024, 4, 16), on(2024, 4, 30), on(2024, 5, 16),
+                        on(2024, 5, 31)};
+    QTest::newRow("from the 31st, February of a common year")
+        << QList<QDate>{on(2023, 1, 31), on(2023, 2, 16), on(2023, 2, 28), on(2023, 3, 16),
+                        on(2023, 3, 31)};
+    QTest::newRow("from 29 February: the 14th and the 29th, not the 28th")
+        << QList<QDate>{on(2024, 2, 29), on(2024, 3, 14), on(2024, 3, 29), on(2024, 4, 14),
+                        on(2024, 4, 29)};
+}
+
+void TestScheduleText::twiceAMonthDates()
+{
+    QFETCH(QList<QDate>, dates);
+
+    const PaymentDates schedule(dates.first(), Frequency::Bimonthly);
+    QList<QDate> due;
+    for (qint64 period = 1; period <= dates.size(); ++period)
+        due << schedule.dateOf(period);
+    QCOMPARE(due, dates);
+}
+
+// Every first date of a common and a leap year, 30 years of payments: two a
+// month on the same two days (clamped), 24 to a year, none lost or doubled.
+void TestScheduleText::twiceAMonthKeepsTwoFixedDays()
+{
+    for (QDate first(2023, 1, 1); first.year() < 2025; first = first.addDays(1)) {
+        const int d = first.day();
+        const int early = d <= 15 ? d : d - 15;
+        const PaymentDates schedule(first, Frequency::Bimonthly);
+        QDate previous;
+        for (qint64 period = 1; period <= 720; ++period) {
+            const QDate due = schedule.dateOf(period);
+            const int last = due.daysInMonth();
+            const bool onEarly = due.day() == std::min(early, last);
+            const bool onLate = due.day() == std::min(early + 15, last);
+            if (!(onEarly || onLate) || (previous.isValid() && due <= previous))
+                QFAIL(qPrintable(QStringLiteral("from %1, payment %2 on %3")
+                                     .arg(first.toString(Qt::ISODate))
+                                     .arg(period)
+                                     .arg(due.toString(Qt::ISODate))));
+            // A year later, the same day of the same month.
+            if (period > 24) {
+                const QDate yearBefore = schedule.dateOf(period - 24);
+                QCOMPARE(due.month(), yearBefore.month());
+                QCOMPARE(due.year(), yearBefore.year() + 1);
+            }
+            previous = due;
+        }
+        QCOMPARE(schedule.dateOf(1), first);
+    }
 }
 
 void TestScheduleText::noDatesWithoutACalendar_data()
@@ -253,6 +299,20 @@ void TestScheduleText::csvMatchesTheReference()
                         "2,2024-02-29,25.03,0.00,25.03,50.04,0.00\r\n"
                         "3,2024-03-31,25.03,0.00,25.03,25.01,0.00\r\n"
                         "4,2024-04-30,25.01,0.00,25.01,0.00,0.00\r\n"));
+}
+
+void TestScheduleText::csvDatesTwiceAMonth()
+{
+    // 96.00 over 4 twice-monthly payments at 0 from 17 December 2019: the 17th
+    // and the 2nd, over the year end.
+    const Schedule schedule = buildSchedule(Loan{9600, Frequency::Bimonthly, 4, 0});
+    const PaymentDates dates(QDate(2019, 12, 17), Frequency::Bimonthly);
+    QCOMPARE(scheduleCsv(schedule, scheduleColumns(schedule, dates), dates),
+             QByteArray("Period,Date,Payment,Interest,Principal,Balance,Cumulative interest\r\n"
+                        "1,2019-12-17,24.00,0.00,24.00,72.00,0.00\r\n"
+                        "2,2020-01-02,24.00,0.00,24.00,48.00,0.00\r\n"
+                        "3,2020-01-17,24.00,0.00,24.00,24.00,0.00\r\n"
+                        "4,2020-02-02,24.00,0.00,24.00,0.00,0.00\r\n"));
 }
 
 void TestScheduleText::csvWithExtrasCarriesTheExtraColumn()
