@@ -7,7 +7,9 @@
 #include "tests/support/TestMain.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 
 using namespace norvale;
 using calc::Frequency;
@@ -27,6 +29,7 @@ private slots:
     void tabOrder();
     void initialContents();
     void droppedDownRows();
+    void frequencyListIsNamedAfterItsLabel();
 
     void defaultPassAndLastValues();
     void passPerFrequency_data();
@@ -228,6 +231,38 @@ void TestCalculatorPanel::droppedDownRows()
     QVERIFY(rows->visualRect(list->model()->index(list->count() - 1, 0)).bottom() <
             rows->viewport()->height());
     list->hidePopup();
+}
+
+// A screen reader says "Payment Frequency, combo box, Monthly 12": the label
+// is the name and the text is the value, whatever the text is.
+void TestCalculatorPanel::frequencyListIsNamedAfterItsLabel()
+{
+    FrequencyList *list = m_panel->cbFrequency();
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::ComboBox);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Payment Frequency"));
+    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("Monthly 12"));
+
+    m_panel->setFrequencyTextFromCode(QStringLiteral("Weekly 52"));
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Payment Frequency"));
+    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("Weekly 52"));
+    list->lineEdit()->setText(QStringLiteral("Fortnightly"));
+    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("Fortnightly"));
+
+    // Still a combo box underneath: the rows and the edit box as children,
+    // the edit box with the focus, and an action that drops the list down.
+    QCOMPARE(face->childCount(), 2);
+    QCOMPARE(face->child(0)->object(), list->view());
+    QCOMPARE(face->child(1)->object(), list->lineEdit());
+    QCOMPARE(face->indexOfChild(face->child(1)), 1);
+    QCOMPARE(face->focusChild()->object(), list->lineEdit());
+    QAccessibleActionInterface *actions = face->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(list->view()->isVisible());
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(!list->view()->isVisible());
 }
 
 // --- The pass ---------------------------------------------------------------
