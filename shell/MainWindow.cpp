@@ -175,7 +175,7 @@ void MainWindow::readSettings()
     putStoredValue(values.frequency, defaults.frequency,
                    [this](const QString &text) { m_panel->setFrequencyTextFromCode(text); });
     m_run = values.run;
-    m_panel->setFrequencyIndexFromText();
+    m_panel->setFrequencyFromText();
     putStoredValue(values.loan, defaults.loan, [this](double value) {
         m_panel->setLastLoan(value);
         m_panel->edtLoan()->setValue(value);

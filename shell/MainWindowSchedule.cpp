@@ -14,7 +14,7 @@ void MainWindow::followPasses()
 {
     connect(m_panel, &CalculatorPanel::passFailedUnexpectedly, this, &MainWindow::showGeneralError);
     connect(m_panel, &CalculatorPanel::passSucceeded, this,
-            [this](double amount, int frequency, int count, double rate) {
+            [this](double amount, calc::Frequency frequency, int count, double rate) {
                 m_lastPass = schedule::LoanInputs{amount, frequency, count, rate};
                 if (m_scheduleWindow)
                     m_scheduleWindow->setLoan(*m_lastPass);

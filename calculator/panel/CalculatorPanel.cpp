@@ -1,7 +1,6 @@
 #include "calculator/panel/CalculatorPanel.h"
 
 #include "calculator/core/CalcErrors.h"
-#include "calculator/core/Frequency.h"
 #include "calculator/core/LoanMath.h"
 #include "calculator/core/NumberText.h"
 #include "calculator/panel/AmountEdit.h"
@@ -64,11 +63,11 @@ void CalculatorPanel::connectPasses()
 void CalculatorPanel::calculate(QObject *sender)
 {
     emit passStarted();
-    if (sender == m_cbFrequency && !calc::frequencyIndexOf(frequencyText()))
+    if (sender == m_cbFrequency && !calc::frequencyFromText(frequencyText()))
         setFrequencyTextFromCode(calc::defaults::frequencyText.toString());
-    setFrequencyIndexFromText();
+    setFrequencyFromText();
     const long double years =
-        static_cast<long double>(m_edtTerm->value()) / calc::termLabelDivisor(m_frequencyIndex);
+        static_cast<long double>(m_edtTerm->value()) / calc::termLabelDivisor(m_frequency);
     showTermLabel(calc::termLabelText(years, m_locale));
     showResults();
 }
@@ -81,7 +80,7 @@ void CalculatorPanel::showResults()
     m_lastTerm = m_edtTerm->value();
     m_lastPayment = static_cast<double>(m_edtPayment->value());
 
-    const int frequency = m_frequencyIndex;
+    const calc::Frequency frequency = m_frequency;
     const double amount = static_cast<double>(m_edtLoan->value());
     // Through the 15-digit text: a term is first brought to 15 digits, and a
     // fraction or a term beyond 32 bits fails as no integer.
@@ -138,7 +137,7 @@ void CalculatorPanel::setDefaultInputs()
     m_edtInterest->setValue(calc::defaults::interest);
     m_edtTerm->setValue(calc::defaults::term);
     setFrequencyTextFromCode(calc::defaults::frequencyText.toString());
-    m_frequencyIndex = calc::defaults::frequencyIndex;
+    m_frequency = calc::defaults::frequency;
 }
 
 void CalculatorPanel::reset(QObject *sender)
@@ -186,10 +185,10 @@ QString CalculatorPanel::frequencyText() const
     return m_cbFrequency->currentText();
 }
 
-void CalculatorPanel::setFrequencyIndexFromText()
+void CalculatorPanel::setFrequencyFromText()
 {
-    if (const std::optional<int> index = calc::frequencyIndexOf(frequencyText()))
-        m_frequencyIndex = *index;
+    if (const std::optional<calc::Frequency> frequency = calc::frequencyFromText(frequencyText()))
+        m_frequency = *frequency;
 }
 
 void CalculatorPanel::showTermLabel(const QString &text)

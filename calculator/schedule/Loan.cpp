@@ -39,9 +39,6 @@ Result<Loan> checkedLoan(const Loan &loan)
     if (loan.rateThousandths > maxRateThousandths)
         return Result<Loan>::failure(
             QStringLiteral("The interest rate is too high to list a schedule for."));
-    if (!core::isFrequency(loan.frequency))
-        return Result<Loan>::failure(
-            QStringLiteral("The payment frequency %1 is unknown.").arg(loan.frequency));
     return loan;
 }
 
@@ -87,7 +84,7 @@ QString rateText(qint64 rateThousandths)
         .arg(fraction < 0 ? -fraction : fraction, 3, 10, QChar(u'0'));
 }
 
-PeriodicRate::PeriodicRate(qint64 rateThousandths, int frequency)
+PeriodicRate::PeriodicRate(qint64 rateThousandths, calc::Frequency frequency)
     : m_numerator(rateThousandths),
       m_denominator(100'000 * std::max(core::rateDivisor(frequency), 1)),
       m_half(static_cast<quint64>(m_denominator / 2)),
@@ -136,9 +133,9 @@ Result<Cents> regularPayment(const Loan &loan)
     return *cents;
 }
 
-int paymentsPerYear(int frequency)
+int paymentsPerYear(calc::Frequency frequency)
 {
-    return core::isFrequency(frequency) ? core::paymentsPerYear(frequency) : 1;
+    return calc::termLabelDivisor(frequency);
 }
 
 } // namespace norvale::schedule

@@ -9,6 +9,7 @@
 #include <limits>
 
 using namespace norvale::schedule;
+using norvale::calc::Frequency;
 
 Q_DECLARE_METATYPE(Loan)
 
@@ -326,10 +327,12 @@ void TestScheduleMoney::regularPayment_data()
     QTest::addColumn<Cents>("payment");
 
     // The exact value of each (from reference.py) is far from a half cent.
-    QTest::newRow("100.10 over 4 at 0 is 25.03, not 25.02") << Loan{10010, 6, 4, 0} << Cents{2503};
-    QTest::newRow("the default inputs") << Loan{10000000, 6, 360, 8750} << Cents{78670};
-    QTest::newRow("one payment") << Loan{100000, 6, 1, 12345} << Cents{101029};
-    QTest::newRow("rounds to nothing") << Loan{99, 6, 400, 1000} << Cents{0};
+    QTest::newRow("100.10 over 4 at 0 is 25.03, not 25.02")
+        << Loan{10010, Frequency::Monthly, 4, 0} << Cents{2503};
+    QTest::newRow("the default inputs")
+        << Loan{10000000, Frequency::Monthly, 360, 8750} << Cents{78670};
+    QTest::newRow("one payment") << Loan{100000, Frequency::Monthly, 1, 12345} << Cents{101029};
+    QTest::newRow("rounds to nothing") << Loan{99, Frequency::Monthly, 400, 1000} << Cents{0};
 }
 
 void TestScheduleMoney::regularPayment()

@@ -17,6 +17,7 @@
 #include <memory>
 
 using namespace norvale;
+using calc::Frequency;
 using calc::LoanField;
 using schedule::Cents;
 using schedule::ExtraPayments;
@@ -397,7 +398,7 @@ void TestWhatIfPanel::extrasBeyondAShorterLoanAreLeftOut()
 {
     addOneOff(QStringLiteral("100"), QStringLiteral("10"));
     addOneOff(QStringLiteral("300"), QStringLiteral("20"));
-    m_ui->panel->setLoan({100000, 6, 240, 8.75});
+    m_ui->panel->setLoan({100000, Frequency::Monthly, 240, 8.75});
     QCOMPARE(m_ui->extrasSent.last().oneOffs, (QList<OneOffExtra>{{100, 1000}}));
     QCOMPARE(
         text("lblOneOffMessage"),
@@ -409,7 +410,7 @@ void TestWhatIfPanel::extrasBeyondAShorterLoanAreLeftOut()
     QCOMPARE(text("lblOneOffMessage"), QString());
 
     // A loan with no payments takes none.
-    m_ui->panel->setLoan({100000, 6, 0, 8.75});
+    m_ui->panel->setLoan({100000, Frequency::Monthly, 0, 8.75});
     QVERIFY(m_ui->extrasSent.last().oneOffs.isEmpty());
     addOneOff(QStringLiteral("1"), QStringLiteral("1"));
     QCOMPARE(text("lblOneOffMessage"),
@@ -453,16 +454,16 @@ void TestWhatIfPanel::firstPaymentDateOnAndOff()
 void TestWhatIfPanel::frequencyWithoutCalendarIsExplained()
 {
     QTest::mouseClick(button("chkFirstPayment"), Qt::LeftButton);
-    m_ui->panel->setLoan({100000, 2, 360, 8.75});
+    m_ui->panel->setLoan({100000, Frequency::Daily360, 360, 8.75});
     QVERIFY2(text("lblDateNote").contains(QStringLiteral("Daily 360")),
              qPrintable(text("lblDateNote")));
-    m_ui->panel->setLoan({100000, 0, 360, 8.75});
+    m_ui->panel->setLoan({100000, Frequency::Constant, 360, 8.75});
     QVERIFY2(text("lblDateNote").contains(QStringLiteral("Constant")),
              qPrintable(text("lblDateNote")));
-    m_ui->panel->setLoan({100000, 5, 360, 8.75});
+    m_ui->panel->setLoan({100000, Frequency::Bimonthly, 360, 8.75});
     QCOMPARE(text("lblDateNote"), QString());
     // Without a date there is nothing to explain.
-    m_ui->panel->setLoan({100000, 2, 360, 8.75});
+    m_ui->panel->setLoan({100000, Frequency::Daily360, 360, 8.75});
     QTest::mouseClick(button("chkFirstPayment"), Qt::LeftButton);
     QCOMPARE(text("lblDateNote"), QString());
 }
@@ -480,87 +481,94 @@ void TestWhatIfPanel::solving_data()
     // The unknown's own input is given a value it could not have, to show
     // that it plays no part.
     QTest::newRow("count: 1,000.00 a month on 100,000.00")
-        << LoanInputs{100000, 6, 0, 8.75} << "rbSolveCount"
+        << LoanInputs{100000, Frequency::Monthly, 0, 8.75} << "rbSolveCount"
         << "1,000"
         << "180" << QStringList{"in 180 payments (15.00 years)", "the last one is $796.09"};
     QTest::newRow("count at a rate of 0")
-        << LoanInputs{25000, 6, 360, 0} << "rbSolveCount"
+        << LoanInputs{25000, Frequency::Monthly, 360, 0} << "rbSolveCount"
         << "300"
         << "84" << QStringList{"in 84 payments (7.00 years)", "the last one is $100.00"};
     QTest::newRow("count, biweekly")
-        << LoanInputs{200000, 4, 360, 6.5} << "rbSolveCount"
+        << LoanInputs{200000, Frequency::Biweekly, 360, 6.5} << "rbSolveCount"
         << "700"
         << "502" << QStringList{"in 502 payments (19.31 years)", "the last one is $512.08"};
     QTest::newRow("count where the cents need more than the formula")
-        << LoanInputs{100000, 6, 360, 8.75} << "rbSolveCount"
+        << LoanInputs{100000, Frequency::Monthly, 360, 8.75} << "rbSolveCount"
         << "729.18"
         << "1506"
         << QStringList{"in 1506 payments", "the last one is $490.91",
                        "formula gives 1502 payments"};
     QTest::newRow("count: one payment is enough")
-        << LoanInputs{5000, 9, 30, 5} << "rbSolveCount"
+        << LoanInputs{5000, Frequency::Annually, 30, 5} << "rbSolveCount"
         << "6000"
         << "1" << QStringList{"in 1 payment (1.00 years)", "the last one is $5,250.00"};
     QTest::newRow("count: the interest is never covered")
-        << LoanInputs{100000, 6, 360, 8.75} << "rbSolveCount"
+        << LoanInputs{100000, Frequency::Monthly, 360, 8.75} << "rbSolveCount"
         << "729.17"
         << ""
         << QStringList{"does not cover the first period's interest of $729.17", "never repaid"};
-    QTest::newRow("count: a payment of 0") << LoanInputs{100000, 6, 360, 8.75} << "rbSolveCount"
-                                           << "0"
-                                           << "" << QStringList{"$0.00 repays nothing"};
+    QTest::newRow("count: a payment of 0")
+        << LoanInputs{100000, Frequency::Monthly, 360, 8.75} << "rbSolveCount"
+        << "0"
+        << "" << QStringList{"$0.00 repays nothing"};
 
     QTest::newRow("rate: the default loan's payment")
-        << LoanInputs{100000, 6, 360, -1} << "rbSolveRate"
+        << LoanInputs{100000, Frequency::Monthly, 360, -1} << "rbSolveRate"
         << "786.70"
         << "8.750" << QStringList{"360 payments of $786.70 repay $100,000.00", "8.750%"};
-    QTest::newRow("rate: five years monthly") << LoanInputs{20000, 6, 60, 0} << "rbSolveRate"
-                                              << "400"
-                                              << "7.420" << QStringList{"annual rate of 7.420%"};
-    QTest::newRow("rate: weekly") << LoanInputs{50000, 3, 260, 0} << "rbSolveRate"
+    QTest::newRow("rate: five years monthly")
+        << LoanInputs{20000, Frequency::Monthly, 60, 0} << "rbSolveRate"
+        << "400"
+        << "7.420" << QStringList{"annual rate of 7.420%"};
+    QTest::newRow("rate: weekly") << LoanInputs{50000, Frequency::Weekly, 260, 0} << "rbSolveRate"
                                   << "220"
                                   << "5.488" << QStringList{"annual rate of 5.488%"};
     QTest::newRow("rate: payments that only repay the amount")
-        << LoanInputs{12000, 6, 12, 5} << "rbSolveRate"
+        << LoanInputs{12000, Frequency::Monthly, 12, 5} << "rbSolveRate"
         << "1000"
         << "0.000" << QStringList{"annual rate of 0.000%"};
     QTest::newRow("rate: no three decimals give the payment")
-        << LoanInputs{100000, 6, 360, 8.75} << "rbSolveRate"
+        << LoanInputs{100000, Frequency::Monthly, 360, 8.75} << "rbSolveRate"
         << "786.71"
         << "8.750" << QStringList{"exactly $786.71", "at 8.750% the payment is $786.70"};
     QTest::newRow("rate: payments short of the amount")
-        << LoanInputs{12000, 6, 12, 5} << "rbSolveRate"
+        << LoanInputs{12000, Frequency::Monthly, 12, 5} << "rbSolveRate"
         << "999.99"
         << "" << QStringList{"negative rate"};
-    QTest::newRow("rate: a loan without payments") << LoanInputs{12000, 6, 0, 5} << "rbSolveRate"
-                                                   << "100"
-                                                   << "" << QStringList{"at least one payment"};
+    QTest::newRow("rate: a loan without payments")
+        << LoanInputs{12000, Frequency::Monthly, 0, 5} << "rbSolveRate"
+        << "100"
+        << "" << QStringList{"at least one payment"};
 
     QTest::newRow("amount: the default loan's payment")
-        << LoanInputs{-1, 6, 360, 8.75} << "rbSolveAmount"
+        << LoanInputs{-1, Frequency::Monthly, 360, 8.75} << "rbSolveAmount"
         << "786.70"
         << "99999.95" << QStringList{"repay $99,999.95"};
-    QTest::newRow("amount at a rate of 0") << LoanInputs{0, 6, 48, 0} << "rbSolveAmount"
-                                           << "250"
-                                           << "12000.00" << QStringList{"repay $12,000.00"};
+    QTest::newRow("amount at a rate of 0")
+        << LoanInputs{0, Frequency::Monthly, 48, 0} << "rbSolveAmount"
+        << "250"
+        << "12000.00" << QStringList{"repay $12,000.00"};
     QTest::newRow("amount: ten years weekly")
-        << LoanInputs{0, 3, 520, 5.25} << "rbSolveAmount"
+        << LoanInputs{0, Frequency::Weekly, 520, 5.25} << "rbSolveAmount"
         << "150"
         << "60659.92" << QStringList{"520 payments of $150.00 at an annual rate of 5.250%"};
     QTest::newRow("amount: thirty years annually")
-        << LoanInputs{0, 9, 30, 4} << "rbSolveAmount"
+        << LoanInputs{0, Frequency::Annually, 30, 4} << "rbSolveAmount"
         << "12,000"
         << "207504.40" << QStringList{"repay $207,504.40"};
-    QTest::newRow("amount: a negative payment") << LoanInputs{0, 6, 360, 8.75} << "rbSolveAmount"
-                                                << "-5"
-                                                << "" << QStringList{"repays nothing"};
+    QTest::newRow("amount: a negative payment")
+        << LoanInputs{0, Frequency::Monthly, 360, 8.75} << "rbSolveAmount"
+        << "-5"
+        << "" << QStringList{"repays nothing"};
 
-    QTest::newRow("no payment typed") << LoanInputs{100000, 6, 360, 8.75} << "rbSolveCount"
-                                      << ""
-                                      << "" << QStringList{"Type the payment you can afford."};
-    QTest::newRow("words for the payment") << LoanInputs{100000, 6, 360, 8.75} << "rbSolveRate"
-                                           << "much"
-                                           << "" << QStringList{"\"much\""};
+    QTest::newRow("no payment typed")
+        << LoanInputs{100000, Frequency::Monthly, 360, 8.75} << "rbSolveCount"
+        << ""
+        << "" << QStringList{"Type the payment you can afford."};
+    QTest::newRow("words for the payment")
+        << LoanInputs{100000, Frequency::Monthly, 360, 8.75} << "rbSolveRate"
+        << "much"
+        << "" << QStringList{"\"much\""};
 }
 
 void TestWhatIfPanel::solving()
@@ -618,7 +626,7 @@ void TestWhatIfPanel::answerFollowsTheLoan()
     QTest::mouseClick(button("btnSolve"), Qt::LeftButton);
     QCOMPARE(m_ui->panel->answer().valueText, QStringLiteral("180"));
     // A new loan from the main window: the answer is for that loan.
-    m_ui->panel->setLoan({50000, 6, 360, 8.75});
+    m_ui->panel->setLoan({50000, Frequency::Monthly, 360, 8.75});
     QVERIFY2(text("lblSolveAnswer").contains(QStringLiteral("in 63 payments")),
              qPrintable(text("lblSolveAnswer")));
     QVERIFY2(text("lblSolveAnswer").contains(QStringLiteral("the last one is $418.09")),
