@@ -197,7 +197,7 @@ void TestWhatIfPanelInUse::changedOntoAnotherRowsPayment()
 void TestWhatIfPanelInUse::extrasAfterTheEndAreNotReached()
 {
     // 250,000 at 6.875 % over 221 payments; with the extras it ends at 199.
-    m_ui->panel->setLoan({250000, 6, 221, 6.875});
+    m_ui->panel->setLoan({250000, calc::Frequency::Monthly, 221, 6.875});
     addOneOff(QStringLiteral("100"), QStringLiteral("1000"));
     addOneOff(QStringLiteral("210"), QStringLiteral("1000"));
     m_ui->panel->setScheduleEnd(199);
@@ -231,9 +231,9 @@ void TestWhatIfPanelInUse::usedAnswerSaysWhatWasApplied()
     // The main window takes the value and hands its new loan back at once.
     QObject::connect(m_ui->panel, &whatif::WhatIfPanel::useValueRequested, m_ui->panel,
                      [this](calc::LoanField, const QString &count) {
-                         m_ui->panel->setLoan({250000, 6, count.toInt(), 6.875});
+                         m_ui->panel->setLoan({250000, calc::Frequency::Monthly, count.toInt(), 6.875});
                      });
-    m_ui->panel->setLoan({250000, 6, 360, 6.875});
+    m_ui->panel->setLoan({250000, calc::Frequency::Monthly, 360, 6.875});
     test::typeInto(find<QLineEdit>("edtAffordablePayment"), QStringLiteral("2000"));
     QTest::mouseClick(find<QAbstractButton>("btnSolve"), Qt::LeftButton);
     QVERIFY2(text("lblSolveAnswer").startsWith(QStringLiteral("A payment of $2,000.00")),
