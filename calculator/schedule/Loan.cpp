@@ -2,6 +2,8 @@
 
 #include "calculator/schedule/CoreArithmetic.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace norvale::schedule {
@@ -11,9 +13,10 @@ namespace {
 // Keeps balance × thousandths well inside 128 bits.
 constexpr qint64 maxRateThousandths = 1'000'000'000'000'000; // 10^12 percent
 
+// Grouped as the user's locale groups, like every other figure in a message.
 QString countText(qint64 count)
 {
-    return QString::number(count);
+    return QLocale().toString(count);
 }
 
 } // namespace
