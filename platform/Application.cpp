@@ -61,12 +61,6 @@ void Application::handleException(QObject *sender, std::exception_ptr error)
     }
 }
 
-void postException(QObject *context, std::exception_ptr error)
-{
-    QMetaObject::invokeMethod(
-        context, [error] { std::rethrow_exception(error); }, Qt::QueuedConnection);
-}
-
 void reportUncaught(QObject *sender, std::exception_ptr error)
 {
     if (Application *app = Application::instance())

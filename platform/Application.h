@@ -1,7 +1,8 @@
-// The application object. Every exception that escapes an event handler is
-// caught in notify() and handed to the installed exception handler, so no
-// exception ever unwinds through Qt. Before any handler is installed the
-// standard error box reports it.
+// The application object. The program's own code catches what it may throw
+// at its own boundaries and passes failures on as values or signals; notify()
+// is the last resort for an error no code foresaw: it catches it, so no
+// exception ever unwinds through Qt, and hands it to the installed exception
+// handler. Before any handler is installed the standard error box reports it.
 #pragma once
 
 #include "ProductInfo.h"
@@ -48,11 +49,6 @@ private:
 // The standard error box: the message with a full stop added when it lacks
 // one, captioned with the application title, error icon, one OK button.
 void showStandardErrorBox(std::exception_ptr error);
-
-// Throws the error again from a call posted to context, at the next turn of
-// the event loop, where notify() catches it for the exception handler. For
-// slots: no exception may unwind through the signal that called them.
-void postException(QObject *context, std::exception_ptr error);
 
 // Routes an uncaught error to the application object when there is one; for
 // code that runs outside an event handler (start-up steps).

@@ -22,7 +22,7 @@ void setDesktop(Desktop *desktop)
 MessageAnswer showMessage(const QString &text, const QString &caption, MessageIcon icon,
                           MessageButtons buttons)
 {
-    return desktop().showMessage({text, caption, icon, buttons});
+    return desktop().showMessage({text, caption, icon, buttons, {}, {}});
 }
 
 } // namespace norvale

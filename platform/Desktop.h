@@ -12,7 +12,7 @@
 namespace norvale {
 
 enum class MessageIcon { None, Information, Warning, Question, Error };
-enum class MessageButtons { Ok, YesNo };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct MessageRequest {
@@ -20,6 +20,10 @@ struct MessageRequest {
     QString caption;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    // Words for the Yes and No buttons when a plain Yes or No would not say
+    // what they do ("&Add to It", "&Replace It"); empty: Yes and No.
+    QString yesText;
+    QString noText;
 };
 
 struct FileFilter {

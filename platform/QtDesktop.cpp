@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
@@ -44,12 +45,22 @@ MessageAnswer QtDesktop::showMessage(const MessageRequest &request)
     case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
     case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
     }
-    if (request.buttons == MessageButtons::YesNo) {
+    switch (request.buttons) {
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
+    if (!request.yesText.isEmpty() && box.button(QMessageBox::Yes))
+        box.button(QMessageBox::Yes)->setText(request.yesText);
+    if (!request.noText.isEmpty() && box.button(QMessageBox::No))
+        box.button(QMessageBox::No)->setText(request.noText);
     // Message boxes come up centred on the screen, not over a window.
     box.adjustSize();
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -60,8 +71,16 @@ MessageAnswer QtDesktop::showMessage(const MessageRequest &request)
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;
     case QMessageBox::Ok: return MessageAnswer::Ok;
-    default: return request.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    case QMessageBox::Cancel: return MessageAnswer::Cancel;
+    default: break;
     }
+    // Closed by the title bar: what the box's escape would have answered.
+    switch (request.buttons) {
+    case MessageButtons::Ok: return MessageAnswer::Ok;
+    case MessageButtons::YesNo: return MessageAnswer::No;
+    case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
+    }
+    return MessageAnswer::Ok;
 }
 
 SaveDialogResult QtDesktop::runSaveDialog(const SaveDialogRequest &request)

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev
+  # the tests turn the mouse wheel as a real mouse does (QWindowSystemInterface)
+  qt6-base-private-dev
   libsodium-dev fonts-liberation
   # used by the tests: signing tool, a real proxy and a real web server,
   # an X server and a keyboard for the run of the real program

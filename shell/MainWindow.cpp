@@ -175,7 +175,7 @@ void MainWindow::readSettings()
     putStoredValue(values.frequency, defaults.frequency,
                    [this](const QString &text) { m_panel->setFrequencyTextFromCode(text); });
     m_run = values.run;
-    m_panel->setFrequencyIndexFromText();
+    m_panel->setFrequencyFromText();
     putStoredValue(values.loan, defaults.loan, [this](double value) {
         m_panel->setLastLoan(value);
         m_panel->edtLoan()->setValue(value);
@@ -194,8 +194,8 @@ void MainWindow::readSettings()
     });
 }
 
-void MainWindow::saveValuesAtExit()
-{
+bool MainWindow::saveValuesAtExit()
+try {
     ProfileFile file(findFileIgnoringCase(m_settingsFolder, settingsWriteName));
     StoredValues values;
     values.loan = m_panel->lastLoan();
@@ -205,6 +205,9 @@ void MainWindow::saveValuesAtExit()
     values.frequency = m_panel->frequencyText();
     values.run = m_run;
     writeStoredValues(file, values, m_locale);
+    return true;
+} catch (...) {
+    return false;
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -241,10 +244,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     helpCommand(/*HELP_QUIT*/ 2, 0);
-    // Until the settings are written the close is refused: a failed save
-    // reports its error and leaves the window open.
-    event->ignore();
-    saveValuesAtExit();
+    // A failed save reports its error and leaves the window open.
+    if (!saveValuesAtExit()) {
+        event->ignore();
+        showGeneralError();
+        return;
+    }
     event->accept();
 }
 
@@ -261,6 +266,11 @@ void MainWindow::handleException(QObject *, std::exception_ptr error)
         m_panel->recoverFromMathError();
         return;
     }
+    showGeneralError();
+}
+
+void MainWindow::showGeneralError()
+{
     showMessage(generalErrorText(), QStringLiteral("Information"), MessageIcon::Information);
 }
 

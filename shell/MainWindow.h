@@ -53,6 +53,8 @@ public:
     // recovery, every other error the general message.
     void handleException(QObject *sender, std::exception_ptr error) override;
     static QString generalErrorText();
+    // The box for an error nobody foresaw: the general text, captioned "Information".
+    static void showGeneralError();
 
     // Brings the window to the front (restored when minimised): a later copy
     // of the program asked for it.
@@ -74,7 +76,9 @@ private:
     void followPasses();
     void addWhatIfPanel(schedulewindow::ScheduleWindow *window);
     void readSettings();
-    void saveValuesAtExit();
+    // False, having written nothing or only a temporary file, when the
+    // settings file cannot be written.
+    bool saveValuesAtExit();
 
     void showAbout();
     // Opens the amortization schedule window (built on first use) or brings

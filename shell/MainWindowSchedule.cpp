@@ -12,8 +12,9 @@ namespace norvale {
 
 void MainWindow::followPasses()
 {
+    connect(m_panel, &CalculatorPanel::passFailedUnexpectedly, this, &MainWindow::showGeneralError);
     connect(m_panel, &CalculatorPanel::passSucceeded, this,
-            [this](double amount, int frequency, int count, double rate) {
+            [this](double amount, calc::Frequency frequency, int count, double rate) {
                 m_lastPass = schedule::LoanInputs{amount, frequency, count, rate};
                 if (m_scheduleWindow)
                     m_scheduleWindow->setLoan(*m_lastPass);
@@ -44,6 +45,10 @@ void MainWindow::addWhatIfPanel(schedulewindow::ScheduleWindow *window)
             &schedulewindow::ScheduleWindow::setExtras);
     connect(whatIf, &whatif::WhatIfPanel::firstPaymentDateChanged, window,
             &schedulewindow::ScheduleWindow::setFirstPaymentDate);
+    connect(window, &schedulewindow::ScheduleWindow::scheduleChanged, whatIf, [window, whatIf] {
+        const auto shown = window->schedule();
+        whatIf->setScheduleEnd(shown && shown->isValid() ? shown->summary().paymentsMade : 0);
+    });
     connect(whatIf, &whatif::WhatIfPanel::useValueRequested, this,
             [this](calc::LoanField field, const QString &valueText) {
                 m_panel->applyValue(field, valueText);

@@ -2,6 +2,7 @@
 // exponential in extended precision, on the same inputs. The error checks,
 // divisions and roundings around them should cost little (ratio <= 1.5).
 #include "bench/support/RatioReporter.h"
+#include "calculator/core/Frequency.h"
 #include "calculator/core/LoanMath.h"
 
 #include <benchmark/benchmark.h>
@@ -13,7 +14,7 @@ namespace {
 
 struct Case {
     int count;
-    int frequency;
+    norvale::calc::Frequency frequency;
     long double amount;
     long double rate;
     long double base;     // 1 + the periodic rate
@@ -28,7 +29,8 @@ std::array<Case, caseCount> makeCases()
     for (std::size_t k = 0; k < caseCount; ++k) {
         Case &c = cases[k];
         c.count = 12 + static_cast<int>((k * 37) % 469);
-        c.frequency = 1 + static_cast<int>(k % 9);
+        // Every frequency but Constant, the first row of the table.
+        c.frequency = *norvale::calc::frequencyAt(1 + static_cast<int>(k % 9));
         c.amount = 1000.0L + static_cast<long double>((k * 7919) % 1000000);
         c.rate = 1.0L + static_cast<long double>(k % 20) + 0.125L * static_cast<long double>(k % 8);
         const long double i = c.rate / 100 / norvale::calc::periodicRateDivisor(c.frequency);

@@ -17,9 +17,9 @@ using namespace norvale::schedule;
 
 // 100,000,000.00 daily at 0.1% over a million payments: it amortises over
 // the whole run, so every row does its arithmetic.
-const Loan millionLoan{10'000'000'000, 1, 1'000'000, 100};
+const Loan millionLoan{10'000'000'000, norvale::calc::Frequency::Daily365, 1'000'000, 100};
 // 250,000.00 daily at 6% over 30 years.
-const Loan dailyLoan{25'000'000, 1, 10'950, 6000};
+const Loan dailyLoan{25'000'000, norvale::calc::Frequency::Daily365, 10'950, 6000};
 
 void BM_MillionPaymentSchedule(benchmark::State &state)
 {

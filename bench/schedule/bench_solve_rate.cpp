@@ -23,7 +23,8 @@ std::vector<Case> makeCases()
     for (int k = 0; k < 1000; ++k) {
         Loan loan;
         loan.amount = 100'000 + static_cast<Cents>((k * 7919) % 100'000) * 1000;
-        loan.frequency = 1 + k % 9;
+        // Every frequency but Constant, the first row of the table.
+        loan.frequency = *norvale::calc::frequencyAt(1 + k % 9);
         loan.count = 12 + (k * 37) % 469;
         loan.rateThousandths = 500 + (k * 613) % 24'000;
         cases.push_back({loan, regularPayment(loan).value()});

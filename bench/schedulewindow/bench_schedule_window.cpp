@@ -15,6 +15,7 @@
 namespace {
 
 using namespace norvale::schedule;
+using norvale::calc::Frequency;
 using namespace norvale::schedulewindow;
 
 // Counts the paint events of the widgets a first showing must paint.
@@ -63,8 +64,8 @@ BENCHMARK(BM_OpenWindow10950Payments)->Unit(benchmark::kMillisecond)->Repetition
 void paintChart(benchmark::State &state, qint64 count)
 {
     // 100,000,000.00 daily at 0.1%: it amortises over the whole run.
-    const auto schedule =
-        std::make_shared<const Schedule>(buildSchedule(Loan{10'000'000'000, 1, count, 100}));
+    const auto schedule = std::make_shared<const Schedule>(
+        buildSchedule(Loan{10'000'000'000, Frequency::Daily365, count, 100}));
     ScheduleChart chart;
     chart.resize(700, 250);
     chart.setData({schedule, schedule, {}, norvale::calc::NumberLocale::unitedStates()});

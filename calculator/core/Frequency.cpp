@@ -2,28 +2,35 @@
 
 namespace norvale::calc {
 
-std::optional<int> frequencyIndexOf(QStringView text)
+std::optional<Frequency> frequencyAt(int index)
 {
-    for (const Frequency &frequency : frequencyTable) {
-        if (frequency.text == text)
-            return frequency.index;
+    if (index < 0 || index >= static_cast<int>(frequencyTable.size()))
+        return std::nullopt;
+    return frequencyTable[static_cast<std::size_t>(index)].frequency;
+}
+
+std::optional<Frequency> frequencyFromText(QStringView text)
+{
+    for (const FrequencyTraits &row : frequencyTable) {
+        if (row.text == text)
+            return row.frequency;
     }
     return std::nullopt;
+}
+
+QString frequencyText(Frequency frequency)
+{
+    return traitsOf(frequency).text.toString();
 }
 
 QStringList frequencyListTexts()
 {
     QStringList texts;
-    for (const Frequency &frequency : frequencyTable) {
-        if (frequency.listed)
-            texts.append(frequency.text.toString());
+    for (const FrequencyTraits &row : frequencyTable) {
+        if (row.listed)
+            texts.append(row.text.toString());
     }
     return texts;
-}
-
-int termLabelDivisor(int frequencyIndex)
-{
-    return frequencyTable.at(static_cast<std::size_t>(frequencyIndex)).termLabelDivisor;
 }
 
 } // namespace norvale::calc

@@ -26,13 +26,6 @@ inline double toDouble(long double value)
     return rounded;
 }
 
-inline int rateDivisor(int frequency)
-{
-    if (frequency < 1 || frequency >= static_cast<int>(frequencyTable.size()))
-        return 0;
-    return frequencyTable[static_cast<std::size_t>(frequency)].periodicRateDivisor;
-}
-
 inline long double power(long double base, long double exponent)
 {
     if (base == 0)
@@ -52,9 +45,9 @@ inline long double power(long double base, long double exponent)
 
 } // namespace
 
-int periodicRateDivisor(int frequency)
+int periodicRateDivisor(Frequency frequency)
 {
-    return rateDivisor(frequency);
+    return traitsOf(frequency).periodicRateDivisor;
 }
 
 long double getPower(long double base, long double exponent)
@@ -62,7 +55,7 @@ long double getPower(long double base, long double exponent)
     return power(base, exponent);
 }
 
-double calcPayment(int count, int frequency, long double amount, long double rate)
+double calcPayment(int count, Frequency frequency, long double amount, long double rate)
 {
     if (count == 0)
         return 0;
@@ -71,7 +64,7 @@ double calcPayment(int count, int frequency, long double amount, long double rat
         return toDouble(amount / count);
     }
     long double i = rate / 100;
-    if (const int divisor = rateDivisor(frequency))
+    if (const int divisor = periodicRateDivisor(frequency))
         i = i / divisor;
     // Negated as extended: -count is exact even for the lowest count.
     const long double powered = power(1 + i, -static_cast<long double>(count));

@@ -145,4 +145,12 @@ QString fixedDecimalText(double value, int decimals, const NumberLocale &locale)
                      locale.decimalSeparator);
 }
 
+QString wholeNumberText(qint64 value, const NumberLocale &locale)
+{
+    // Unsigned, so that the lowest value has a magnitude too.
+    const quint64 magnitude = value < 0 ? 0 - static_cast<quint64>(value) : value;
+    const QString digits = grouped(std::to_string(magnitude), locale.thousandsSeparator);
+    return value < 0 ? u'-' + digits : digits;
+}
+
 } // namespace norvale::calc

@@ -34,6 +34,9 @@ QString currencyText(long double value, const NumberLocale &locale);
 // Same failures as currencyText().
 QString amountEditingText(long double value, const NumberLocale &locale);
 
+// A whole number for people, grouped in the locale's way: "1,000,001".
+QString wholeNumberText(qint64 value, const NumberLocale &locale);
+
 // A fixed-decimal field's text: exactly decimals digits after the separator
 // (none without decimals), rounded half away from zero, no grouping.
 QString fixedDecimalText(double value, int decimals, const NumberLocale &locale);

@@ -48,7 +48,13 @@ void AmountEdit::focusInEvent(QFocusEvent *event)
     // Coming back from another window the field is still being edited.
     if (m_editing)
         return;
-    const QString editingText = calc::amountEditingText(m_value, m_locale);
+    QString editingText;
+    try {
+        editingText = calc::amountEditingText(m_value, m_locale);
+    } catch (...) {
+        emit failed(std::current_exception());
+        return;
+    }
     m_editing = true;
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setText(editingText);
@@ -61,7 +67,11 @@ void AmountEdit::focusInEvent(QFocusEvent *event)
 void AmountEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    m_exitWatch->focusOut(event);
+    try {
+        m_exitWatch->focusOut(event);
+    } catch (...) {
+        emit failed(std::current_exception());
+    }
 }
 
 void AmountEdit::leave()

@@ -7,6 +7,8 @@
 
 #include <QLineEdit>
 
+#include <exception>
+
 namespace norvale {
 
 class FocusExitWatch;
@@ -32,6 +34,9 @@ signals:
     // The focus moved to another control of the window, after the field
     // has taken in its text.
     void exited();
+    // Entering or leaving, the amount could not be written (calc::MathError
+    // for a value past what the field shows); the field keeps its value.
+    void failed(std::exception_ptr error);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
@@ -52,3 +57,6 @@ private:
 };
 
 } // namespace norvale
+
+// The failure signal carries the error as it was thrown.
+Q_DECLARE_METATYPE(std::exception_ptr)

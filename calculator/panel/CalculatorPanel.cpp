@@ -1,7 +1,6 @@
 #include "calculator/panel/CalculatorPanel.h"
 
 #include "calculator/core/CalcErrors.h"
-#include "calculator/core/Frequency.h"
 #include "calculator/core/LoanMath.h"
 #include "calculator/core/NumberText.h"
 #include "calculator/panel/AmountEdit.h"
@@ -33,19 +32,28 @@ CalculatorPanel::CalculatorPanel(QWidget *parent, calc::NumberLocale locale)
 
 void CalculatorPanel::connectPasses()
 {
-    // Each handler only starts the pass; what the pass throws is posted on to
-    // the application's exception handler.
+    // Each handler only starts the pass. A failure is answered at the next
+    // turn of the event loop, once the focus change that started the pass
+    // is complete, so the message box does not come up in its middle.
     const auto pass = [this](QObject *sender) {
         return [this, sender] {
             try {
                 calculate(sender);
             } catch (...) {
-                postException(this, std::current_exception());
+                const std::exception_ptr error = std::current_exception();
+                QMetaObject::invokeMethod(
+                    this, [this, error] { handlePassFailure(error); }, Qt::QueuedConnection);
             }
         };
     };
-    for (AmountEdit *field : {m_edtLoan, m_edtPayment})
+    for (AmountEdit *field : {m_edtLoan, m_edtPayment}) {
         connect(field, &AmountEdit::exited, this, pass(field));
+        // An amount the field cannot write is a math error like the pass's.
+        connect(field, &AmountEdit::failed, this, [this](std::exception_ptr error) {
+            QMetaObject::invokeMethod(
+                this, [this, error] { handlePassFailure(error); }, Qt::QueuedConnection);
+        });
+    }
     for (FixedDecimalEdit *field : {m_edtTerm, m_edtInterest})
         connect(field, &FixedDecimalEdit::exited, this, pass(field));
     connect(m_cbFrequency, &FrequencyList::changed, this, pass(m_cbFrequency));
@@ -55,11 +63,11 @@ void CalculatorPanel::connectPasses()
 void CalculatorPanel::calculate(QObject *sender)
 {
     emit passStarted();
-    if (sender == m_cbFrequency && !calc::frequencyIndexOf(frequencyText()))
+    if (sender == m_cbFrequency && !calc::frequencyFromText(frequencyText()))
         setFrequencyTextFromCode(calc::defaults::frequencyText.toString());
-    setFrequencyIndexFromText();
+    setFrequencyFromText();
     const long double years =
-        static_cast<long double>(m_edtTerm->value()) / calc::termLabelDivisor(m_frequencyIndex);
+        static_cast<long double>(m_edtTerm->value()) / calc::termLabelDivisor(m_frequency);
     showTermLabel(calc::termLabelText(years, m_locale));
     showResults();
 }
@@ -72,7 +80,7 @@ void CalculatorPanel::showResults()
     m_lastTerm = m_edtTerm->value();
     m_lastPayment = static_cast<double>(m_edtPayment->value());
 
-    const int frequency = m_frequencyIndex;
+    const calc::Frequency frequency = m_frequency;
     const double amount = static_cast<double>(m_edtLoan->value());
     // Through the 15-digit text: a term is first brought to 15 digits, and a
     // fraction or a term beyond 32 bits fails as no integer.
@@ -118,7 +126,7 @@ bool CalculatorPanel::applyValue(calc::LoanField field, const QString &plainText
         }
         calculate(exited);
     } catch (...) {
-        reportUncaught(this, std::current_exception());
+        handlePassFailure(std::current_exception());
     }
     return true;
 }
@@ -129,7 +137,7 @@ void CalculatorPanel::setDefaultInputs()
     m_edtInterest->setValue(calc::defaults::interest);
     m_edtTerm->setValue(calc::defaults::term);
     setFrequencyTextFromCode(calc::defaults::frequencyText.toString());
-    m_frequencyIndex = calc::defaults::frequencyIndex;
+    m_frequency = calc::defaults::frequency;
 }
 
 void CalculatorPanel::reset(QObject *sender)
@@ -146,6 +154,14 @@ void CalculatorPanel::recoverFromMathError()
     // Before the window is first shown there is nowhere to put the focus.
     if (window()->isVisible())
         m_edtLoan->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculatorPanel::handlePassFailure(std::exception_ptr error)
+{
+    if (isMathError(error))
+        recoverFromMathError();
+    else
+        emit passFailedUnexpectedly(errorMessage(error));
 }
 
 bool CalculatorPanel::isMathError(std::exception_ptr error)
@@ -169,10 +185,10 @@ QString CalculatorPanel::frequencyText() const
     return m_cbFrequency->currentText();
 }
 
-void CalculatorPanel::setFrequencyIndexFromText()
+void CalculatorPanel::setFrequencyFromText()
 {
-    if (const std::optional<int> index = calc::frequencyIndexOf(frequencyText()))
-        m_frequencyIndex = *index;
+    if (const std::optional<calc::Frequency> frequency = calc::frequencyFromText(frequencyText()))
+        m_frequency = *frequency;
 }
 
 void CalculatorPanel::showTermLabel(const QString &text)

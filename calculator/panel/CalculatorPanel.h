@@ -1,9 +1,10 @@
 // The calculator panel: the four inputs, the term of the loan and the three
 // results, and the calculation pass that turns the inputs into the results.
-// The panel also holds the calculator's state: the frequency index and the
-// last values of the latest pass.
+// The panel also holds the calculator's state: the frequency and the last
+// values of the latest pass.
 #pragma once
 
+#include "calculator/core/Frequency.h"
 #include "calculator/core/LoanField.h"
 #include "calculator/core/NumberLocale.h"
 
@@ -35,10 +36,9 @@ public:
     // and runs the pass that leaving the field runs. The text is in plain
     // form, "." for decimals and no grouping ("250000.00", "360", "8.750"),
     // whatever the locale. False, changing nothing, when it is no number.
-    // Never throws: what the pass throws goes to the application's exception
-    // handler, as it does when the user leaves a field.
+    // Never throws: a failed pass is handled as when the user leaves a field.
     bool applyValue(calc::LoanField field, const QString &plainText);
-    // The default inputs in the fields, the list and the frequency index.
+    // The default inputs in the fields, the list and the frequency.
     void setDefaultInputs();
     // The reset: default inputs, focus to the amount field, a pass.
     void reset(QObject *sender);
@@ -46,14 +46,17 @@ public:
     // inputs back and, once the window is shown, the focus in the amount.
     void recoverFromMathError();
     static bool isMathError(std::exception_ptr error);
+    // The panel's own answer to a pass that failed: a math error is recovered
+    // from here; anything else is reported by passFailedUnexpectedly.
+    void handlePassFailure(std::exception_ptr error);
 
     // Puts a text in the frequency list without starting a pass.
     void setFrequencyTextFromCode(const QString &text);
     QString frequencyText() const;
-    int frequencyIndex() const { return m_frequencyIndex; }
-    // Sets the index from the list's text; a text that is no frequency leaves
-    // it as it is.
-    void setFrequencyIndexFromText();
+    calc::Frequency frequency() const { return m_frequency; }
+    // Sets the frequency from the list's text; a text that is no frequency
+    // leaves it as it is.
+    void setFrequencyFromText();
 
     // The inputs of the latest pass, kept in the settings file.
     double lastLoan() const { return m_lastLoan; }
@@ -80,10 +83,13 @@ public:
     static const QString mathErrorText;
 
 signals:
+    // A pass failed for a reason other than the arithmetic (reason says
+    // which, for the record); the window shows its general error.
+    void passFailedUnexpectedly(const QString &reason);
     // A calculation pass begins, whatever started it and however it ends.
     void passStarted();
     // A pass got through to its results, with the inputs it computed from.
-    void passSucceeded(double amount, int frequency, int count, double rate);
+    void passSucceeded(double amount, calc::Frequency frequency, int count, double rate);
 
 private:
     void setUpPanel();
@@ -95,7 +101,8 @@ private:
     void showTermLabel(const QString &text);
 
     calc::NumberLocale m_locale;
-    int m_frequencyIndex = 0;
+    // Until a pass or the settings set it, the first row of the table.
+    calc::Frequency m_frequency = calc::Frequency::Constant;
     double m_lastLoan = 0;
     double m_lastInterest = 0;
     double m_lastTerm = 0;

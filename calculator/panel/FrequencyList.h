@@ -1,6 +1,7 @@
 // The payment frequency list: an editable drop-down list whose change event
 // fires only for what the user does (typing, picking an item), never for a
-// text put there by the program.
+// text put there by the program. A screen reader announces it by its
+// accessible name, its text being its value.
 #pragma once
 
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "calculator/schedule/CoreArithmetic.h"
 
 #include "calculator/core/CalcErrors.h"
-#include "calculator/core/Frequency.h"
 #include "calculator/core/LoanMath.h"
 
 namespace norvale::schedule::core {
 
-std::optional<double> mainWindowPayment(int count, int frequency, double amount, double rate)
+std::optional<double> mainWindowPayment(int count, calc::Frequency frequency, double amount,
+                                        double rate)
 {
     try {
         return calc::calcPayment(count, frequency, amount, rate);
@@ -15,19 +15,9 @@ std::optional<double> mainWindowPayment(int count, int frequency, double amount,
     }
 }
 
-int rateDivisor(int frequency)
+int rateDivisor(calc::Frequency frequency)
 {
     return calc::periodicRateDivisor(frequency);
-}
-
-int paymentsPerYear(int frequency)
-{
-    return calc::termLabelDivisor(frequency);
-}
-
-bool isFrequency(int frequency)
-{
-    return frequency >= 0 && frequency < static_cast<int>(calc::frequencyTable.size());
 }
 
 } // namespace norvale::schedule::core

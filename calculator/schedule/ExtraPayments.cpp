@@ -36,15 +36,23 @@ QString extraPaymentsProblem(const ExtraPayments &extras, qint64 count)
     return {};
 }
 
-Result<Cents> readExtraAmount(QStringView text, QStringView decimalSeparator,
-                              QStringView groupSeparator)
+Result<Cents> readExtraAmount(QStringView text, const calc::NumberLocale &locale)
 {
     if (text.trimmed().isEmpty())
         return Cents{0};
-    Result<Cents> amount = readMoneyText(text, decimalSeparator, groupSeparator);
+    Result<Cents> amount = readMoneyText(text, locale);
     if (amount && *amount < 0)
         return Result<Cents>::failure(negativeExtraMessage());
     return amount;
+}
+
+Result<Cents> readExtraAmount(QStringView text, QStringView decimalSeparator,
+                              QStringView groupSeparator)
+{
+    calc::NumberLocale locale;
+    locale.decimalSeparator = decimalSeparator.toString();
+    locale.thousandsSeparator = groupSeparator.toString();
+    return readExtraAmount(text, locale);
 }
 
 Result<qint64> readPaymentNumber(QStringView text, qint64 count)

@@ -33,8 +33,9 @@ struct ExtraPayments {
 // negative amount, or a payment number outside 1..count.
 QString extraPaymentsProblem(const ExtraPayments &extras, qint64 count);
 
-// An extra amount typed by the user (see readMoneyText for the separators);
-// refuses non-numbers and negative amounts in words.
+// An extra amount typed by the user (see readMoneyText for the forms read);
+// empty text is no extra; refuses non-numbers and negative amounts in words.
+Result<Cents> readExtraAmount(QStringView text, const calc::NumberLocale &locale);
 Result<Cents> readExtraAmount(QStringView text, QStringView decimalSeparator = u".",
                               QStringView groupSeparator = u",");
 

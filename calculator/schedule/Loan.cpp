@@ -2,6 +2,8 @@
 
 #include "calculator/schedule/CoreArithmetic.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace norvale::schedule {
@@ -11,9 +13,10 @@ namespace {
 // Keeps balance × thousandths well inside 128 bits.
 constexpr qint64 maxRateThousandths = 1'000'000'000'000'000; // 10^12 percent
 
+// Grouped as the user's locale groups, like every other figure in a message.
 QString countText(qint64 count)
 {
-    return QString::number(count);
+    return QLocale().toString(count);
 }
 
 } // namespace
@@ -39,9 +42,6 @@ Result<Loan> checkedLoan(const Loan &loan)
     if (loan.rateThousandths > maxRateThousandths)
         return Result<Loan>::failure(
             QStringLiteral("The interest rate is too high to list a schedule for."));
-    if (!core::isFrequency(loan.frequency))
-        return Result<Loan>::failure(
-            QStringLiteral("The payment frequency %1 is unknown.").arg(loan.frequency));
     return loan;
 }
 
@@ -87,7 +87,7 @@ QString rateText(qint64 rateThousandths)
         .arg(fraction < 0 ? -fraction : fraction, 3, 10, QChar(u'0'));
 }
 
-PeriodicRate::PeriodicRate(qint64 rateThousandths, int frequency)
+PeriodicRate::PeriodicRate(qint64 rateThousandths, calc::Frequency frequency)
     : m_numerator(rateThousandths),
       m_denominator(100'000 * std::max(core::rateDivisor(frequency), 1)),
       m_half(static_cast<quint64>(m_denominator / 2)),
@@ -136,9 +136,9 @@ Result<Cents> regularPayment(const Loan &loan)
     return *cents;
 }
 
-int paymentsPerYear(int frequency)
+int paymentsPerYear(calc::Frequency frequency)
 {
-    return core::isFrequency(frequency) ? core::paymentsPerYear(frequency) : 1;
+    return calc::termLabelDivisor(frequency);
 }
 
 } // namespace norvale::schedule

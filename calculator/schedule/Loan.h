@@ -4,6 +4,7 @@
 // binary rounding.
 #pragma once
 
+#include "calculator/core/Frequency.h"
 #include "calculator/schedule/Money.h"
 #include "calculator/schedule/Result.h"
 
@@ -17,18 +18,18 @@ namespace norvale::schedule {
 inline constexpr qint64 maxPayments = 1'000'000;
 
 // The inputs of the main window's last successful calculation pass, as it
-// holds them: the amount, the frequency index (0..9), the number of payments
-// and the annual rate in percent.
+// holds them: the amount, the frequency, the number of payments and the
+// annual rate in percent.
 struct LoanInputs {
     double amount = 0;
-    int frequency = 6;
+    calc::Frequency frequency = calc::defaults::frequency;
     int count = 0;
     double rate = 0;
 };
 
 struct Loan {
     Cents amount = 0;
-    int frequency = 6;
+    calc::Frequency frequency = calc::defaults::frequency;
     qint64 count = 0;
     // 8.75 % is 8750.
     qint64 rateThousandths = 0;
@@ -39,7 +40,7 @@ struct Loan {
 // The loan for the main window's inputs: the amount rounded half-up to the
 // cent, the rate to the nearest thousandth of a percent. Fails, in words,
 // for a count of 0 or below or above maxPayments, a negative amount or
-// rate, a value that is not a number or too large, an unknown frequency.
+// rate, a value that is not a number or too large.
 Result<Loan> loanFromInputs(const LoanInputs &inputs);
 
 // The same checks for a loan already in cents.
@@ -55,7 +56,7 @@ QString rateText(qint64 rateThousandths);
 // integer denominator.
 class PeriodicRate {
 public:
-    PeriodicRate(qint64 rateThousandths, int frequency);
+    PeriodicRate(qint64 rateThousandths, calc::Frequency frequency);
 
     qint64 numerator() const { return m_numerator; }
     qint64 denominator() const { return m_denominator; }
@@ -102,6 +103,6 @@ Result<Cents> regularPayment(const Loan &loan);
 std::optional<double> mainWindowPayment(const Loan &loan);
 
 // Payments a year that turn a number of payments into years.
-int paymentsPerYear(int frequency);
+int paymentsPerYear(calc::Frequency frequency);
 
 } // namespace norvale::schedule

@@ -3,6 +3,7 @@
 // no grouping), the form files and spreadsheets read whatever the locale.
 #pragma once
 
+#include "calculator/core/NumberLocale.h"
 #include "calculator/schedule/Result.h"
 
 #include <QString>
@@ -39,11 +40,16 @@ QString plainCentsText(Cents cents);
 // Writes an amount for people; the window passes its locale's form.
 using MoneyFormatter = std::function<QString(Cents)>;
 
-// Reads an amount typed by the user: optional sign, digits with optional
-// grouping separators, and the given decimal separator ("." is accepted as
-// well when no grouping uses it). Digits after the second decimal round the
-// amount half-up. Empty text, any other character or an amount beyond the
-// range of Cents fail with a message that quotes the text.
+// Reads an amount typed by the user, in the locale's form or the plain one:
+// an optional sign and currency symbol, digits grouped in threes by the
+// locale's group separator or not grouped at all, and the locale's decimal
+// separator ("." is read as one too where the locale does not group with
+// it). A separator anywhere else is refused, so "1,5" is never 15. Digits
+// after the second decimal round the amount half-up. Empty text, any other
+// character or an amount beyond the range of Cents fail with a message that
+// quotes the text and shows the form expected.
+Result<Cents> readMoneyText(QStringView text, const calc::NumberLocale &locale);
+// The same for a locale with these separators and no currency symbol.
 Result<Cents> readMoneyText(QStringView text, QStringView decimalSeparator = u".",
                             QStringView groupSeparator = u",");
 

@@ -1,72 +1,56 @@
 #include "calculator/schedule/PaymentDates.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace norvale::schedule {
 
 namespace {
 
-enum class Step { None, Days, Months, TwiceAMonth };
+using calc::CalendarStep;
 
-struct Calendar {
-    Step step;
-    int size;
-};
-
-// By frequency index, in the order of the frequency table.
-constexpr Calendar calendars[] = {
-    {Step::None, 0},        // Constant
-    {Step::Days, 1},        // Daily 365
-    {Step::None, 0},        // Daily 360
-    {Step::Days, 7},        // Weekly 52
-    {Step::Days, 14},       // Biweekly 26
-    {Step::TwiceAMonth, 0}, // Bimonthly 24
-    {Step::Months, 1},      // Monthly 12
-    {Step::Months, 3},      // Quarterly 4
-    {Step::Months, 6},      // Biannually 2
-    {Step::Months, 12},     // Annually 1
-};
-
-Calendar calendarOf(int frequency)
-{
-    if (frequency < 0 || frequency >= static_cast<int>(std::size(calendars)))
-        return {Step::None, 0};
-    return calendars[frequency];
-}
-
-// The first date's day in the month months after it, clamped to that
-// month's last day. Always from the first date, so a clamped February does
-// not shorten the months after it.
-QDate monthsOn(QDate first, qint64 months)
+// Day day of the month months after first's, clamped to that month's last
+// day. Always counted from the first date, so a clamped February does not
+// shorten the months after it.
+QDate dayInMonthOn(QDate first, qint64 months, int day)
 {
     const qint64 monthIndex = first.year() * 12LL + (first.month() - 1) + months;
     const int year = static_cast<int>(monthIndex / 12);
     const int month = static_cast<int>(monthIndex % 12) + 1;
     const QDate start(year, month, 1);
-    return QDate(year, month, std::min(first.day(), start.daysInMonth()));
+    return QDate(year, month, std::min(day, start.daysInMonth()));
+}
+
+// Twice a month on two fixed days half a month apart, the first date's day
+// being one of them: d and d + 15 when d is 15 or less, d - 15 and d
+// otherwise. Counted in half months from the early day of the first date's
+// month, so a first date on the late day starts one half month in.
+QDate twiceAMonthOn(QDate first, qint64 steps)
+{
+    const int day = first.day();
+    const bool startsEarly = day <= 15;
+    const int earlyDay = startsEarly ? day : day - 15;
+    const qint64 halves = steps + (startsEarly ? 0 : 1);
+    return dayInMonthOn(first, halves / 2, halves % 2 == 0 ? earlyDay : earlyDay + 15);
 }
 
 } // namespace
 
-PaymentDates::PaymentDates(QDate firstPayment, int frequency)
+PaymentDates::PaymentDates(QDate firstPayment, calc::Frequency frequency)
     : m_first(hasCalendar(frequency) ? firstPayment : QDate()), m_frequency(frequency)
 {
 }
 
-bool PaymentDates::hasCalendar(int frequency)
+bool PaymentDates::hasCalendar(calc::Frequency frequency)
 {
-    return calendarOf(frequency).step != Step::None;
+    return calc::traitsOf(frequency).step != CalendarStep::None;
 }
 
-QString PaymentDates::noCalendarReason(int frequency)
+QString PaymentDates::noCalendarReason(calc::Frequency frequency)
 {
-    if (hasCalendar(frequency))
-        return {};
-    if (frequency == 2)
-        return QStringLiteral("Daily 360 counts a year of 360 days, which no calendar has, so "
-                              "the payments have no dates.");
-    return QStringLiteral("The Constant frequency has no period in the calendar, so the "
-                          "payments have no dates.");
+    const char *reason = calc::traitsOf(frequency).noDatesReason;
+    return reason ? QCoreApplication::translate("PaymentDates", reason) : QString();
 }
 
 QDate PaymentDates::dateOf(qint64 period) const
@@ -74,15 +58,12 @@ QDate PaymentDates::dateOf(qint64 period) const
     if (!hasDates() || period < 1)
         return {};
     const qint64 steps = period - 1;
-    const Calendar calendar = calendarOf(m_frequency);
-    switch (calendar.step) {
-    case Step::Days: return m_first.addDays(steps * calendar.size);
-    case Step::Months: return monthsOn(m_first, steps * calendar.size);
-    case Step::TwiceAMonth: {
-        const QDate sameDay = monthsOn(m_first, steps / 2);
-        return steps % 2 == 0 ? sameDay : sameDay.addDays(15);
-    }
-    case Step::None: break;
+    const calc::FrequencyTraits &traits = calc::traitsOf(m_frequency);
+    switch (traits.step) {
+    case CalendarStep::Days: return m_first.addDays(steps * traits.stepSize);
+    case CalendarStep::Months: return dayInMonthOn(m_first, steps * traits.stepSize, m_first.day());
+    case CalendarStep::TwiceAMonth: return twiceAMonthOn(m_first, steps);
+    case CalendarStep::None: break;
     }
     return {};
 }

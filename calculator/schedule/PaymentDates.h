@@ -1,11 +1,13 @@
-// The due date of each payment from the first one. Daily 365, Weekly and
-// Biweekly step 1, 7 and 14 days; Monthly, Quarterly, Biannually and
-// Annually step 1, 3, 6 and 12 calendar months from the first date, keeping
-// its day and clamping to the month's end (31 January, then 28 or 29
-// February, then 31 March); Bimonthly pays twice a month, on the first
-// date's day (clamped) and 15 days after it. Daily 360 and "Constant" have
-// no calendar and so no dates.
+// The due date of each payment from the first one, by the calendar step
+// each frequency has in the frequency table: a number of days; or a number
+// of calendar months from the first date, keeping its day and clamping to
+// the month's end (31 January, then 28 or 29 February, then 31 March); or
+// twice a month on two fixed days, the first date's day d and d + 15 when d
+// is 15 or less (d - 15 and d otherwise), each clamped to the month's end.
+// A frequency without a calendar has no dates.
 #pragma once
+
+#include "calculator/core/Frequency.h"
 
 #include <QDate>
 #include <QString>
@@ -18,11 +20,11 @@ public:
     PaymentDates() = default;
     // Dates from firstPayment when the frequency has a calendar and the date
     // is valid; no dates otherwise.
-    PaymentDates(QDate firstPayment, int frequency);
+    PaymentDates(QDate firstPayment, calc::Frequency frequency);
 
-    static bool hasCalendar(int frequency);
+    static bool hasCalendar(calc::Frequency frequency);
     // Why a frequency has no dates, in words; empty when it has them.
-    static QString noCalendarReason(int frequency);
+    static QString noCalendarReason(calc::Frequency frequency);
 
     bool hasDates() const { return m_first.isValid(); }
     QDate firstPayment() const { return m_first; }
@@ -32,7 +34,7 @@ public:
 
 private:
     QDate m_first;
-    int m_frequency = 0;
+    calc::Frequency m_frequency = calc::Frequency::Constant;
 };
 
 } // namespace norvale::schedule

@@ -8,11 +8,9 @@ namespace norvale::schedulewindow {
 
 using namespace norvale::schedule;
 
-QString frequencyName(int frequency)
+QString frequencyName(calc::Frequency frequency)
 {
-    if (frequency < 0 || frequency >= static_cast<int>(calc::frequencyTable.size()))
-        return QString::number(frequency);
-    return calc::frequencyTable[static_cast<std::size_t>(frequency)].text.toString();
+    return calc::frequencyText(frequency);
 }
 
 QList<SummaryItem> inputItems(const Schedule &schedule, const PaymentDates &dates,

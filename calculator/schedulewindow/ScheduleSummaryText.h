@@ -38,6 +38,6 @@ QList<SummaryItem> summaryItems(const schedule::Schedule &schedule,
 QString joinedItems(const QList<SummaryItem> &items, const QString &separator);
 
 // The frequency's name as the main window's list shows it ("Monthly 12").
-QString frequencyName(int frequency);
+QString frequencyName(calc::Frequency frequency);
 
 } // namespace norvale::schedulewindow

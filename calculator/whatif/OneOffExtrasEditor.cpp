@@ -1,6 +1,9 @@
 #include "calculator/whatif/OneOffExtrasEditor.h"
 
+#include "calculator/core/NumberText.h"
 #include "calculator/whatif/LocaleMoney.h"
+#include "platform/Application.h"
+#include "platform/Desktop.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -74,6 +77,12 @@ void OneOffExtrasEditor::createControls()
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setTabKeyNavigation(false);
     m_table->installEventFilter(this);
+    // Four rows tall whatever the panel's height, so nothing below moves
+    // when the panel grows or shrinks; more rows scroll.
+    m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height() +
+                            4 * m_table->verticalHeader()->defaultSectionSize() +
+                            2 * m_table->frameWidth());
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("lblOneOffMessage"));
@@ -82,22 +91,22 @@ void OneOffExtrasEditor::createControls()
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_message->setFocusPolicy(Qt::NoFocus);
 
+    // One field a row, so the panel can be narrow.
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(labelFor(m_number, QStringLiteral("Payment nu&mber:"), this), 0, 0);
+    grid->addWidget(labelFor(m_number, tr("Payment nu&mber:"), this), 0, 0);
     grid->addWidget(m_number, 0, 1);
-    grid->addWidget(labelFor(m_amount, QStringLiteral("Amoun&t:"), this), 0, 2);
-    grid->addWidget(m_amount, 0, 3);
+    grid->addWidget(labelFor(m_amount, tr("Amoun&t:"), this), 1, 0);
+    grid->addWidget(m_amount, 1, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_add);
     buttons->addWidget(m_change);
     buttons->addWidget(m_remove);
     buttons->addStretch();
-    grid->addLayout(buttons, 1, 0, 1, 4);
-    grid->addWidget(labelFor(m_table, QStringLiteral("&List of one-off extras:"), this), 2, 0, 1,
-                    4);
-    grid->addWidget(m_table, 3, 0, 1, 4);
-    grid->addWidget(m_message, 4, 0, 1, 4);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->addWidget(labelFor(m_table, tr("&List of one-off extras:"), this), 3, 0, 1, 2);
+    grid->addWidget(m_table, 4, 0, 1, 2);
+    grid->addWidget(m_message, 5, 0, 1, 2);
 
     // Enter in the number goes on to an empty amount, as Tab would.
     connect(m_number, &QLineEdit::returnPressed, this, [this] {
@@ -140,31 +149,112 @@ QString OneOffExtrasEditor::message() const
     return m_message->text();
 }
 
+void OneOffExtrasEditor::setScheduleEnd(qint64 lastPayment)
+{
+    if (lastPayment == m_scheduleEnd)
+        return;
+    m_scheduleEnd = lastPayment;
+    refreshTable(m_table->selectedItems().isEmpty() ? -1 : m_table->currentRow(), false);
+    showRowsBeyondLoan();
+}
+
+void OneOffExtrasEditor::refuse(QLineEdit *field, const QString &why)
+{
+    m_message->setText(why);
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+}
+
+std::optional<qint64> OneOffExtrasEditor::readPaymentNumber()
+{
+    const QString text = m_number->text().trimmed();
+    if (text.isEmpty()) {
+        refuse(m_number, tr("Type the number of the payment that carries the extra."));
+        return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 number = text.toLongLong(&ok);
+    if (!ok) {
+        refuse(m_number, tr("\"%1\" is not a payment number. Type a whole number from 1 to %2.")
+                             .arg(text, wholeNumber(m_count)));
+        return std::nullopt;
+    }
+    if (number < 1 || number > m_count) {
+        QString why = tr("There is no payment %1: the loan has payments 1 to %2.")
+                          .arg(wholeNumber(number), wholeNumber(m_count));
+        if (m_scheduleEnd > 0 && m_scheduleEnd < m_count)
+            why += u' ' + tr("With these extras it is repaid at payment %1.")
+                              .arg(wholeNumber(m_scheduleEnd));
+        refuse(m_number, why);
+        return std::nullopt;
+    }
+    return number;
+}
+
 std::optional<OneOffExtra> OneOffExtrasEditor::readEntry()
 {
-    const auto refuse = [this](QLineEdit *field, const QString &why) {
-        m_message->setText(why);
-        field->setFocus(Qt::OtherFocusReason);
-        field->selectAll();
+    if (m_count <= 0) {
+        refuse(m_number, tr("There is no loan to add an extra payment to."));
         return std::nullopt;
-    };
-    if (m_count <= 0)
-        return refuse(m_number, QStringLiteral("There is no loan to add an extra payment to."));
-    const auto number = schedule::readPaymentNumber(m_number->text(), m_count);
+    }
+    const std::optional<qint64> number = readPaymentNumber();
     if (!number)
-        return refuse(m_number, number.message());
-    if (m_amount->text().trimmed().isEmpty())
-        return refuse(m_amount, QStringLiteral("Type the amount of the extra payment."));
-    const auto amount = schedule::readExtraAmount(m_amount->text(), m_locale.decimalSeparator,
-                                                  m_locale.thousandsSeparator);
-    if (!amount)
-        return refuse(m_amount, amount.message());
+        return std::nullopt;
+    if (m_amount->text().trimmed().isEmpty()) {
+        refuse(m_amount, tr("Type the amount of the extra payment."));
+        return std::nullopt;
+    }
+    const auto amount = schedule::readExtraAmount(m_amount->text(), m_locale);
+    if (!amount) {
+        refuse(m_amount, amount.message());
+        return std::nullopt;
+    }
     return OneOffExtra{*number, *amount};
+}
+
+qsizetype OneOffExtrasEditor::place(const OneOffExtra &extra, qsizetype skipRow)
+{
+    qsizetype existing = -1;
+    for (qsizetype row = 0; row < m_rows.size(); ++row)
+        if (row != skipRow && m_rows[row].paymentNumber == extra.paymentNumber)
+            existing = row;
+    if (existing < 0) {
+        if (skipRow >= 0)
+            m_rows.removeAt(skipRow);
+        return insertSorted(extra);
+    }
+
+    const Cents before = m_rows[existing].amount;
+    Cents sum = 0;
+    const bool sumFits = !__builtin_add_overflow(before, extra.amount, &sum);
+    MessageRequest question;
+    question.caption = Application::title;
+    question.icon = MessageIcon::Question;
+    question.buttons = MessageButtons::YesNoCancel;
+    question.text = tr("Payment %1 already has a one-off extra of %2. Add %3 to it (%4 in all), "
+                       "or replace it with %3?")
+                        .arg(wholeNumber(extra.paymentNumber), moneyText(before),
+                             moneyText(extra.amount), sumFits ? moneyText(sum) : tr("too much"));
+    question.yesText = tr("&Add to It");
+    question.noText = tr("&Replace It");
+    const MessageAnswer answer = desktop().showMessage(question);
+    if (answer == MessageAnswer::Yes && !sumFits) {
+        refuse(m_amount, tr("Together the two extras are too large an amount."));
+        return -1;
+    }
+    if (answer != MessageAnswer::Yes && answer != MessageAnswer::No)
+        return -1;
+    m_rows[existing].amount = answer == MessageAnswer::Yes ? sum : extra.amount;
+    if (skipRow >= 0) {
+        m_rows.removeAt(skipRow);
+        if (skipRow < existing)
+            --existing;
+    }
+    return existing;
 }
 
 qsizetype OneOffExtrasEditor::insertSorted(const OneOffExtra &extra)
 {
-    // After any row on the same payment: rows keep the order they came in.
     const auto at = std::upper_bound(
         m_rows.begin(), m_rows.end(), extra.paymentNumber,
         [](qint64 number, const OneOffExtra &row) { return number < row.paymentNumber; });
@@ -178,7 +268,9 @@ void OneOffExtrasEditor::addEntry()
     const std::optional<OneOffExtra> extra = readEntry();
     if (!extra)
         return;
-    const qsizetype index = insertSorted(*extra);
+    const qsizetype index = place(*extra);
+    if (index < 0)
+        return;
     // Nothing selected: the fields stay empty for the next one.
     refreshTable(-1);
     m_table->scrollToItem(m_table->item(static_cast<int>(index), 0));
@@ -197,8 +289,10 @@ void OneOffExtrasEditor::changeSelected()
     const std::optional<OneOffExtra> extra = readEntry();
     if (!extra)
         return;
-    m_rows.removeAt(row);
-    refreshTable(insertSorted(*extra));
+    const qsizetype index = place(*extra, row);
+    if (index < 0)
+        return;
+    refreshTable(index);
     showRowsBeyondLoan();
     emit changed();
 }
@@ -234,9 +328,8 @@ void OneOffExtrasEditor::refreshTable(qsizetype selectRow, bool fillFields)
         auto *amount = new QTableWidgetItem(moneyText(extra.amount));
         number->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (extra.paymentNumber > m_count) {
-            const QString why =
-                QStringLiteral("Left out: this loan has no payment %1.").arg(extra.paymentNumber);
+        const QString why = whyLeftOut(extra.paymentNumber);
+        if (!why.isEmpty()) {
             for (QTableWidgetItem *item : {number, amount}) {
                 item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
                 item->setToolTip(why);
@@ -256,17 +349,38 @@ void OneOffExtrasEditor::refreshTable(qsizetype selectRow, bool fillFields)
     updateButtons();
 }
 
+QString OneOffExtrasEditor::whyLeftOut(qint64 paymentNumber) const
+{
+    if (paymentNumber > m_count)
+        return tr("Left out: this loan has no payment %1.").arg(wholeNumber(paymentNumber));
+    if (m_scheduleEnd > 0 && paymentNumber > m_scheduleEnd)
+        return tr("Not reached: with these extras the loan is repaid at payment %1.")
+            .arg(wholeNumber(m_scheduleEnd));
+    return {};
+}
+
 void OneOffExtrasEditor::showRowsBeyondLoan()
 {
-    const qsizetype beyond = m_rows.size() - extrasWithinLoan().size();
-    if (beyond == 0)
-        m_message->clear();
-    else if (m_count <= 0)
-        m_message->setText(QStringLiteral("Without a loan the one-off extras are left out."));
-    else
-        m_message->setText(
-            QStringLiteral("This loan has %1 payments: the extras after payment %1 are left out.")
-                .arg(m_count));
+    const qsizetype beyondLoan = m_rows.size() - extrasWithinLoan().size();
+    const bool beyondEnd = m_scheduleEnd > 0 && std::any_of(m_rows.begin(), m_rows.end(), [this](const OneOffExtra &extra) {
+        return extra.paymentNumber > m_scheduleEnd && extra.paymentNumber <= m_count;
+    });
+    QStringList notes;
+    if (beyondLoan > 0 && m_count <= 0)
+        notes << tr("Without a loan the one-off extras are left out.");
+    else if (beyondLoan > 0)
+        notes << tr("This loan has %1 payments: the extras after payment %1 are left out.")
+                     .arg(wholeNumber(m_count));
+    if (beyondEnd)
+        notes << tr("With these extras the loan is repaid at payment %1: the extras after it are "
+                    "not reached.")
+                     .arg(wholeNumber(m_scheduleEnd));
+    m_message->setText(notes.join(u' '));
+}
+
+QString OneOffExtrasEditor::wholeNumber(qint64 value) const
+{
+    return calc::wholeNumberText(value, m_locale);
 }
 
 void OneOffExtrasEditor::updateButtons()

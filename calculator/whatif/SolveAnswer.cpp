@@ -4,6 +4,8 @@
 #include "calculator/schedule/Solvers.h"
 #include "calculator/whatif/LocaleMoney.h"
 
+#include <cmath>
+
 namespace norvale::whatif {
 
 using calc::LoanField;
@@ -31,9 +33,20 @@ SolveAnswer success(LoanField unknown, const QString &text, const QString &value
     return answer;
 }
 
-QString paymentsText(qint64 count)
+QString paymentsText(qint64 count, const calc::NumberLocale &locale)
 {
-    return count == 1 ? QStringLiteral("1 payment") : QStringLiteral("%1 payments").arg(count);
+    return count == 1 ? QStringLiteral("1 payment")
+                      : QStringLiteral("%1 payments").arg(calc::wholeNumberText(count, locale));
+}
+
+// Years with two decimals, grouped like every other figure of the answer.
+QString yearsText(long double years, const calc::NumberLocale &locale)
+{
+    const auto hundredths = static_cast<qint64>(std::llround(years * 100));
+    const qint64 fraction = hundredths % 100;
+    return calc::wholeNumberText(hundredths / 100, locale) + locale.decimalSeparator +
+           QChar(u'0' + static_cast<char16_t>(fraction / 10)) +
+           QChar(u'0' + static_cast<char16_t>(fraction % 10));
 }
 
 QString repayText(qint64 count)
@@ -50,36 +63,40 @@ SolveAnswer countAnswer(const schedule::Loan &loan, Cents payment, const calc::N
     const long double years =
         static_cast<long double>(solution->count) / schedule::paymentsPerYear(loan.frequency);
     QString text = QStringLiteral("A payment of %1 repays %2 in %3 (%4 years); the last one is %5.")
-                       .arg(money(payment), money(loan.amount), paymentsText(solution->count),
-                            calc::termYearsText(years, locale), money(solution->lastPayment));
+                       .arg(money(payment), money(loan.amount),
+                            paymentsText(solution->count, locale), yearsText(years, locale),
+                            money(solution->lastPayment));
     if (solution->formulaCount != solution->count)
         text += QStringLiteral(" The rounded-up formula gives %1; the cents paid decide.")
-                    .arg(paymentsText(solution->formulaCount));
+                    .arg(paymentsText(solution->formulaCount, locale));
     return success(LoanField::Count, text, QString::number(solution->count));
 }
 
-SolveAnswer rateAnswer(const schedule::Loan &loan, Cents payment, const MoneyFormatter &money)
+SolveAnswer rateAnswer(const schedule::Loan &loan, Cents payment, const calc::NumberLocale &locale,
+                       const MoneyFormatter &money)
 {
     const auto solution = schedule::solveRate(loan, payment, money);
     if (!solution)
         return failure(LoanField::Rate, solution.message());
     const QString rate = schedule::rateText(solution->rateThousandths);
     QString text = QStringLiteral("%1 of %2 %3 %4 at an annual rate of %5%.")
-                       .arg(paymentsText(loan.count), money(payment), repayText(loan.count),
-                            money(loan.amount), rate);
+                       .arg(paymentsText(loan.count, locale), money(payment),
+                            repayText(loan.count), money(loan.amount), rate);
     if (!solution->note.isEmpty())
         text += u' ' + solution->note;
     return success(LoanField::Rate, text, rate);
 }
 
-SolveAnswer amountAnswer(const schedule::Loan &loan, Cents payment, const MoneyFormatter &money)
+SolveAnswer amountAnswer(const schedule::Loan &loan, Cents payment,
+                         const calc::NumberLocale &locale, const MoneyFormatter &money)
 {
     const auto amount = schedule::solveAmount(loan, payment, money);
     if (!amount)
         return failure(LoanField::Amount, amount.message());
     const QString text =
         QStringLiteral("%1 of %2 at an annual rate of %3% %4 %5.")
-            .arg(paymentsText(loan.count), money(payment), schedule::rateText(loan.rateThousandths),
+            .arg(paymentsText(loan.count, locale), money(payment),
+                 schedule::rateText(loan.rateThousandths),
                  repayText(loan.count), money(*amount));
     return success(LoanField::Amount, text, schedule::plainCentsText(*amount));
 }
@@ -103,8 +120,8 @@ SolveAnswer solveFor(LoanField unknown, const LoanInputs &loan, Cents payment,
     const MoneyFormatter money = localeMoney(locale);
     switch (unknown) {
     case LoanField::Count: return countAnswer(*checked, payment, locale, money);
-    case LoanField::Rate: return rateAnswer(*checked, payment, money);
-    case LoanField::Amount: return amountAnswer(*checked, payment, money);
+    case LoanField::Rate: return rateAnswer(*checked, payment, locale, money);
+    case LoanField::Amount: return amountAnswer(*checked, payment, locale, money);
     }
     return failure(unknown, QStringLiteral("There is nothing to solve for."));
 }

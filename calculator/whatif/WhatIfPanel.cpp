@@ -1,7 +1,10 @@
 #include "calculator/whatif/WhatIfPanel.h"
 
+#include "calculator/core/NumberText.h"
 #include "calculator/schedule/PaymentDates.h"
+#include "calculator/whatif/LocaleMoney.h"
 #include "calculator/whatif/OneOffExtrasEditor.h"
+#include "platform/WheelGuard.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -9,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
 
 namespace norvale::whatif {
 
@@ -16,6 +21,29 @@ using calc::LoanField;
 using schedule::LoanInputs;
 
 namespace {
+
+// What "Use these values" put in the main window, in words.
+QString usedValueText(const SolveAnswer &answer, const calc::NumberLocale &locale)
+{
+    QString value;
+    switch (answer.field) {
+    case LoanField::Count:
+        value = WhatIfPanel::tr("%1 payments")
+                    .arg(calc::wholeNumberText(answer.valueText.toLongLong(), locale));
+        break;
+    case LoanField::Rate:
+        value = WhatIfPanel::tr("an annual rate of %1%")
+                    .arg(QString(answer.valueText).replace(u'.', locale.decimalSeparator));
+        break;
+    case LoanField::Amount: {
+        const auto cents = schedule::readMoneyText(answer.valueText);
+        value = WhatIfPanel::tr("an amount of %1")
+                    .arg(cents ? localeMoney(locale)(*cents) : answer.valueText);
+        break;
+    }
+    }
+    return WhatIfPanel::tr("Put in the main window: %1.").arg(value);
+}
 
 bool sameInputs(const LoanInputs &a, const LoanInputs &b)
 {
@@ -30,6 +58,7 @@ WhatIfPanel::WhatIfPanel(QWidget *parent, calc::NumberLocale locale)
 {
     createControls();
     connectControls();
+    guardWheelInside(this);
 }
 
 void WhatIfPanel::connectControls()
@@ -52,10 +81,7 @@ void WhatIfPanel::connectControls()
             clearAnswer();
     });
     connect(m_solve, &QPushButton::clicked, this, &WhatIfPanel::solve);
-    connect(m_useValues, &QPushButton::clicked, this, [this] {
-        if (m_answer.solved)
-            emit useValueRequested(m_answer.field, m_answer.valueText);
-    });
+    connect(m_useValues, &QPushButton::clicked, this, &WhatIfPanel::useAnswer);
 }
 
 QDate WhatIfPanel::firstPaymentDate() const
@@ -71,9 +97,16 @@ void WhatIfPanel::setLoan(const LoanInputs &inputs)
     m_oneOffs->setPaymentCount(loanPaymentCount());
     passOnExtras();
     showDateNote();
+    if (m_answerUsed)
+        showUsedAnswer();
     // A shown answer always belongs to the loan beside it.
-    if (m_answerShown)
+    else if (m_answerShown)
         solve();
+}
+
+void WhatIfPanel::setScheduleEnd(qint64 lastPayment)
+{
+    m_oneOffs->setScheduleEnd(lastPayment);
 }
 
 qint64 WhatIfPanel::loanPaymentCount() const
@@ -84,15 +117,18 @@ qint64 WhatIfPanel::loanPaymentCount() const
 
 void WhatIfPanel::readPerPaymentExtra()
 {
-    const auto amount = schedule::readExtraAmount(
-        m_perPaymentEdit->text(), m_locale.decimalSeparator, m_locale.thousandsSeparator);
-    if (!amount) {
-        // The schedule keeps the last amount accepted until this one is fixed.
-        m_perPaymentMessage->setText(amount.message());
-        return;
+    const auto amount = schedule::readExtraAmount(m_perPaymentEdit->text(), m_locale);
+    if (amount) {
+        m_perPaymentMessage->clear();
+        m_perPayment = *amount;
+    } else {
+        // No extra until the entry is corrected: the last amount accepted may
+        // be only the start of what is being typed (the "1" of "1e308").
+        m_perPaymentMessage->setText(
+            amount.message() + u' ' +
+            tr("No extra is paid with each payment until the entry is corrected."));
+        m_perPayment = 0;
     }
-    m_perPaymentMessage->clear();
-    m_perPayment = *amount;
     passOnExtras();
 }
 
@@ -126,8 +162,7 @@ LoanField WhatIfPanel::chosenUnknown() const
 
 void WhatIfPanel::solve()
 {
-    const auto payment = schedule::readMoneyText(m_affordable->text(), m_locale.decimalSeparator,
-                                                 m_locale.thousandsSeparator);
+    const auto payment = schedule::readMoneyText(m_affordable->text(), m_locale);
     if (!payment) {
         SolveAnswer refused;
         refused.field = chosenUnknown();
@@ -137,23 +172,71 @@ void WhatIfPanel::solve()
         showAnswer(refused);
         return;
     }
-    showAnswer(solveFor(chosenUnknown(), m_inputs, *payment, m_locale));
+    SolveAnswer answer = solveFor(chosenUnknown(), m_inputs, *payment, m_locale);
+    if (answer.solved && !m_extras.isEmpty())
+        answer.text += u' ' + tr("The answer is for the loan without the extra payments.");
+    showAnswer(answer);
 }
 
 void WhatIfPanel::showAnswer(const SolveAnswer &answer)
 {
     m_answer = answer;
     m_answerShown = true;
+    m_answerUsed = false;
     m_answerLabel->setText(answer.text);
     m_useValues->setEnabled(answer.solved);
+    bringIntoView(m_answerLabel);
 }
 
 void WhatIfPanel::clearAnswer()
 {
     m_answer = SolveAnswer{};
     m_answerShown = false;
+    m_answerUsed = false;
+    // The room an answer took stays, so the controls around it do not move
+    // under the pointer.
+    m_answerLabel->setMinimumHeight(
+        std::max(m_answerLabel->minimumHeight(), m_answerLabel->height()));
     m_answerLabel->clear();
     m_useValues->setEnabled(false);
+}
+
+void WhatIfPanel::useAnswer()
+{
+    if (!m_answer.solved || !m_useValues->isEnabled())
+        return;
+    m_useValues->setEnabled(false);
+    m_answerLabel->setText(usedValueText(m_answer, m_locale));
+    // The main window's pass hands the new loan back before the emit returns.
+    m_answerUsed = true;
+    emit useValueRequested(m_answer.field, m_answer.valueText);
+    m_answerUsed = false;
+}
+
+void WhatIfPanel::showUsedAnswer()
+{
+    QString text = usedValueText(m_answer, m_locale);
+    // The main window's payment for the value used, which a whole count or a
+    // rate of three decimals makes differ a little from the one typed here.
+    if (const auto loan = schedule::loanFromInputs(m_inputs)) {
+        if (const auto payment = schedule::regularPayment(*loan))
+            text += u' ' + tr("The payment is now %1.").arg(localeMoney(m_locale)(*payment));
+    }
+    m_answerLabel->setText(text);
+    bringIntoView(m_answerLabel);
+}
+
+void WhatIfPanel::bringIntoView(QWidget *widget)
+{
+    // Once the layout has given the answer its place.
+    QTimer::singleShot(0, widget, [widget] {
+        for (QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+            if (auto *scroller = qobject_cast<QScrollArea *>(parent)) {
+                scroller->ensureWidgetVisible(widget, 0, 8);
+                return;
+            }
+        }
+    });
 }
 
 } // namespace norvale::whatif

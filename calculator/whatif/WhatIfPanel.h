@@ -49,6 +49,9 @@ public slots:
     // beyond its last payment are left out, and a shown answer is solved
     // again for it.
     void setLoan(const norvale::schedule::LoanInputs &inputs);
+    // The payment at which the schedule with the extras ends (0: none), so
+    // one-off extras after it can be shown as not reached.
+    void setScheduleEnd(qint64 lastPayment);
 
 signals:
     void extrasChanged(const norvale::schedule::ExtraPayments &extras);
@@ -73,6 +76,10 @@ private:
     void solve();
     void clearAnswer();
     void showAnswer(const SolveAnswer &answer);
+    void useAnswer();
+    // After "Use these values": what the main window now holds.
+    void showUsedAnswer();
+    void bringIntoView(QWidget *widget);
     calc::LoanField chosenUnknown() const;
     qint64 loanPaymentCount() const;
 
@@ -82,6 +89,8 @@ private:
     schedule::ExtraPayments m_extras;
     SolveAnswer m_answer;
     bool m_answerShown = false;
+    // The answer was put in the main window; the next loan is its result.
+    bool m_answerUsed = false;
 
     QLineEdit *m_perPaymentEdit = nullptr;
     QLabel *m_perPaymentMessage = nullptr;

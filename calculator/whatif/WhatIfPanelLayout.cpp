@@ -1,6 +1,7 @@
 // Building the what-if panel: three groups, in tab order.
 #include "calculator/whatif/WhatIfPanel.h"
 
+#include "calculator/whatif/DateTyping.h"
 #include "calculator/whatif/OneOffExtrasEditor.h"
 
 #include <QButtonGroup>
@@ -85,6 +86,7 @@ QGroupBox *WhatIfPanel::createDateGroup()
     // locale's own.
     m_firstDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     m_firstDate->setCalendarPopup(true);
+    acceptWholeDatesTyped(m_firstDate);
     m_firstDate->setEnabled(false);
     m_dateNote = messageLabel("lblDateNote", QStringLiteral("Payment dates note"), group);
 
@@ -119,20 +121,24 @@ QGroupBox *WhatIfPanel::createSolveGroup()
         {LoanField::Amount, "rbSolveAmount", QStringLiteral("Amount &borrowed"),
          QStringLiteral("Solve for the amount borrowed")},
     };
-    auto *choices = new QHBoxLayout;
+    // One below the other, so the panel can be narrow.
+    auto *choices = new QVBoxLayout;
     for (const auto &unknown : unknowns) {
         auto *radio =
             named(new QRadioButton(unknown.text, group), unknown.name, unknown.accessibleName);
         m_unknowns->addButton(radio, static_cast<int>(unknown.field));
-        choices->addWidget(radio);
+        // As wide as its text: a click beside it chooses nothing.
+        choices->addWidget(radio, 0, Qt::AlignLeft);
     }
-    choices->addStretch();
     m_unknowns->button(static_cast<int>(LoanField::Count))->setChecked(true);
 
     m_solve = named(new QPushButton(QStringLiteral("S&olve"), group), "btnSolve",
                     QStringLiteral("Solve"));
     m_solve->setAutoDefault(false);
     m_answerLabel = messageLabel("lblSolveAnswer", QStringLiteral("Answer"), group);
+    // Room for a three-line answer before there is one.
+    m_answerLabel->setMinimumHeight(3 * m_answerLabel->fontMetrics().lineSpacing());
+    m_answerLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_useValues = named(new QPushButton(QStringLiteral("&Use these values"), group), "btnUseValues",
                         QStringLiteral("Use these values in the main window"));
     m_useValues->setAutoDefault(false);

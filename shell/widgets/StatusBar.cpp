@@ -24,12 +24,19 @@ StatusBar::StatusBar(QWidget *parent) : QWidget(parent)
 
 StatusBar::Panel &StatusBar::panel(int index)
 {
-    return m_panels.at(std::size_t(index));
+    if (index >= 0 && std::size_t(index) < m_panels.size())
+        return m_panels[std::size_t(index)];
+    // No panel has that index: what is written there goes nowhere.
+    m_nowhere = Panel{};
+    return m_nowhere;
 }
 
 const StatusBar::Panel &StatusBar::panel(int index) const
 {
-    return m_panels.at(std::size_t(index));
+    static const Panel none;
+    if (index >= 0 && std::size_t(index) < m_panels.size())
+        return m_panels[std::size_t(index)];
+    return none;
 }
 
 int StatusBar::addPanel(const QString &name, const QString &text, int width)

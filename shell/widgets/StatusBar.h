@@ -21,8 +21,8 @@ class StatusBar : public QWidget {
 public:
     explicit StatusBar(QWidget *parent = nullptr);
 
-    // Appends a panel; returns its index. Indexes out of range throw
-    // std::out_of_range in every function below.
+    // Appends a panel; returns its index. An index that no panel has reads
+    // as an empty hidden-width panel and takes no writes, in every function below.
     int addPanel(const QString &name, const QString &text, int width);
     int panelCount() const { return int(m_panels.size()); }
     // Index of the panel with that name, or -1.
@@ -91,6 +91,8 @@ private:
     void drawPanel(QPainter &painter, int index) const;
 
     std::vector<Panel> m_panels;
+    // Where writes to an index that no panel has go.
+    Panel m_nowhere;
 };
 
 } // namespace norvale

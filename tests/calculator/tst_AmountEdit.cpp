@@ -238,13 +238,17 @@ void TestAmountEdit::pasteIsNotLimited()
 void TestAmountEdit::leavingWithAnUnshowableValueReportsAMathError()
 {
     test::RecordingExceptionHandler handler;
+    QSignalSpy failures(m_field, &AmountEdit::failed);
     QGuiApplication::clipboard()->setText(QString(30, u'9'));
     enterByTab();
     QTest::keyClick(m_field, Qt::Key_Insert, Qt::ShiftModifier);
     leaveByTab();
 
-    QCOMPARE(handler.errors.size(), 1);
-    QCOMPARE(handler.messages.first(), QStringLiteral("Invalid floating point operation"));
+    // Said by a signal, not thrown through the focus change.
+    QVERIFY(handler.errors.isEmpty());
+    QCOMPARE(failures.count(), 1);
+    QCOMPARE(errorMessage(failures.first().first().value<std::exception_ptr>()),
+             QStringLiteral("Invalid floating point operation"));
     QVERIFY(m_field->value() > 9e29L);
     QVERIFY(m_after->hasFocus());
 }

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 
 using namespace norvale;
+using calc::Frequency;
 using calc::LoanField;
 using calc::NumberLocale;
 
@@ -63,19 +64,19 @@ void TestCalculatorEvents::listTextCheckedOnlyWhenTheListStartsThePass()
 {
     m_panel->setFrequencyTextFromCode(QStringLiteral("Weekly 52"));
     m_panel->calculate(m_panel);
-    QCOMPARE(m_panel->frequencyIndex(), 3);
+    QCOMPARE(m_panel->frequency(), Frequency::Weekly);
 
     // Not started by the list: the text stays and so does the index.
     m_panel->setFrequencyTextFromCode(QStringLiteral("D"));
     m_panel->calculate(m_panel);
     QCOMPARE(m_panel->frequencyText(), QStringLiteral("D"));
-    QCOMPARE(m_panel->frequencyIndex(), 3);
+    QCOMPARE(m_panel->frequency(), Frequency::Weekly);
     QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$370.58"));
 
     // Started by the list: an unknown text becomes "Monthly 12" in the pass.
     m_panel->calculate(m_panel->cbFrequency());
     QCOMPARE(m_panel->frequencyText(), QStringLiteral("Monthly 12"));
-    QCOMPARE(m_panel->frequencyIndex(), 6);
+    QCOMPARE(m_panel->frequency(), Frequency::Monthly);
     QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
 }
 
@@ -86,7 +87,7 @@ void TestCalculatorEvents::codeTextStartsNoPass()
     m_panel->setFrequencyTextFromCode(QStringLiteral("Constant"));
     m_panel->setFrequencyTextFromCode(QStringLiteral("x"));
     QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$1.00"));
-    QCOMPARE(m_panel->frequencyIndex(), 0);
+    QCOMPARE(m_panel->frequency(), Frequency::Constant);
     QCOMPARE(m_panel->lastLoan(), 0.0);
 }
 
@@ -94,12 +95,12 @@ void TestCalculatorEvents::unmatchedRestoredTextLeavesTheIndex()
 {
     CalculatorPanel fresh(nullptr, NumberLocale::unitedStates());
     fresh.setFrequencyTextFromCode(QStringLiteral("Fortnightly 26"));
-    fresh.setFrequencyIndexFromText();
-    QCOMPARE(fresh.frequencyIndex(), 0);
+    fresh.setFrequencyFromText();
+    QCOMPARE(fresh.frequency(), Frequency::Constant);
     QCOMPARE(fresh.frequencyText(), QStringLiteral("Fortnightly 26"));
     fresh.setFrequencyTextFromCode(QStringLiteral("Quarterly 4"));
-    fresh.setFrequencyIndexFromText();
-    QCOMPARE(fresh.frequencyIndex(), 7);
+    fresh.setFrequencyFromText();
+    QCOMPARE(fresh.frequency(), Frequency::Quarterly);
 }
 
 void TestCalculatorEvents::typingIntoTheList()
@@ -111,7 +112,7 @@ void TestCalculatorEvents::typingIntoTheList()
     QTest::keyClick(m_panel->cbFrequency(), Qt::Key_W);
     // The first keystroke runs a pass, which finds "w" in no row.
     QCOMPARE(m_panel->frequencyText(), QStringLiteral("Monthly 12"));
-    QCOMPARE(m_panel->frequencyIndex(), 6);
+    QCOMPARE(m_panel->frequency(), Frequency::Monthly);
     QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
     QTest::keyClicks(m_panel->cbFrequency(), QStringLiteral("eekly"));
     QCOMPARE(m_panel->frequencyText(), QStringLiteral("Monthly 12"));
@@ -121,20 +122,21 @@ void TestCalculatorEvents::typingIntoTheList()
 void TestCalculatorEvents::pastingAWholeText_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("index");
+    QTest::addColumn<Frequency>("frequency");
     QTest::addColumn<QString>("payment");
     QTest::addColumn<QString>("term");
 
-    QTest::newRow("a listed text") << "Weekly 52" << 3 << "$370.58"
+    QTest::newRow("a listed text") << "Weekly 52" << Frequency::Weekly << "$370.58"
                                    << "6.92 years.";
-    QTest::newRow("Constant, accepted but not listed") << "Constant" << 0 << "$8,750.00"
-                                                       << "15.00 years.";
+    QTest::newRow("Constant, accepted but not listed")
+        << "Constant" << Frequency::Constant << "$8,750.00"
+        << "15.00 years.";
 }
 
 void TestCalculatorEvents::pastingAWholeText()
 {
     QFETCH(QString, text);
-    QFETCH(int, index);
+    QFETCH(Frequency, frequency);
     QFETCH(QString, payment);
     QFETCH(QString, term);
 
@@ -144,7 +146,7 @@ void TestCalculatorEvents::pastingAWholeText()
     m_panel->cbFrequency()->lineEdit()->selectAll();
     QTest::keyClick(m_panel->cbFrequency(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_panel->frequencyText(), text);
-    QCOMPARE(m_panel->frequencyIndex(), index);
+    QCOMPARE(m_panel->frequency(), frequency);
     QCOMPARE(shown(m_panel->edtPayment()), payment);
     QCOMPARE(m_panel->lblTerm()->text(), term);
     // Leaving the list is its exit, not another change.
@@ -158,18 +160,21 @@ void TestCalculatorEvents::pickingAnItem()
     m_panel->cbFrequency()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(m_panel->cbFrequency(), Qt::Key_Down);
     QCOMPARE(m_panel->frequencyText(), QStringLiteral("Quarterly 4"));
-    QCOMPARE(m_panel->frequencyIndex(), 7);
+    QCOMPARE(m_panel->frequency(), Frequency::Quarterly);
     QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$2,188.41"));
 }
 
 void TestCalculatorEvents::aFailingPassLeavesTheListUsable()
 {
     test::RecordingExceptionHandler handler;
+    QSignalSpy failures(m_panel, &CalculatorPanel::passFailedUnexpectedly);
     m_panel->edtInterest()->setText(QStringLiteral("x"));
     m_panel->cbFrequency()->setFocus(Qt::TabFocusReason);
     // The pass started by the keystroke fails after replacing the text.
     QTest::keyClick(m_panel->cbFrequency(), Qt::Key_Q);
-    QTRY_COMPARE(handler.messages, QStringList{"'x' is not a valid floating point value"});
+    QTRY_COMPARE(failures.count(), 1);
+    QCOMPARE(failures.first().first().toString(),
+             QStringLiteral("'x' is not a valid floating point value"));
     QCOMPARE(m_panel->frequencyText(), QStringLiteral("Monthly 12"));
 
     m_panel->edtInterest()->setText(QStringLiteral("8.750"));
@@ -178,7 +183,9 @@ void TestCalculatorEvents::aFailingPassLeavesTheListUsable()
     QTest::keyClick(m_panel->cbFrequency(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_panel->frequencyText(), QStringLiteral("Annually 1"));
     QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$8,750.00"));
-    QCOMPARE(handler.errors.size(), 1);
+    QCOMPARE(failures.count(), 1);
+    // The panel answered the failure itself: nothing reached the last resort.
+    QVERIFY(handler.errors.isEmpty());
 }
 
 void TestCalculatorEvents::leavingAControl_data()
@@ -293,7 +300,7 @@ void TestCalculatorEvents::applyingAValue()
     // The pass ran over the new value: outputs, term label and last values.
     QCOMPARE(panel->edtPayment()->text(), payment);
     QCOMPARE(panel->lblTerm()->text(), term);
-    QCOMPARE(panel->frequencyIndex(), 6);
+    QCOMPARE(panel->frequency(), Frequency::Monthly);
     QCOMPARE(panel->lastLoan(), lastLoan);
     QCOMPARE(panel->lastTerm(), lastTerm);
     QCOMPARE(panel->lastInterest(), lastInterest);
@@ -331,13 +338,9 @@ void TestCalculatorEvents::applyingTextThatIsNoNumber()
 
 void TestCalculatorEvents::applyingAValueWhosePassFails()
 {
-    // The error goes where an error after leaving the field goes; nothing
-    // unwinds out of the call.
+    // The panel recovers as after leaving the field; nothing unwinds out of
+    // the call and nothing reaches the last resort.
     test::RecordingExceptionHandler handler;
-    handler.onError = [this](std::exception_ptr error) {
-        if (CalculatorPanel::isMathError(error))
-            m_panel->recoverFromMathError();
-    };
     bool applied = false;
     try {
         applied = m_panel->applyValue(LoanField::Rate, QStringLiteral("-1300"));
@@ -345,8 +348,9 @@ void TestCalculatorEvents::applyingAValueWhosePassFails()
         QFAIL("applyValue let an exception out");
     }
     QVERIFY(applied);
-    QCOMPARE(handler.messages, QStringList{"Invalid floating point operation"});
+    QVERIFY(handler.errors.isEmpty());
     QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_desktop->messages.first().text, CalculatorPanel::mathErrorText);
     QCOMPARE(m_panel->lastInterest(), -1300.0);
     QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("8.750"));
 }
@@ -371,7 +375,7 @@ void TestCalculatorEvents::resetRunsAPassEvenOnDefaults()
     QCOMPARE(m_panel->edtTerm()->text(), QStringLiteral("360"));
     QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("8.750"));
     QCOMPARE(m_panel->frequencyText(), QStringLiteral("Monthly 12"));
-    QCOMPARE(m_panel->frequencyIndex(), 6);
+    QCOMPARE(m_panel->frequency(), Frequency::Monthly);
     QVERIFY(m_panel->edtLoan()->hasFocus());
     QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
     QVERIFY(m_desktop->messages.isEmpty());
@@ -380,16 +384,16 @@ void TestCalculatorEvents::resetRunsAPassEvenOnDefaults()
 void TestCalculatorEvents::rateTextThatIsNoNumberResetsNothing()
 {
     test::RecordingExceptionHandler handler;
-    handler.onError = [this](std::exception_ptr error) {
-        if (CalculatorPanel::isMathError(error))
-            m_panel->recoverFromMathError();
-    };
+    QSignalSpy failures(m_panel, &CalculatorPanel::passFailedUnexpectedly);
     m_panel->calculate(m_panel);
     m_panel->edtLoan()->setValue(5000);
     QVERIFY(test::pasteInto(m_panel->edtInterest(), QStringLiteral("eight")));
     QTest::keyClick(m_panel->edtInterest(), Qt::Key_Tab);
 
-    QTRY_COMPARE(handler.messages, QStringList{"'eight' is not a valid floating point value"});
+    QTRY_COMPARE(failures.count(), 1);
+    QCOMPARE(failures.first().first().toString(),
+             QStringLiteral("'eight' is not a valid floating point value"));
+    QVERIFY(handler.errors.isEmpty());
     QVERIFY(m_desktop->messages.isEmpty());
     QCOMPARE(m_panel->edtLoan()->value(), 5000.0L);
     QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("eight"));
@@ -401,10 +405,6 @@ void TestCalculatorEvents::rateTextThatIsNoNumberResetsNothing()
 void TestCalculatorEvents::mathErrorRecoveryAfterAnExit()
 {
     test::RecordingExceptionHandler handler;
-    handler.onError = [this](std::exception_ptr error) {
-        if (CalculatorPanel::isMathError(error))
-            m_panel->recoverFromMathError();
-    };
     int exits = 0;
     for (AmountEdit *field : {m_panel->edtLoan(), m_panel->edtPayment()})
         connect(field, &AmountEdit::exited, this, [&exits] { ++exits; });
@@ -432,8 +432,7 @@ void TestCalculatorEvents::mathErrorRecoveryAfterAnExit()
     QVERIFY(test::pasteInto(m_panel->edtInterest(), QStringLiteral("-1300")));
     m_panel->edtTerm()->setFocus(Qt::MouseFocusReason);
 
-    QTRY_COMPARE(handler.messages, QStringList{"Invalid floating point operation"});
-    QCOMPARE(m_desktop->messages.size(), 1);
+    QTRY_COMPARE(m_desktop->messages.size(), 1);
     const MessageRequest box = m_desktop->messages.first();
     QCOMPARE(box.caption, QStringLiteral("Information"));
     QCOMPARE(box.icon, MessageIcon::Information);
@@ -448,9 +447,10 @@ void TestCalculatorEvents::mathErrorRecoveryAfterAnExit()
     QVERIFY(m_panel->edtLoan()->hasFocus());
     QCOMPARE(m_panel->edtLoan()->value(), 100000.0L);
     QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("8.750"));
-    QCOMPARE(m_panel->frequencyIndex(), 6);
+    QCOMPARE(m_panel->frequency(), Frequency::Monthly);
     QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
-    QCOMPARE(handler.errors.size(), 1);
+    // The panel recovered by itself: nothing reached the last resort.
+    QVERIFY(handler.errors.isEmpty());
 }
 
 void TestCalculatorEvents::recoveryBeforeTheWindowIsShown()
@@ -468,7 +468,7 @@ void TestCalculatorEvents::recoveryBeforeTheWindowIsShown()
     QCOMPARE(panel->edtLoan()->value(), 100000.0L);
     QCOMPARE(panel->edtInterest()->text(), QStringLiteral("8.750"));
     QCOMPARE(panel->frequencyText(), QStringLiteral("Monthly 12"));
-    QCOMPARE(panel->frequencyIndex(), 6);
+    QCOMPARE(panel->frequency(), Frequency::Monthly);
     // No focus was placed: the window has none to give when it first shows.
     QCOMPARE(window.focusWidget(), nullptr);
     // The outputs keep what the failed pass left.

@@ -7,9 +7,12 @@
 #include "tests/support/TestMain.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 
 using namespace norvale;
+using calc::Frequency;
 using calc::NumberLocale;
 
 class TestCalculatorPanel : public test::PanelTestCase {
@@ -26,6 +29,7 @@ private slots:
     void tabOrder();
     void initialContents();
     void droppedDownRows();
+    void frequencyListIsNamedAfterItsLabel();
 
     void defaultPassAndLastValues();
     void passPerFrequency_data();
@@ -207,7 +211,7 @@ void TestCalculatorPanel::initialContents()
     for (AmountEdit *output :
          {m_panel->edtPayment(), m_panel->edtInterestPaid(), m_panel->edtTotalPaid()})
         QCOMPARE(shown(output), QStringLiteral("$0.00"));
-    QCOMPARE(m_panel->frequencyIndex(), 0);
+    QCOMPARE(m_panel->frequency(), Frequency::Constant);
     QVERIFY(m_panel->cbFrequency()->isEditable());
     QCOMPARE(m_panel->cbFrequency()->count(), 9);
     QCOMPARE(m_panel->cbFrequency()->itemText(0), QStringLiteral("Daily 365"));
@@ -215,7 +219,7 @@ void TestCalculatorPanel::initialContents()
     QCOMPARE(m_panel->cbFrequency()->maxVisibleItems(), 9);
 }
 
-// Dropped down, the list shows all nine rows, each 15 pixels high.
+// Dropped down, the list shows every row at once, each 15 pixels high.
 void TestCalculatorPanel::droppedDownRows()
 {
     FrequencyList *list = m_panel->cbFrequency();
@@ -224,8 +228,41 @@ void TestCalculatorPanel::droppedDownRows()
     QTRY_VERIFY(rows->isVisible());
     for (int row = 0; row < list->count(); ++row)
         QCOMPARE(rows->visualRect(list->model()->index(row, 0)).height(), 15);
-    QVERIFY(rows->visualRect(list->model()->index(8, 0)).bottom() < rows->viewport()->height());
+    QVERIFY(rows->visualRect(list->model()->index(list->count() - 1, 0)).bottom() <
+            rows->viewport()->height());
     list->hidePopup();
+}
+
+// A screen reader says "Payment Frequency, combo box, Monthly 12": the label
+// is the name and the text is the value, whatever the text is.
+void TestCalculatorPanel::frequencyListIsNamedAfterItsLabel()
+{
+    FrequencyList *list = m_panel->cbFrequency();
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::ComboBox);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Payment Frequency"));
+    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("Monthly 12"));
+
+    m_panel->setFrequencyTextFromCode(QStringLiteral("Weekly 52"));
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Payment Frequency"));
+    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("Weekly 52"));
+    list->lineEdit()->setText(QStringLiteral("Fortnightly"));
+    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("Fortnightly"));
+
+    // Still a combo box underneath: the rows and the edit box as children,
+    // the edit box with the focus, and an action that drops the list down.
+    QCOMPARE(face->childCount(), 2);
+    QCOMPARE(face->child(0)->object(), list->view());
+    QCOMPARE(face->child(1)->object(), list->lineEdit());
+    QCOMPARE(face->indexOfChild(face->child(1)), 1);
+    QCOMPARE(face->focusChild()->object(), list->lineEdit());
+    QAccessibleActionInterface *actions = face->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(list->view()->isVisible());
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(!list->view()->isVisible());
 }
 
 // --- The pass ---------------------------------------------------------------
@@ -233,7 +270,7 @@ void TestCalculatorPanel::droppedDownRows()
 void TestCalculatorPanel::defaultPassAndLastValues()
 {
     m_panel->calculate(m_panel);
-    QCOMPARE(m_panel->frequencyIndex(), 6);
+    QCOMPARE(m_panel->frequency(), Frequency::Monthly);
     QCOMPARE(m_panel->lblTerm()->text(), QStringLiteral("30.00 years."));
     QCOMPARE(shown(m_panel->edtPayment()), QStringLiteral("$786.70"));
     QCOMPARE(shown(m_panel->edtInterestPaid()), QStringLiteral("$183,212.15"));
@@ -254,44 +291,44 @@ void TestCalculatorPanel::defaultPassAndLastValues()
 
 void TestCalculatorPanel::passPerFrequency_data()
 {
-    QTest::addColumn<QString>("frequency");
-    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Frequency>("frequency");
     QTest::addColumn<QString>("payment");
     QTest::addColumn<QString>("term");
 
-    QTest::newRow("Constant") << "Constant" << 0 << "$8,750.00"
+    QTest::newRow("Constant") << "Constant" << Frequency::Constant << "$8,750.00"
                               << "15.00 years.";
-    QTest::newRow("Daily 365") << "Daily 365" << 1 << "$289.97"
+    QTest::newRow("Daily 365") << "Daily 365" << Frequency::Daily365 << "$289.97"
                                << "0.99 years.";
-    QTest::newRow("Daily 360") << "Daily 360" << 2 << "$290.14"
+    QTest::newRow("Daily 360") << "Daily 360" << Frequency::Daily360 << "$290.14"
                                << "1.00 year.";
-    QTest::newRow("Weekly 52") << "Weekly 52" << 3 << "$370.58"
+    QTest::newRow("Weekly 52") << "Weekly 52" << Frequency::Weekly << "$370.58"
                                << "6.92 years.";
-    QTest::newRow("Biweekly 26") << "Biweekly 26" << 4 << "$479.64"
+    QTest::newRow("Biweekly 26") << "Biweekly 26" << Frequency::Biweekly << "$479.64"
                                  << "13.85 years.";
-    QTest::newRow("Bimonthly 24") << "Bimonthly 24" << 5 << "$499.29"
+    QTest::newRow("Bimonthly 24") << "Bimonthly 24" << Frequency::Bimonthly << "$499.29"
                                   << "15.00 years.";
-    QTest::newRow("Monthly 12") << "Monthly 12" << 6 << "$786.70"
+    QTest::newRow("Monthly 12") << "Monthly 12" << Frequency::Monthly << "$786.70"
                                 << "30.00 years.";
-    QTest::newRow("Quarterly 4") << "Quarterly 4" << 7 << "$2,188.41"
+    QTest::newRow("Quarterly 4") << "Quarterly 4" << Frequency::Quarterly << "$2,188.41"
                                  << "90.00 years.";
-    QTest::newRow("Biannually 2") << "Biannually 2" << 8 << "$4,375.00"
+    QTest::newRow("Biannually 2") << "Biannually 2" << Frequency::Biannually << "$4,375.00"
                                   << "180.00 years.";
-    QTest::newRow("Annually 1") << "Annually 1" << 9 << "$8,750.00"
+    QTest::newRow("Annually 1") << "Annually 1" << Frequency::Annually << "$8,750.00"
                                 << "360.00 years.";
 }
 
 void TestCalculatorPanel::passPerFrequency()
 {
-    QFETCH(QString, frequency);
-    QFETCH(int, index);
+    QFETCH(QString, text);
+    QFETCH(Frequency, frequency);
     QFETCH(QString, payment);
     QFETCH(QString, term);
 
-    m_panel->setFrequencyTextFromCode(frequency);
+    m_panel->setFrequencyTextFromCode(text);
     m_panel->calculate(m_panel);
-    QCOMPARE(m_panel->frequencyIndex(), index);
-    QCOMPARE(m_panel->frequencyText(), frequency);
+    QCOMPARE(m_panel->frequency(), frequency);
+    QCOMPARE(m_panel->frequencyText(), text);
     QCOMPARE(shown(m_panel->edtPayment()), payment);
     QCOMPARE(m_panel->lblTerm()->text(), term);
 }

@@ -133,8 +133,8 @@ def schedule_rows():
         picks = sorted({0, 1, n // 2, n - 2, n - 1} & set(range(n)))
         one = "QList<OneOffExtra>{" + ", ".join("{%d, %d}" % o for o in one_offs) + "}"
         print('    QTest::newRow("%s")' % name)
-        print("        << Loan{%d, %d, %d, %d} << ExtraPayments{%d, %s}" %
-              (amount, freq, count, rate, per, one))
+        print("        << Loan{%d, Frequency::%s, %d, %d} << ExtraPayments{%d, %s}" %
+              (amount, FREQ_NAME[freq], count, rate, per, one))
         print("        << Totals{%d, %d, %d, %d, %d, %d} << %s" %
               (s["payment"], s["made"], s["last"], s["interest"], s["paid"], s["extra"],
                cpp_warnings(warnings)))
@@ -150,8 +150,8 @@ def savings_rows():
         _, withx, _ = schedule(amount, freq, count, rate, per, one_offs)
         one = "QList<OneOffExtra>{" + ", ".join("{%d, %d}" % o for o in one_offs) + "}"
         print('    QTest::newRow("%s")' % name)
-        print("        << Loan{%d, %d, %d, %d} << ExtraPayments{%d, %s} << Cents{%d} << qint64{%d};" %
-              (amount, freq, count, rate, per, one, base["interest"] - withx["interest"],
+        print("        << Loan{%d, Frequency::%s, %d, %d} << ExtraPayments{%d, %s} << Cents{%d} "
+              "<< qint64{%d};" % (amount, FREQ_NAME[freq], count, rate, per, one, base["interest"] - withx["interest"],
                base["made"] - withx["made"]))
 
 
@@ -173,13 +173,11 @@ def month_step(first, months):
     return datetime.date(year, month + 1, min(first.day, calendar.monthrange(year, month + 1)[1]))
 
 
+# Twice-a-month dates are written out by hand in tst_ScheduleText.cpp.
 def due_date(first, freq, period):
     k = period - 1
     if freq in (1, 3, 4):
         return first + datetime.timedelta(days=k * {1: 1, 3: 7, 4: 14}[freq])
-    if freq == 5:
-        day = month_step(first, k // 2)
-        return day if k % 2 == 0 else day + datetime.timedelta(days=15)
     return month_step(first, k * {6: 1, 7: 3, 8: 6, 9: 12}[freq])
 
 
@@ -190,10 +188,6 @@ DATES = [
     ("quarterly from 30 November", "2023-11-30", 7, [2, 3, 5]),
     ("biannually from 31 August", "2023-08-31", 8, [2, 3, 4]),
     ("annually from 29 February", "2024-02-29", 9, [2, 4, 5]),
-    ("twice a month from the 1st", "2024-01-01", 5, [1, 2, 3, 24]),
-    ("twice a month from the 15th", "2023-01-15", 5, [2, 3, 4, 5]),
-    ("twice a month from the 31st", "2024-01-31", 5, [2, 3, 4, 5, 6]),
-    ("twice a month from 14 February", "2023-02-14", 5, [2, 3, 4]),
     ("daily over a leap day", "2024-02-28", 1, [2, 3, 366, 10950]),
     ("weekly over the year end", "2023-12-25", 3, [2, 53]),
     ("biweekly", "2023-12-25", 4, [2, 27]),
@@ -205,9 +199,9 @@ def date_rows():
     for name, first, freq, periods in DATES:
         d = datetime.date.fromisoformat(first)
         for p in periods:
-            print('    QTest::newRow("%s, payment %d") << QDate(%d, %d, %d) << %d << %d << '
-                  'QDate::fromString("%s", Qt::ISODate);' %
-                  (name, p, d.year, d.month, d.day, freq, p, due_date(d, freq, p).isoformat()))
+            print('    QTest::newRow("%s, payment %d") << QDate(%d, %d, %d) << Frequency::%s '
+                  '<< %d << QDate::fromString("%s", Qt::ISODate);' %
+                  (name, p, d.year, d.month, d.day, FREQ_NAME[freq], p, due_date(d, freq, p).isoformat()))
 
 
 LOANS = [
@@ -288,8 +282,9 @@ def solver_rows():
         r = solve_rate(amount, freq, count, payment)
         back = regular_payment(amount, freq, count, r)
         a = solve_amount(freq, count, rate, payment)
-        print('    QTest::newRow("%s %d x %d at %d") << Loan{%d, %d, %d, %d} << %d << %d << %d '
-              '<< %d << %d << %d << %d;' % (FREQ_NAME[freq], amount, count, rate, amount, freq,
+        print('    QTest::newRow("%s %d x %d at %d") << Loan{%d, Frequency::%s, %d, %d} << %d << %d '
+              '<< %d << %d << %d << %d << %d;' % (FREQ_NAME[freq], amount, count, rate, amount,
+                                             FREQ_NAME[freq],
                                              count, rate, payment, n, last, f, r, back, a))
     print("// typed payments")
     for amount, freq, count, payment in [(10000000, 6, 360, 100000), (10000000, 6, 360, 27778),
@@ -299,21 +294,21 @@ def solver_rows():
         back = regular_payment(amount, freq, count, r)
         exact = Decimal(0) if payment * count == amount else (
             level_rate(amount, count, payment) * max(RATE_DIVISOR[freq], 1) * 100)
-        print('    QTest::newRow("rate for %d x %d paying %d") << %d << %d << %d << %d << %d << %d '
-              '<< %sL;' % (amount, count, payment, amount, freq, count, payment, r, back,
+        print('    QTest::newRow("rate for %d x %d paying %d") << %d << Frequency::%s << %d << %d << %d '
+              '<< %d << %sL;' % (amount, count, payment, amount, FREQ_NAME[freq], count, payment, r, back,
                            format(exact, ".18e") if exact else "0.0"))
     for amount, freq, rate, payment in [(10000000, 6, 8750, 100000), (10000000, 6, 8750, 72917),
                                         (120000, 6, 0, 7000), (99999, 1, 36500, 100),
                                         (9999999999999, 6, 7250, 70000000000)]:
         found = solve_count(amount, freq, rate, payment)
         f = formula_count(amount, freq, rate, payment)
-        print('    QTest::newRow("count for %d at %d paying %d") << %d << %d << %d << %d << %s '
-              '<< %s << %d;' % (amount, rate, payment, amount, freq, rate, payment,
+        print('    QTest::newRow("count for %d at %d paying %d") << %d << Frequency::%s << %d << %d '
+              '<< %s << %s << %d;' % (amount, rate, payment, amount, FREQ_NAME[freq], rate, payment,
                                 found[0] if found else -1, found[1] if found else -1, f))
     for freq, count, rate, payment in [(6, 360, 8750, 100000), (6, 12, 0, 2503),
                                        (1, 10950, 6000, 1500), (9, 1, 10000, 110000)]:
-        print('    QTest::newRow("amount for %d x %d at %d") << %d << %d << %d << %d << %d;' %
-              (count, payment, rate, freq, count, rate, payment,
+        print('    QTest::newRow("amount for %d x %d at %d") << Frequency::%s << %d << %d << %d '
+              '<< %d;' % (count, payment, rate, FREQ_NAME[freq], count, rate, payment,
                solve_amount(freq, count, rate, payment)))
 
 

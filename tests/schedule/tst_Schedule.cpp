@@ -9,6 +9,7 @@
 #include <limits>
 
 using namespace norvale::schedule;
+using norvale::calc::Frequency;
 
 namespace {
 
@@ -81,7 +82,7 @@ void TestSchedule::figuresMatchTheReference_data()
     QTest::addColumn<QList<SpotRow>>("spotRows");
 
     QTest::newRow("12-month loan")
-        << Loan{500000, 6, 12, 6500} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{500000, Frequency::Monthly, 12, 6500} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{43148, 12, 43150, 17778, 517778, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {43148, 2708, 40440, 0, 459560, 2708, 1}},
                           {1, {43148, 2489, 40659, 0, 418901, 5197, 2}},
@@ -89,7 +90,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {10, {43148, 464, 42684, 0, 42918, 17546, 11}},
                           {11, {43150, 232, 42918, 0, 0, 17778, 12}}};
     QTest::newRow("30-year mortgage (the default inputs)")
-        << Loan{10000000, 6, 360, 8750} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{10000000, Frequency::Monthly, 360, 8750} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{78670, 360, 78767, 18321297, 28321297, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {78670, 72917, 5753, 0, 9994247, 72917, 1}},
                           {1, {78670, 72875, 5795, 0, 9988452, 145792, 2}},
@@ -97,22 +98,22 @@ void TestSchedule::figuresMatchTheReference_data()
                           {358, {78670, 1136, 77534, 0, 78197, 18320727, 359}},
                           {359, {78767, 570, 78197, 0, 0, 18321297, 360}}};
     QTest::newRow("rate 0 with a tie: 100.10 over 4 is 25.03")
-        << Loan{10010, 6, 4, 0} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{10010, Frequency::Monthly, 4, 0} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{2503, 4, 2501, 0, 10010, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {2503, 0, 2503, 0, 7507, 0, 1}},
                           {1, {2503, 0, 2503, 0, 5004, 0, 2}},
                           {2, {2503, 0, 2503, 0, 2501, 0, 3}},
                           {3, {2501, 0, 2501, 0, 0, 0, 4}}};
     QTest::newRow("rate 0 payment rounded up ends one payment early")
-        << Loan{10, 6, 6, 0} << ExtraPayments{0, QList<OneOffExtra>{}} << Totals{2, 5, 2, 0, 10, 0}
-        << ScheduleWarnings()
+        << Loan{10, Frequency::Monthly, 6, 0} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Totals{2, 5, 2, 0, 10, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {2, 0, 2, 0, 8, 0, 1}},
                           {1, {2, 0, 2, 0, 6, 0, 2}},
                           {2, {2, 0, 2, 0, 4, 0, 3}},
                           {3, {2, 0, 2, 0, 2, 0, 4}},
                           {4, {2, 0, 2, 0, 0, 0, 5}}};
     QTest::newRow("balloon at rate 0")
-        << Loan{200, 6, 150, 0} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{200, Frequency::Monthly, 150, 0} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{1, 150, 51, 0, 200, 0} << ScheduleWarnings(ScheduleWarning::Balloon)
         << QList<SpotRow>{{0, {1, 0, 1, 0, 199, 0, 1}},
                           {1, {1, 0, 1, 0, 198, 0, 2}},
@@ -120,7 +121,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {148, {1, 0, 1, 0, 51, 0, 149}},
                           {149, {51, 0, 51, 0, 0, 0, 150}}};
     QTest::newRow("balloon at a rate")
-        << Loan{2000, 6, 600, 1000} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{2000, Frequency::Monthly, 600, 1000} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{4, 600, 206, 602, 2602, 0} << ScheduleWarnings(ScheduleWarning::Balloon)
         << QList<SpotRow>{{0, {4, 2, 2, 0, 1998, 2, 1}},
                           {1, {4, 2, 2, 0, 1996, 4, 2}},
@@ -128,11 +129,11 @@ void TestSchedule::figuresMatchTheReference_data()
                           {598, {4, 0, 4, 0, 206, 602, 599}},
                           {599, {206, 0, 206, 0, 0, 602, 600}}};
     QTest::newRow("one-payment loan")
-        << Loan{100000, 6, 1, 12345} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{100000, Frequency::Monthly, 1, 12345} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{101029, 1, 101029, 1029, 101029, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {101029, 1029, 100000, 0, 0, 1029, 1}}};
     QTest::newRow("payment rounds to 0.00")
-        << Loan{99, 6, 400, 1000} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{99, Frequency::Monthly, 400, 1000} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{0, 400, 99, 0, 99, 0}
         << ScheduleWarnings(ScheduleWarning::PaymentRoundsToZero | ScheduleWarning::NeverAmortises |
                             ScheduleWarning::Balloon)
@@ -142,7 +143,8 @@ void TestSchedule::figuresMatchTheReference_data()
                           {398, {0, 0, 0, 0, 99, 0, 399}},
                           {399, {99, 0, 99, 0, 0, 0, 400}}};
     QTest::newRow("daily 365 over 10,950 payments")
-        << Loan{25000000, 1, 10950, 6000} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{25000000, Frequency::Daily365, 10950, 6000}
+        << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{4924, 10948, 1685, 28904713, 53904713, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {4924, 4110, 814, 0, 24999186, 4110, 1}},
                           {1, {4924, 4109, 815, 0, 24998371, 8219, 2}},
@@ -150,7 +152,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {10946, {4924, 1, 4923, 0, 1685, 28904713, 10947}},
                           {10947, {1685, 0, 1685, 0, 0, 28904713, 10948}}};
     QTest::newRow("daily 360 over 12,000 payments")
-        << Loan{9999999, 2, 12000, 4125} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{9999999, Frequency::Daily360, 12000, 4125} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{1534, 11994, 1081, 8398344, 18398343, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {1534, 1146, 388, 0, 9999611, 1146, 1}},
                           {1, {1534, 1146, 388, 0, 9999223, 2292, 2}},
@@ -158,7 +160,8 @@ void TestSchedule::figuresMatchTheReference_data()
                           {11992, {1534, 0, 1534, 0, 1081, 8398344, 11993}},
                           {11993, {1081, 0, 1081, 0, 0, 8398344, 11994}}};
     QTest::newRow("99,999,999,999.99 over 480 months")
-        << Loan{9999999999999, 6, 480, 7250} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{9999999999999, Frequency::Monthly, 480, 7250}
+        << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{63967192165, 480, 63967192551, 20704252239587, 30704252239586, 0}
         << ScheduleWarnings()
         << QList<SpotRow>{
@@ -169,7 +172,7 @@ void TestSchedule::figuresMatchTheReference_data()
                {478, {63967192165, 765988171, 63201203994, 0, 63583044988, 20703868092024, 479}},
                {479, {63967192551, 384147563, 63583044988, 0, 0, 20704252239587, 480}}};
     QTest::newRow("constant frequency uses the annual rate per period")
-        << Loan{100000, 0, 10, 1500} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{100000, Frequency::Constant, 10, 1500} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{10843, 10, 10848, 8435, 108435, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {10843, 1500, 9343, 0, 90657, 1500, 1}},
                           {1, {10843, 1360, 9483, 0, 81174, 2860, 2}},
@@ -177,7 +180,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {8, {10843, 318, 10525, 0, 10688, 8275, 9}},
                           {9, {10848, 160, 10688, 0, 0, 8435, 10}}};
     QTest::newRow("weekly at a high rate")
-        << Loan{1234567, 3, 520, 29990} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{1234567, Frequency::Weekly, 520, 29990} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{7497, 520, 7506, 2663882, 3898449, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {7497, 7120, 377, 0, 1234190, 7120, 1}},
                           {1, {7497, 7118, 379, 0, 1233811, 14238, 2}},
@@ -185,11 +188,12 @@ void TestSchedule::figuresMatchTheReference_data()
                           {518, {7497, 86, 7411, 0, 7463, 2663839, 519}},
                           {519, {7506, 43, 7463, 0, 0, 2663882, 520}}};
     QTest::newRow("nothing borrowed")
-        << Loan{0, 6, 12, 5000} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{0, Frequency::Monthly, 12, 5000} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{0, 1, 0, 0, 0, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {0, 0, 0, 0, 0, 0, 1}}};
     QTest::newRow("a million daily payments at 0.1%")
-        << Loan{10000000000, 1, 1000000, 100} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{10000000000, Frequency::Daily365, 1000000, 100}
+        << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{29289, 999998, 11560, 19288923693, 29288923693, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {29289, 27397, 1892, 0, 9999998108, 27397, 1}},
                           {1, {29289, 27397, 1892, 0, 9999996216, 54794, 2}},
@@ -197,7 +201,8 @@ void TestSchedule::figuresMatchTheReference_data()
                           {999996, {29289, 0, 29289, 0, 11560, 19288923693, 999997}},
                           {999997, {11560, 0, 11560, 0, 0, 19288923693, 999998}}};
     QTest::newRow("extra per payment ends the loan early")
-        << Loan{10000000, 6, 360, 8750} << ExtraPayments{20000, QList<OneOffExtra>{}}
+        << Loan{10000000, Frequency::Monthly, 360, 8750}
+        << ExtraPayments{20000, QList<OneOffExtra>{}}
         << Totals{78670, 185, 78670, 8242473, 18242473, 3688523} << ScheduleWarnings()
         << QList<SpotRow>{{0, {78670, 72917, 5753, 20000, 9974247, 72917, 1}},
                           {1, {78670, 72729, 5941, 20000, 9948306, 145646, 2}},
@@ -205,13 +210,14 @@ void TestSchedule::figuresMatchTheReference_data()
                           {183, {78670, 1341, 77329, 20000, 86562, 8241842, 184}},
                           {184, {78670, 631, 78039, 8523, 0, 8242473, 185}}};
     QTest::newRow("extra larger than the balance clears it")
-        << Loan{100000, 6, 12, 6000} << ExtraPayments{0, QList<OneOffExtra>{{3, 500000}}}
+        << Loan{100000, Frequency::Monthly, 12, 6000}
+        << ExtraPayments{0, QList<OneOffExtra>{{3, 500000}}}
         << Totals{8607, 3, 8607, 1378, 101378, 75557} << ScheduleWarnings()
         << QList<SpotRow>{{0, {8607, 500, 8107, 0, 91893, 500, 1}},
                           {1, {8607, 459, 8148, 0, 83745, 959, 2}},
                           {2, {8607, 419, 8188, 75557, 0, 1378, 3}}};
     QTest::newRow("rate 0 with extras")
-        << Loan{120000, 6, 12, 0} << ExtraPayments{5000, QList<OneOffExtra>{}}
+        << Loan{120000, Frequency::Monthly, 12, 0} << ExtraPayments{5000, QList<OneOffExtra>{}}
         << Totals{10000, 8, 10000, 0, 120000, 40000} << ScheduleWarnings()
         << QList<SpotRow>{{0, {10000, 0, 10000, 5000, 105000, 0, 1}},
                           {1, {10000, 0, 10000, 5000, 90000, 0, 2}},
@@ -219,7 +225,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {6, {10000, 0, 10000, 5000, 15000, 0, 7}},
                           {7, {10000, 0, 10000, 5000, 0, 0, 8}}};
     QTest::newRow("one-offs, two on one payment add up")
-        << Loan{10000000, 6, 360, 8750}
+        << Loan{10000000, Frequency::Monthly, 360, 8750}
         << ExtraPayments{0,
                          QList<OneOffExtra>{{12, 1000000}, {60, 500000}, {24, 100000}, {24, 50000}}}
         << Totals{78670, 222, 56215, 9092285, 19092285, 1650000} << ScheduleWarnings()
@@ -229,7 +235,8 @@ void TestSchedule::figuresMatchTheReference_data()
                           {220, {78670, 973, 77697, 0, 55808, 9091878, 221}},
                           {221, {56215, 407, 55808, 0, 0, 9092285, 222}}};
     QTest::newRow("per payment and one-off together")
-        << Loan{2500000, 4, 130, 5500} << ExtraPayments{1000, QList<OneOffExtra>{{26, 200000}}}
+        << Loan{2500000, Frequency::Biweekly, 130, 5500}
+        << ExtraPayments{1000, QList<OneOffExtra>{{26, 200000}}}
         << Totals{22016, 113, 22016, 300226, 2800226, 312418} << ScheduleWarnings()
         << QList<SpotRow>{{0, {22016, 5288, 16728, 1000, 2482272, 5288, 1}},
                           {1, {22016, 5251, 16765, 1000, 2464507, 10539, 2}},
@@ -237,7 +244,8 @@ void TestSchedule::figuresMatchTheReference_data()
                           {111, {22016, 96, 21920, 1000, 22387, 300179, 112}},
                           {112, {22016, 47, 21969, 418, 0, 300226, 113}}};
     QTest::newRow("extra on the last payment has nothing left to pay")
-        << Loan{100000, 6, 12, 6000} << ExtraPayments{0, QList<OneOffExtra>{{12, 5000}}}
+        << Loan{100000, Frequency::Monthly, 12, 6000}
+        << ExtraPayments{0, QList<OneOffExtra>{{12, 5000}}}
         << Totals{8607, 12, 8603, 3280, 103280, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {8607, 500, 8107, 0, 91893, 500, 1}},
                           {1, {8607, 459, 8148, 0, 83745, 959, 2}},
@@ -245,7 +253,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {10, {8607, 85, 8522, 0, 8560, 3237, 11}},
                           {11, {8603, 43, 8560, 0, 0, 3280, 12}}};
     QTest::newRow("extras when the payment rounds to 0.00")
-        << Loan{99, 6, 400, 1000} << ExtraPayments{1, QList<OneOffExtra>{}}
+        << Loan{99, Frequency::Monthly, 400, 1000} << ExtraPayments{1, QList<OneOffExtra>{}}
         << Totals{0, 99, 0, 0, 99, 99}
         << ScheduleWarnings(ScheduleWarning::PaymentRoundsToZero | ScheduleWarning::NeverAmortises)
         << QList<SpotRow>{{0, {0, 0, 0, 1, 98, 0, 1}},
@@ -314,28 +322,28 @@ void TestSchedule::savingsAgainstTheLoanWithoutExtras_data()
     QTest::addColumn<qint64>("paymentsSaved");
 
     QTest::newRow("extra per payment ends the loan early")
-        << Loan{10000000, 6, 360, 8750} << ExtraPayments{20000, QList<OneOffExtra>{}}
-        << Cents{10078824} << qint64{175};
+        << Loan{10000000, Frequency::Monthly, 360, 8750}
+        << ExtraPayments{20000, QList<OneOffExtra>{}} << Cents{10078824} << qint64{175};
     QTest::newRow("extra larger than the balance clears it")
-        << Loan{100000, 6, 12, 6000} << ExtraPayments{0, QList<OneOffExtra>{{3, 500000}}}
-        << Cents{1902} << qint64{9};
+        << Loan{100000, Frequency::Monthly, 12, 6000}
+        << ExtraPayments{0, QList<OneOffExtra>{{3, 500000}}} << Cents{1902} << qint64{9};
     QTest::newRow("rate 0 with extras")
-        << Loan{120000, 6, 12, 0} << ExtraPayments{5000, QList<OneOffExtra>{}} << Cents{0}
-        << qint64{4};
+        << Loan{120000, Frequency::Monthly, 12, 0} << ExtraPayments{5000, QList<OneOffExtra>{}}
+        << Cents{0} << qint64{4};
     QTest::newRow("one-offs, two on one payment add up")
-        << Loan{10000000, 6, 360, 8750}
+        << Loan{10000000, Frequency::Monthly, 360, 8750}
         << ExtraPayments{0,
                          QList<OneOffExtra>{{12, 1000000}, {60, 500000}, {24, 100000}, {24, 50000}}}
         << Cents{9229012} << qint64{138};
     QTest::newRow("per payment and one-off together")
-        << Loan{2500000, 4, 130, 5500} << ExtraPayments{1000, QList<OneOffExtra>{{26, 200000}}}
-        << Cents{61891} << qint64{17};
+        << Loan{2500000, Frequency::Biweekly, 130, 5500}
+        << ExtraPayments{1000, QList<OneOffExtra>{{26, 200000}}} << Cents{61891} << qint64{17};
     QTest::newRow("extra on the last payment has nothing left to pay")
-        << Loan{100000, 6, 12, 6000} << ExtraPayments{0, QList<OneOffExtra>{{12, 5000}}} << Cents{0}
-        << qint64{0};
+        << Loan{100000, Frequency::Monthly, 12, 6000}
+        << ExtraPayments{0, QList<OneOffExtra>{{12, 5000}}} << Cents{0} << qint64{0};
     QTest::newRow("extras when the payment rounds to 0.00")
-        << Loan{99, 6, 400, 1000} << ExtraPayments{1, QList<OneOffExtra>{}} << Cents{0}
-        << qint64{301};
+        << Loan{99, Frequency::Monthly, 400, 1000} << ExtraPayments{1, QList<OneOffExtra>{}}
+        << Cents{0} << qint64{301};
 }
 
 void TestSchedule::savingsAgainstTheLoanWithoutExtras()
@@ -360,41 +368,47 @@ void TestSchedule::noScheduleForBadInputs_data()
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
-    QTest::newRow("no payments") << LoanInputs{1000, 6, 0, 5} << ExtraPayments{} << "at least one";
+    QTest::newRow("no payments") << LoanInputs{1000, Frequency::Monthly, 0, 5} << ExtraPayments{}
+                                 << "at least one";
     QTest::newRow("a negative count")
-        << LoanInputs{1000, 6, -12, 5} << ExtraPayments{} << "at least one";
-    QTest::newRow("the lowest count") << LoanInputs{1000, 6, std::numeric_limits<int>::min(), 5}
-                                      << ExtraPayments{} << "at least one";
+        << LoanInputs{1000, Frequency::Monthly, -12, 5} << ExtraPayments{} << "at least one";
+    QTest::newRow("the lowest count")
+        << LoanInputs{1000, Frequency::Monthly, std::numeric_limits<int>::min(), 5}
+        << ExtraPayments{} << "at least one";
     QTest::newRow("one payment over a million")
-        << LoanInputs{1000, 6, 1'000'001, 5} << ExtraPayments{} << "at most 1,000,000";
-    QTest::newRow("a negative amount")
-        << LoanInputs{-0.01, 6, 12, 5} << ExtraPayments{} << "amount borrowed is negative";
+        << LoanInputs{1000, Frequency::Monthly, 1'000'001, 5} << ExtraPayments{}
+        << "at most 1,000,000";
+    QTest::newRow("a negative amount") << LoanInputs{-0.01, Frequency::Monthly, 12, 5}
+                                       << ExtraPayments{} << "amount borrowed is negative";
     QTest::newRow("a negative amount too large for cents")
-        << LoanInputs{-1e300, 6, 12, 5} << ExtraPayments{} << "amount borrowed is negative";
-    QTest::newRow("a negative rate")
-        << LoanInputs{1000, 6, 12, -0.001} << ExtraPayments{} << "rate is negative";
+        << LoanInputs{-1e300, Frequency::Monthly, 12, 5} << ExtraPayments{}
+        << "amount borrowed is negative";
+    QTest::newRow("a negative rate") << LoanInputs{1000, Frequency::Monthly, 12, -0.001}
+                                     << ExtraPayments{} << "rate is negative";
     QTest::newRow("an amount that is no number")
-        << LoanInputs{nan, 6, 12, 5} << ExtraPayments{} << "not a number";
+        << LoanInputs{nan, Frequency::Monthly, 12, 5} << ExtraPayments{} << "not a number";
     QTest::newRow("an infinite rate")
-        << LoanInputs{1000, 6, 12, infinity} << ExtraPayments{} << "not a number";
+        << LoanInputs{1000, Frequency::Monthly, 12, infinity} << ExtraPayments{} << "not a number";
     QTest::newRow("an amount beyond cents")
-        << LoanInputs{1e17, 6, 12, 5} << ExtraPayments{} << "too large";
+        << LoanInputs{1e17, Frequency::Monthly, 12, 5} << ExtraPayments{} << "too large";
     QTest::newRow("a rate beyond the range")
-        << LoanInputs{1000, 6, 12, 1e13} << ExtraPayments{} << "too high";
-    QTest::newRow("an unknown frequency")
-        << LoanInputs{1000, 10, 12, 5} << ExtraPayments{} << "frequency 10 is unknown";
-    QTest::newRow("a negative extra per payment")
-        << LoanInputs{1000, 6, 12, 5} << ExtraPayments{-1, {}} << "cannot be negative";
-    QTest::newRow("a negative one-off")
-        << LoanInputs{1000, 6, 12, 5} << ExtraPayments{0, {{3, -100}}} << "cannot be negative";
+        << LoanInputs{1000, Frequency::Monthly, 12, 1e13} << ExtraPayments{} << "too high";
+    QTest::newRow("a negative extra per payment") << LoanInputs{1000, Frequency::Monthly, 12, 5}
+                                                  << ExtraPayments{-1, {}} << "cannot be negative";
+    QTest::newRow("a negative one-off") << LoanInputs{1000, Frequency::Monthly, 12, 5}
+                                        << ExtraPayments{0, {{3, -100}}} << "cannot be negative";
     QTest::newRow("a one-off after the last payment")
-        << LoanInputs{1000, 6, 12, 5} << ExtraPayments{0, {{13, 100}}} << "no payment number 13";
+        << LoanInputs{1000, Frequency::Monthly, 12, 5} << ExtraPayments{0, {{13, 100}}}
+        << "no payment number 13";
     QTest::newRow("a one-off on payment 0")
-        << LoanInputs{1000, 6, 12, 5} << ExtraPayments{0, {{0, 100}}} << "no payment number 0";
+        << LoanInputs{1000, Frequency::Monthly, 12, 5} << ExtraPayments{0, {{0, 100}}}
+        << "no payment number 0";
     QTest::newRow("totals beyond cents at a million percent a period")
-        << LoanInputs{99999999999.99, 0, 100, 1e6} << ExtraPayments{} << "too large";
+        << LoanInputs{99999999999.99, Frequency::Constant, 100, 1e6} << ExtraPayments{}
+        << "too large";
     QTest::newRow("a payment the main window cannot compute")
-        << LoanInputs{1e14, 9, 1, 1e11} << ExtraPayments{} << "cannot be calculated";
+        << LoanInputs{1e14, Frequency::Annually, 1, 1e11} << ExtraPayments{}
+        << "cannot be calculated";
 }
 
 void TestSchedule::noScheduleForBadInputs()
@@ -414,18 +428,20 @@ void TestSchedule::mainWindowInputsBecomeCentsAndThousandths_data()
     QTest::addColumn<LoanInputs>("inputs");
     QTest::addColumn<Loan>("loan");
 
-    QTest::newRow("the default inputs")
-        << LoanInputs{100000, 6, 360, 8.75} << Loan{10000000, 6, 360, 8750};
+    QTest::newRow("the default inputs") << LoanInputs{100000, Frequency::Monthly, 360, 8.75}
+                                        << Loan{10000000, Frequency::Monthly, 360, 8750};
     QTest::newRow("a rate whose double lies below its decimal")
-        << LoanInputs{1000, 6, 12, 0.1 + 0.2} << Loan{100000, 6, 12, 300};
+        << LoanInputs{1000, Frequency::Monthly, 12, 0.1 + 0.2}
+        << Loan{100000, Frequency::Monthly, 12, 300};
     QTest::newRow("an amount of half a cent rounds up")
-        << LoanInputs{0.125, 6, 12, 5} << Loan{13, 6, 12, 5000};
+        << LoanInputs{0.125, Frequency::Monthly, 12, 5} << Loan{13, Frequency::Monthly, 12, 5000};
     QTest::newRow("an amount stored just below its half cent rounds down")
-        << LoanInputs{1.005, 6, 12, 5} << Loan{100, 6, 12, 5000};
+        << LoanInputs{1.005, Frequency::Monthly, 12, 5} << Loan{100, Frequency::Monthly, 12, 5000};
     QTest::newRow("the largest amount the field takes")
-        << LoanInputs{99999999999.99, 6, 480, 7.25} << Loan{9999999999999, 6, 480, 7250};
-    QTest::newRow("a million payments")
-        << LoanInputs{1, 1, 1'000'000, 0} << Loan{100, 1, 1'000'000, 0};
+        << LoanInputs{99999999999.99, Frequency::Monthly, 480, 7.25}
+        << Loan{9999999999999, Frequency::Monthly, 480, 7250};
+    QTest::newRow("a million payments") << LoanInputs{1, Frequency::Daily365, 1'000'000, 0}
+                                        << Loan{100, Frequency::Daily365, 1'000'000, 0};
 }
 
 void TestSchedule::mainWindowInputsBecomeCentsAndThousandths()
@@ -442,7 +458,7 @@ void TestSchedule::aNonAmortisingLoanKeepsOneRowForItsRepeats()
 {
     // 0.99 over 400 months at 1%: the payment and the interest both round to
     // 0.00, so 399 rows repeat before the last one pays everything.
-    const Schedule schedule = buildSchedule(Loan{99, 6, 400, 1000});
+    const Schedule schedule = buildSchedule(Loan{99, Frequency::Monthly, 400, 1000});
     QVERIFY(schedule.isValid());
     QCOMPARE(schedule.rowCount(), 400);
     QVERIFY(schedule.rowMemoryBytes() < 10 * sizeof(ScheduleRow));
@@ -452,7 +468,7 @@ void TestSchedule::aNonAmortisingLoanKeepsOneRowForItsRepeats()
     // A million of them, with interest that does not round away: the repeats
     // carry the cumulative interest on. 1,000.00 at 36.5% daily: interest
     // 0.10 a day, and the payment is the interest rounded.
-    const Schedule daily = buildSchedule(Loan{100000, 1, 1'000'000, 36500});
+    const Schedule daily = buildSchedule(Loan{100000, Frequency::Daily365, 1'000'000, 36500});
     QVERIFY(daily.isValid());
     QCOMPARE(daily.rowCount(), 1'000'000);
     QCOMPARE(daily.summary().regularPayment, 100);
@@ -468,7 +484,8 @@ void TestSchedule::aNonAmortisingLoanKeepsOneRowForItsRepeats()
 void TestSchedule::aMillionPaymentsTakeAtMost64BytesEach()
 {
     // Reserved once for the count, never grown.
-    const Schedule schedule = buildSchedule(Loan{10'000'000'000, 1, 1'000'000, 100});
+    const Schedule schedule =
+        buildSchedule(Loan{10'000'000'000, Frequency::Daily365, 1'000'000, 100});
     QVERIFY(schedule.isValid());
     QCOMPARE(schedule.rowMemoryBytes(), 1'000'000 * sizeof(ScheduleRow));
     QVERIFY(sizeof(ScheduleRow) <= 64);
@@ -476,7 +493,7 @@ void TestSchedule::aMillionPaymentsTakeAtMost64BytesEach()
 
 void TestSchedule::warningsAreSaidInWords()
 {
-    const Schedule schedule = buildSchedule(Loan{99, 6, 400, 1000});
+    const Schedule schedule = buildSchedule(Loan{99, Frequency::Monthly, 400, 1000});
     const QStringList messages =
         schedule.warningMessages([](Cents cents) { return QStringLiteral("<%1>").arg(cents); });
     QCOMPARE(messages.size(), 3);
@@ -485,7 +502,7 @@ void TestSchedule::warningsAreSaidInWords()
     // Amounts through the formatter the window passes.
     QVERIFY2(messages[2].contains(QStringLiteral("<99>")) && messages[2].contains("<0>"),
              qPrintable(messages[2]));
-    QVERIFY(buildSchedule(Loan{500000, 6, 12, 6500}).warningMessages().isEmpty());
+    QVERIFY(buildSchedule(Loan{500000, Frequency::Monthly, 12, 6500}).warningMessages().isEmpty());
 }
 
 void TestSchedule::aCopyOutlivesItsOriginal()
@@ -493,9 +510,9 @@ void TestSchedule::aCopyOutlivesItsOriginal()
     // The window keeps a schedule while it builds the next one.
     Schedule copy;
     {
-        const Schedule original = buildSchedule(Loan{500000, 6, 12, 6500});
+        const Schedule original = buildSchedule(Loan{500000, Frequency::Monthly, 12, 6500});
         copy = original;
-        Schedule moved = buildSchedule(Loan{10010, 6, 4, 0});
+        Schedule moved = buildSchedule(Loan{10010, Frequency::Monthly, 4, 0});
         copy = Schedule(original);
         moved = std::move(copy);
         copy = moved;

@@ -9,6 +9,7 @@
 #include <limits>
 
 using namespace norvale::schedule;
+using norvale::calc::Frequency;
 
 Q_DECLARE_METATYPE(Loan)
 
@@ -25,6 +26,8 @@ private slots:
     void rateText();
     void typedAmounts_data();
     void typedAmounts();
+    void typedInTheLocalesForm_data();
+    void typedInTheLocalesForm();
     void typedExtras_data();
     void typedExtras();
     void typedPaymentNumbers_data();
@@ -196,6 +199,72 @@ void TestScheduleMoney::typedAmounts()
     }
 }
 
+void TestScheduleMoney::typedInTheLocalesForm_data()
+{
+    QTest::addColumn<QString>("locale"); // "us", "de" or "fr"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("cents"); // -1: refused, the expected form shown
+
+    // A group separator only where it groups three digits.
+    QTest::newRow("us: grouped thousands") << "us" << "1,000.50" << 100050LL;
+    QTest::newRow("us: grouped millions") << "us" << "12,345,678" << 1234567800LL;
+    QTest::newRow("us: a comma that groups one digit") << "us" << "1,5" << -1LL;
+    QTest::newRow("us: a comma that groups two digits") << "us" << "1,50" << -1LL;
+    QTest::newRow("us: four digits before a group") << "us" << "1000,000" << -1LL;
+    QTest::newRow("us: a group after the first of three") << "us" << "1,000,00" << -1LL;
+    QTest::newRow("us: a leading comma") << "us" << ",500" << -1LL;
+    QTest::newRow("us: two commas in a row") << "us" << "1,,000" << -1LL;
+    QTest::newRow("us: a comma among the decimals") << "us" << "1.000,5" << -1LL;
+    QTest::newRow("us: the currency form") << "us" << "$1,234.56" << 123456LL;
+    QTest::newRow("us: a sign before the symbol") << "us" << "-$5" << -500LL;
+    QTest::newRow("us: an exponent") << "us" << "1e308" << -1LL;
+
+    QTest::newRow("de: grouped with decimals") << "de" << "1.000,50" << 100050LL;
+    QTest::newRow("de: ungrouped with decimals") << "de" << "1000,50" << 100050LL;
+    QTest::newRow("de: a point that groups one digit") << "de" << "1.5" << -1LL;
+    QTest::newRow("de: a point with two decimals after it") << "de" << "1000.50" << -1LL;
+    QTest::newRow("de: the English form") << "de" << "1,000.50" << -1LL;
+    QTest::newRow("de: the symbol after a no-break space") << "de" << "100\u00a0\u20ac" << 10000LL;
+    QTest::newRow("de: the table's own form") << "de" << "100,00\u00a0\u20ac" << 10000LL;
+    QTest::newRow("de: the symbol after a plain space") << "de" << "1.234,56 \u20ac" << 123456LL;
+
+    // French groups with a narrow no-break space; a plain space does as well.
+    QTest::newRow("fr: the locale's group separator") << "fr" << "1\u202f000,50" << 100050LL;
+    QTest::newRow("fr: a plain space for it") << "fr" << "1 000,50" << 100050LL;
+    QTest::newRow("fr: a point for decimals") << "fr" << "12.5" << 1250LL;
+    QTest::newRow("fr: a space that groups two digits") << "fr" << "1 00" << -1LL;
+}
+
+void TestScheduleMoney::typedInTheLocalesForm()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(qint64, cents);
+
+    norvale::calc::NumberLocale form = locale == u"us"   ? norvale::calc::NumberLocale::unitedStates()
+                                       : locale == u"de" ? norvale::calc::NumberLocale::germany()
+                                                         : norvale::calc::NumberLocale{};
+    if (locale == u"fr") {
+        form.decimalSeparator = QStringLiteral(",");
+        form.thousandsSeparator = QString(QChar(0x202f));
+        form.currencySymbol = QStringLiteral("\u20ac");
+    }
+    const Result<Cents> read = readMoneyText(text, form);
+    if (cents != -1) {
+        QVERIFY2(read.ok(), qPrintable(read.message()));
+        QCOMPARE(read.value(), cents);
+        return;
+    }
+    QVERIFY(!read.ok());
+    // The message quotes the text and shows the form that is read.
+    const QString expected = QStringLiteral("Type 1") + form.thousandsSeparator +
+                             QStringLiteral("000") + form.decimalSeparator +
+                             QStringLiteral("50 or 1000") + form.decimalSeparator +
+                             QStringLiteral("50.");
+    QVERIFY2(read.message().contains(u'"' + text + u'"'), qPrintable(read.message()));
+    QVERIFY2(read.message().contains(expected), qPrintable(read.message()));
+}
+
 void TestScheduleMoney::typedExtras_data()
 {
     QTest::addColumn<QString>("text");
@@ -258,10 +327,12 @@ void TestScheduleMoney::regularPayment_data()
     QTest::addColumn<Cents>("payment");
 
     // The exact value of each (from reference.py) is far from a half cent.
-    QTest::newRow("100.10 over 4 at 0 is 25.03, not 25.02") << Loan{10010, 6, 4, 0} << Cents{2503};
-    QTest::newRow("the default inputs") << Loan{10000000, 6, 360, 8750} << Cents{78670};
-    QTest::newRow("one payment") << Loan{100000, 6, 1, 12345} << Cents{101029};
-    QTest::newRow("rounds to nothing") << Loan{99, 6, 400, 1000} << Cents{0};
+    QTest::newRow("100.10 over 4 at 0 is 25.03, not 25.02")
+        << Loan{10010, Frequency::Monthly, 4, 0} << Cents{2503};
+    QTest::newRow("the default inputs")
+        << Loan{10000000, Frequency::Monthly, 360, 8750} << Cents{78670};
+    QTest::newRow("one payment") << Loan{100000, Frequency::Monthly, 1, 12345} << Cents{101029};
+    QTest::newRow("rounds to nothing") << Loan{99, Frequency::Monthly, 400, 1000} << Cents{0};
 }
 
 void TestScheduleMoney::regularPayment()

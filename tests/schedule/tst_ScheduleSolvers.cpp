@@ -8,6 +8,7 @@
 #include <cmath>
 
 using namespace norvale::schedule;
+using norvale::calc::Frequency;
 
 Q_DECLARE_METATYPE(Loan)
 
@@ -41,35 +42,35 @@ void TestScheduleSolvers::roundTrips_data()
     // payment rounded down needs one more small payment; a rate solved from
     // a rounded payment can differ from the loan's in the last decimal.
     QTest::newRow("Monthly 10000000 x 360 at 8750")
-        << Loan{10000000, 6, 360, 8750} << Cents{78670} << qint64{361} << Cents{98} << qint64{361}
-        << qint64{8750} << Cents{78670} << Cents{9999995};
+        << Loan{10000000, Frequency::Monthly, 360, 8750} << Cents{78670} << qint64{361} << Cents{98}
+        << qint64{361} << qint64{8750} << Cents{78670} << Cents{9999995};
     QTest::newRow("Monthly 500000 x 12 at 6500")
-        << Loan{500000, 6, 12, 6500} << Cents{43148} << qint64{13} << Cents{2} << qint64{13}
-        << qint64{6499} << Cents{43148} << Cents{499998};
+        << Loan{500000, Frequency::Monthly, 12, 6500} << Cents{43148} << qint64{13} << Cents{2}
+        << qint64{13} << qint64{6499} << Cents{43148} << Cents{499998};
     QTest::newRow("Daily365 25000000 x 10950 at 6000")
-        << Loan{25000000, 1, 10950, 6000} << Cents{4924} << qint64{10948} << Cents{1685}
-        << qint64{10948} << qint64{6001} << Cents{4924} << Cents{25002183};
+        << Loan{25000000, Frequency::Daily365, 10950, 6000} << Cents{4924} << qint64{10948}
+        << Cents{1685} << qint64{10948} << qint64{6001} << Cents{4924} << Cents{25002183};
     QTest::newRow("Monthly 9999999999999 x 480 at 7250")
-        << Loan{9999999999999, 6, 480, 7250} << Cents{63967192165} << qint64{481} << Cents{388}
-        << qint64{481} << qint64{7250} << Cents{63967192165} << Cents{9999999999976};
+        << Loan{9999999999999, Frequency::Monthly, 480, 7250} << Cents{63967192165} << qint64{481}
+        << Cents{388} << qint64{481} << qint64{7250} << Cents{63967192165} << Cents{9999999999976};
     QTest::newRow("Weekly 1500000 x 260 at 12500")
-        << Loan{1500000, 3, 260, 12500} << Cents{7765} << qint64{261} << Cents{151} << qint64{261}
-        << qint64{12498} << Cents{7765} << Cents{1499920};
+        << Loan{1500000, Frequency::Weekly, 260, 12500} << Cents{7765} << qint64{261} << Cents{151}
+        << qint64{261} << qint64{12498} << Cents{7765} << Cents{1499920};
     QTest::newRow("Annually 80000000 x 25 at 4375")
-        << Loan{80000000, 9, 25, 4375} << Cents{5325924} << qint64{26} << Cents{18} << qint64{26}
-        << qint64{4375} << Cents{5325924} << Cents{79999995};
+        << Loan{80000000, Frequency::Annually, 25, 4375} << Cents{5325924} << qint64{26}
+        << Cents{18} << qint64{26} << qint64{4375} << Cents{5325924} << Cents{79999995};
     QTest::newRow("Quarterly 300000 x 20 at 19999")
-        << Loan{300000, 7, 20, 19999} << Cents{24072} << qint64{21} << Cents{10} << qint64{21}
-        << qint64{19998} << Cents{24072} << Cents{299997};
+        << Loan{300000, Frequency::Quarterly, 20, 19999} << Cents{24072} << qint64{21} << Cents{10}
+        << qint64{21} << qint64{19998} << Cents{24072} << Cents{299997};
     QTest::newRow("Bimonthly 750000 x 120 at 3000")
-        << Loan{750000, 5, 120, 3000} << Cents{6734} << qint64{121} << Cents{46} << qint64{121}
-        << qint64{2998} << Cents{6734} << Cents{749960};
+        << Loan{750000, Frequency::Bimonthly, 120, 3000} << Cents{6734} << qint64{121} << Cents{46}
+        << qint64{121} << qint64{2998} << Cents{6734} << Cents{749960};
     QTest::newRow("Constant 100000 x 10 at 1500")
-        << Loan{100000, 0, 10, 1500} << Cents{10843} << qint64{11} << Cents{5} << qint64{11}
-        << qint64{1499} << Cents{10843} << Cents{99996};
+        << Loan{100000, Frequency::Constant, 10, 1500} << Cents{10843} << qint64{11} << Cents{5}
+        << qint64{11} << qint64{1499} << Cents{10843} << Cents{99996};
     QTest::newRow("Biweekly 2000000 x 78 at 10")
-        << Loan{2000000, 4, 78, 10} << Cents{25645} << qint64{78} << Cents{25638} << qint64{78}
-        << qint64{10} << Cents{25645} << Cents{2000006};
+        << Loan{2000000, Frequency::Biweekly, 78, 10} << Cents{25645} << qint64{78} << Cents{25638}
+        << qint64{78} << qint64{10} << Cents{25645} << Cents{2000006};
 }
 
 void TestScheduleSolvers::roundTrips()
@@ -106,7 +107,7 @@ void TestScheduleSolvers::roundTrips()
 void TestScheduleSolvers::rateForATypedPayment_data()
 {
     QTest::addColumn<qint64>("amount");
-    QTest::addColumn<int>("frequency");
+    QTest::addColumn<Frequency>("frequency");
     QTest::addColumn<qint64>("count");
     QTest::addColumn<Cents>("payment");
     QTest::addColumn<qint64>("rate");
@@ -114,28 +115,29 @@ void TestScheduleSolvers::rateForATypedPayment_data()
     QTest::addColumn<long double>("exactRate");
 
     QTest::newRow("rate for 10000000 x 360 paying 100000")
-        << qint64{10000000} << int{6} << qint64{360} << Cents{100000} << qint64{11627}
+        << qint64{10000000} << Frequency::Monthly << qint64{360} << Cents{100000} << qint64{11627}
         << Cents{99999} << 1.162709498709831752e+1L;
     QTest::newRow("rate for 10000000 x 360 paying 27778")
-        << qint64{10000000} << int{6} << qint64{360} << Cents{27778} << qint64{0} << Cents{27778}
-        << 5.318545452611547320e-5L;
+        << qint64{10000000} << Frequency::Monthly << qint64{360} << Cents{27778} << qint64{0}
+        << Cents{27778} << 5.318545452611547320e-5L;
     QTest::newRow("rate for 1000000 x 12 paying 83334")
-        << qint64{1000000} << int{6} << qint64{12} << Cents{83334} << qint64{1} << Cents{83334}
-        << 1.476919744395788099e-3L;
+        << qint64{1000000} << Frequency::Monthly << qint64{12} << Cents{83334} << qint64{1}
+        << Cents{83334} << 1.476919744395788099e-3L;
     QTest::newRow("rate for 12000 x 12 paying 1000")
-        << qint64{12000} << int{6} << qint64{12} << Cents{1000} << qint64{0} << Cents{1000} << 0.0L;
+        << qint64{12000} << Frequency::Monthly << qint64{12} << Cents{1000} << qint64{0}
+        << Cents{1000} << 0.0L;
     QTest::newRow("rate for 500000 x 1000 paying 501")
-        << qint64{500000} << int{1} << qint64{1000} << Cents{501} << qint64{146} << Cents{501}
-        << 1.457572331699800447e-1L;
+        << qint64{500000} << Frequency::Daily365 << qint64{1000} << Cents{501} << qint64{146}
+        << Cents{501} << 1.457572331699800447e-1L;
     QTest::newRow("rate for 100 x 1000 paying 1")
-        << qint64{100} << int{6} << qint64{1000} << Cents{1} << qint64{11999} << Cents{1}
-        << 1.199942718719383810e+1L;
+        << qint64{100} << Frequency::Monthly << qint64{1000} << Cents{1} << qint64{11999}
+        << Cents{1} << 1.199942718719383810e+1L;
 }
 
 void TestScheduleSolvers::rateForATypedPayment()
 {
     QFETCH(qint64, amount);
-    QFETCH(int, frequency);
+    QFETCH(Frequency, frequency);
     QFETCH(qint64, count);
     QFETCH(Cents, payment);
     QFETCH(qint64, rate);
@@ -162,7 +164,7 @@ void TestScheduleSolvers::rateForATypedPayment()
 void TestScheduleSolvers::countForATypedPayment_data()
 {
     QTest::addColumn<qint64>("amount");
-    QTest::addColumn<int>("frequency");
+    QTest::addColumn<Frequency>("frequency");
     QTest::addColumn<qint64>("rate");
     QTest::addColumn<Cents>("payment");
     QTest::addColumn<qint64>("count"); // -1: never repaid
@@ -172,26 +174,26 @@ void TestScheduleSolvers::countForATypedPayment_data()
     // Where the payment equals the first interest rounded to the cent, the
     // formula still finds a count: the cents never get there.
     QTest::newRow("count for 10000000 at 8750 paying 100000")
-        << qint64{10000000} << int{6} << qint64{8750} << Cents{100000} << qint64{180}
+        << qint64{10000000} << Frequency::Monthly << qint64{8750} << Cents{100000} << qint64{180}
         << Cents{79609} << qint64{180};
     QTest::newRow("count for 10000000 at 8750 paying 72917")
-        << qint64{10000000} << int{6} << qint64{8750} << Cents{72917} << qint64{-1} << Cents{-1}
-        << qint64{1693};
+        << qint64{10000000} << Frequency::Monthly << qint64{8750} << Cents{72917} << qint64{-1}
+        << Cents{-1} << qint64{1693};
     QTest::newRow("count for 120000 at 0 paying 7000")
-        << qint64{120000} << int{6} << qint64{0} << Cents{7000} << qint64{18} << Cents{1000}
-        << qint64{18};
+        << qint64{120000} << Frequency::Monthly << qint64{0} << Cents{7000} << qint64{18}
+        << Cents{1000} << qint64{18};
     QTest::newRow("count for 99999 at 36500 paying 100")
-        << qint64{99999} << int{1} << qint64{36500} << Cents{100} << qint64{-1} << Cents{-1}
-        << qint64{11519};
+        << qint64{99999} << Frequency::Daily365 << qint64{36500} << Cents{100} << qint64{-1}
+        << Cents{-1} << qint64{11519};
     QTest::newRow("count for 9999999999999 at 7250 paying 70000000000")
-        << qint64{9999999999999} << int{6} << qint64{7250} << Cents{70000000000} << qint64{331}
-        << Cents{8370822123} << qint64{331};
+        << qint64{9999999999999} << Frequency::Monthly << qint64{7250} << Cents{70000000000}
+        << qint64{331} << Cents{8370822123} << qint64{331};
 }
 
 void TestScheduleSolvers::countForATypedPayment()
 {
     QFETCH(qint64, amount);
-    QFETCH(int, frequency);
+    QFETCH(Frequency, frequency);
     QFETCH(qint64, rate);
     QFETCH(Cents, payment);
     QFETCH(qint64, count);
@@ -213,25 +215,25 @@ void TestScheduleSolvers::countForATypedPayment()
 
 void TestScheduleSolvers::amountForATypedPayment_data()
 {
-    QTest::addColumn<int>("frequency");
+    QTest::addColumn<Frequency>("frequency");
     QTest::addColumn<qint64>("count");
     QTest::addColumn<qint64>("rate");
     QTest::addColumn<Cents>("payment");
     QTest::addColumn<Cents>("amount");
 
     QTest::newRow("amount for 360 x 100000 at 8750")
-        << int{6} << qint64{360} << qint64{8750} << Cents{100000} << Cents{12711319};
+        << Frequency::Monthly << qint64{360} << qint64{8750} << Cents{100000} << Cents{12711319};
     QTest::newRow("amount for 12 x 2503 at 0")
-        << int{6} << qint64{12} << qint64{0} << Cents{2503} << Cents{30036};
+        << Frequency::Monthly << qint64{12} << qint64{0} << Cents{2503} << Cents{30036};
     QTest::newRow("amount for 10950 x 1500 at 6000")
-        << int{1} << qint64{10950} << qint64{6000} << Cents{1500} << Cents{7616424};
+        << Frequency::Daily365 << qint64{10950} << qint64{6000} << Cents{1500} << Cents{7616424};
     QTest::newRow("amount for 1 x 110000 at 10000")
-        << int{9} << qint64{1} << qint64{10000} << Cents{110000} << Cents{100000};
+        << Frequency::Annually << qint64{1} << qint64{10000} << Cents{110000} << Cents{100000};
 }
 
 void TestScheduleSolvers::amountForATypedPayment()
 {
-    QFETCH(int, frequency);
+    QFETCH(Frequency, frequency);
     QFETCH(qint64, count);
     QFETCH(qint64, rate);
     QFETCH(Cents, payment);
@@ -249,7 +251,7 @@ void TestScheduleSolvers::impossibleCasesAnswerInWords_data()
     QTest::addColumn<Cents>("payment");
     QTest::addColumn<QString>("words");
 
-    const Loan mortgage{10000000, 6, 360, 8750};
+    const Loan mortgage{10000000, Frequency::Monthly, 360, 8750};
     QTest::newRow("count: no payment") << "count" << mortgage << Cents{0} << "repays nothing";
     QTest::newRow("count: a negative payment")
         << "count" << mortgage << Cents{-100} << "repays nothing";
@@ -258,36 +260,41 @@ void TestScheduleSolvers::impossibleCasesAnswerInWords_data()
     QTest::newRow("count: below the first interest")
         << "count" << mortgage << Cents{50000} << "does not cover the first period's interest";
     QTest::newRow("count: a million payments are not enough")
-        << "count" << Loan{100000000, 6, 0, 0} << Cents{99} << "more than 1,000,000";
+        << "count" << Loan{100000000, Frequency::Monthly, 0, 0} << Cents{99}
+        << "more than 1,000,000";
     QTest::newRow("count: barely above the interest takes too long")
-        << "count" << Loan{100000000, 1, 0, 1} << Cents{50} << "more than 1,000,000";
+        << "count" << Loan{100000000, Frequency::Daily365, 0, 1} << Cents{50}
+        << "more than 1,000,000";
     QTest::newRow("count: nothing borrowed")
-        << "count" << Loan{0, 6, 0, 5000} << Cents{100} << "Nothing is borrowed";
+        << "count" << Loan{0, Frequency::Monthly, 0, 5000} << Cents{100} << "Nothing is borrowed";
     QTest::newRow("count: a negative rate")
-        << "count" << Loan{1000, 6, 0, -1} << Cents{100} << "rate is negative";
+        << "count" << Loan{1000, Frequency::Monthly, 0, -1} << Cents{100} << "rate is negative";
     QTest::newRow("count: interest beyond cents")
-        << "count" << Loan{9'000'000'000'000'000'000, 0, 0, 1'000'000'000} << Cents{100}
-        << "never repaid";
+        << "count" << Loan{9'000'000'000'000'000'000, Frequency::Constant, 0, 1'000'000'000}
+        << Cents{100} << "never repaid";
     QTest::newRow("rate: payments repaying less than the amount")
         << "rate" << mortgage << Cents{27777} << "negative rate";
     QTest::newRow("rate: a rate of 0 rounds back, but the payments fall short")
-        << "rate" << Loan{2000000, 4, 78, 0} << Cents{25641} << "negative rate";
+        << "rate" << Loan{2000000, Frequency::Biweekly, 78, 0} << Cents{25641} << "negative rate";
     QTest::newRow("rate: no payment") << "rate" << mortgage << Cents{0} << "repays nothing";
-    QTest::newRow("rate: no payments")
-        << "rate" << Loan{10000000, 6, 0, 0} << Cents{1000} << "at least one payment";
+    QTest::newRow("rate: no payments") << "rate" << Loan{10000000, Frequency::Monthly, 0, 0}
+                                       << Cents{1000} << "at least one payment";
     QTest::newRow("rate: nothing borrowed")
-        << "rate" << Loan{0, 6, 12, 0} << Cents{1000} << "Nothing is borrowed";
-    QTest::newRow("rate: a rate beyond any use")
-        << "rate" << Loan{1, 1, 1, 0} << Cents{9'000'000'000'000'000'000} << "too high";
+        << "rate" << Loan{0, Frequency::Monthly, 12, 0} << Cents{1000} << "Nothing is borrowed";
+    QTest::newRow("rate: a rate beyond any use") << "rate" << Loan{1, Frequency::Daily365, 1, 0}
+                                                 << Cents{9'000'000'000'000'000'000} << "too high";
     QTest::newRow("amount: no payment") << "amount" << mortgage << Cents{0} << "repays nothing";
-    QTest::newRow("amount: no payments")
-        << "amount" << Loan{0, 6, -3, 8750} << Cents{1000} << "at least one payment";
+    QTest::newRow("amount: no payments") << "amount" << Loan{0, Frequency::Monthly, -3, 8750}
+                                         << Cents{1000} << "at least one payment";
     QTest::newRow("amount: too many payments")
-        << "amount" << Loan{0, 6, 1'000'001, 8750} << Cents{1000} << "at most 1,000,000";
+        << "amount" << Loan{0, Frequency::Monthly, 1'000'001, 8750} << Cents{1000}
+        << "at most 1,000,000";
     QTest::newRow("amount: beyond cents at rate 0")
-        << "amount" << Loan{0, 6, 1'000'000, 0} << Cents{9'000'000'000'000'000} << "too large";
+        << "amount" << Loan{0, Frequency::Monthly, 1'000'000, 0} << Cents{9'000'000'000'000'000}
+        << "too large";
     QTest::newRow("amount: beyond cents at a tiny rate")
-        << "amount" << Loan{0, 6, 1'000'000, 1} << Cents{9'000'000'000'000'000} << "too large";
+        << "amount" << Loan{0, Frequency::Monthly, 1'000'000, 1} << Cents{9'000'000'000'000'000}
+        << "too large";
 }
 
 void TestScheduleSolvers::impossibleCasesAnswerInWords()

@@ -23,14 +23,14 @@ struct WindowFixture {
     }
 };
 
-// The main window's inputs: amount, frequency index, count, rate.
-inline schedule::LoanInputs loanOf(double amount, int frequency, int count, double rate)
+// The main window's inputs: amount, frequency, count, rate.
+inline schedule::LoanInputs loanOf(double amount, calc::Frequency frequency, int count, double rate)
 {
     return {amount, frequency, count, rate};
 }
 
-constexpr int monthly = 6;
-constexpr int daily365 = 1;
-constexpr int daily360 = 2;
+constexpr calc::Frequency monthly = calc::Frequency::Monthly;
+constexpr calc::Frequency daily365 = calc::Frequency::Daily365;
+constexpr calc::Frequency daily360 = calc::Frequency::Daily360;
 
 } // namespace norvale::test

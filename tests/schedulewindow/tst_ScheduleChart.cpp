@@ -11,6 +11,7 @@
 #include <cmath>
 
 using namespace norvale::schedule;
+using norvale::calc::Frequency;
 using namespace norvale::schedulewindow;
 
 Q_DECLARE_METATYPE(norvale::schedule::Loan)
@@ -57,12 +58,15 @@ private slots:
         QTest::addColumn<Loan>("loan");
         QTest::addColumn<int>("columns");
         // 250,000.00 daily at 6% over 30 years.
-        QTest::newRow("10,950 points in 600 columns") << Loan{25'000'000, 1, 10'950, 6000} << 600;
-        QTest::newRow("fewer points than columns") << Loan{120'000, 6, 12, 0} << 600;
+        QTest::newRow("10,950 points in 600 columns")
+            << Loan{25'000'000, Frequency::Daily365, 10'950, 6000} << 600;
+        QTest::newRow("fewer points than columns")
+            << Loan{120'000, Frequency::Monthly, 12, 0} << 600;
         // At 1,200% a month's interest equals the balance and the payment
         // rounds to it: the balance stays put while the interest climbs.
-        QTest::newRow("a loan that does not amortise") << Loan{100'000, 6, 5000, 1'200'000} << 333;
-        QTest::newRow("one column") << Loan{25'000'000, 1, 10'950, 6000} << 1;
+        QTest::newRow("a loan that does not amortise")
+            << Loan{100'000, Frequency::Monthly, 5000, 1'200'000} << 333;
+        QTest::newRow("one column") << Loan{25'000'000, Frequency::Daily365, 10'950, 6000} << 1;
     }
 
     void envelopeHoldsEveryColumnsExtremes()

@@ -22,18 +22,13 @@ namespace {
 
 enum class Window { Main, About, Update };
 
+// The name the AT-SPI bridge hands out, for a drop-down list too (whose
+// text is its value, not its name).
 QString accessibleName(QWidget *widget)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
     if (!face)
         return QStringLiteral("<no interface>");
-    // On Linux an editable list's name is its text; the reader announces it
-    // by the label it is labelled by.
-    if (qobject_cast<QComboBox *>(widget)) {
-        const auto labels = face->relations(QAccessible::Label);
-        return labels.isEmpty() ? QStringLiteral("<no label>")
-                                : labels.first().first->text(QAccessible::Name);
-    }
     return face->text(QAccessible::Name);
 }
 
@@ -129,6 +124,10 @@ void TestAccessibleNames::names()
     auto *widget = open(window, f)->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(accessibleName(widget), name);
+    // A list keeps its text as its value.
+    if (auto *list = qobject_cast<QComboBox *>(widget))
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Value),
+                 list->currentText());
     m_dialog.reset();
 }
 

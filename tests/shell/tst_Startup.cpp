@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(panel->edtInterest()->text(), QStringLiteral("6.500"));
         QCOMPARE(panel->edtTerm()->text(), QStringLiteral("180"));
         QCOMPARE(panel->frequencyText(), QStringLiteral("Biweekly 26"));
-        QCOMPARE(panel->frequencyIndex(), 4);
+        QCOMPARE(panel->frequency(), calc::Frequency::Biweekly);
         QVERIFY(f.desktop.messages.isEmpty());
         QVERIFY(window->close());
         const QByteArray written = normalised(f.readSettings());

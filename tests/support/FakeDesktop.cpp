@@ -33,7 +33,12 @@ MessageAnswer FakeDesktop::showMessage(const MessageRequest &request)
         onMessage(request);
     if (!messageAnswers.isEmpty())
         return messageAnswers.dequeue();
-    return request.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    switch (request.buttons) {
+    case MessageButtons::Ok: return MessageAnswer::Ok;
+    case MessageButtons::YesNo: return MessageAnswer::No;
+    case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
+    }
+    return MessageAnswer::Ok;
 }
 
 SaveDialogResult FakeDesktop::runSaveDialog(const SaveDialogRequest &request)

@@ -21,7 +21,7 @@ public:
     ~FakeDesktop() override;
 
     // Answers, taken in order; when a queue is empty a message box answers
-    // Ok (or No for Yes/No), a save dialog is cancelled, "open" succeeds and
+    // Ok (No for Yes/No, Cancel for Yes/No/Cancel), a save dialog is cancelled, "open" succeeds and
     // a program start succeeds.
     QQueue<MessageAnswer> messageAnswers;
     QQueue<SaveDialogResult> saveAnswers;

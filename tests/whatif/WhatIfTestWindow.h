@@ -14,7 +14,7 @@ namespace norvale::test {
 
 inline schedule::LoanInputs defaultLoan()
 {
-    return {100000, 6, 360, 8.75};
+    return {100000, calc::Frequency::Monthly, 360, 8.75};
 }
 
 struct WhatIfWindow {

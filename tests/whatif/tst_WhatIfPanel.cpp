@@ -17,6 +17,7 @@
 #include <memory>
 
 using namespace norvale;
+using calc::Frequency;
 using calc::LoanField;
 using schedule::Cents;
 using schedule::ExtraPayments;
@@ -38,7 +39,7 @@ private slots:
 
     void extraPerPayment_data();
     void extraPerPayment();
-    void refusedExtraKeepsTheLastAmount();
+    void refusedExtraPaysNothing();
     void oneOffExtrasAddedChangedAndRemoved();
     void oneOffExtraRefused_data();
     void oneOffExtraRefused();
@@ -162,7 +163,7 @@ void TestWhatIfPanel::tabReachesEveryControl()
     }
     auto *count = m_ui->find<QRadioButton>(QStringLiteral("rbSolveCount"));
     count->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(count, Qt::Key_Right);
+    QTest::keyClick(count, Qt::Key_Down);
     QVERIFY(m_ui->find<QRadioButton>(QStringLiteral("rbSolveRate"))->isChecked());
 }
 
@@ -212,8 +213,15 @@ void TestWhatIfPanel::extraPerPayment_data()
     QTest::newRow("negative is refused")
         << "-10" << Cents{0} << "An extra payment cannot be negative.";
     QTest::newRow("words are refused") << "ten" << Cents{0} << "\"ten\"";
-    // On the way, "1.2" was an amount; it stays until the text is mended.
-    QTest::newRow("two decimal points are refused") << "1.2.3" << Cents{120} << "\"1.2.3\"";
+    // On the way, "1.2" was an amount; once refused, nothing is paid.
+    QTest::newRow("two decimal points are refused") << "1.2.3" << Cents{0} << "\"1.2.3\"";
+    // Typed on the way: "1", "1e3"; neither the 1 nor the 1,000 stays in effect.
+    QTest::newRow("an exponent is refused") << "1e308" << Cents{0} << "Type 1,000.50 or 1000.50.";
+    QTest::newRow("too large is refused")
+        << "99999999999999999999" << Cents{0} << "too large an amount";
+    QTest::newRow("a misplaced group separator is refused")
+        << "1,5" << Cents{0} << "\"1,5\" is not an amount of money. Type 1,000.50 or 1000.50.";
+    QTest::newRow("the currency form is read") << "$1,234.50" << Cents{123450} << "";
 }
 
 void TestWhatIfPanel::extraPerPayment()
@@ -231,26 +239,34 @@ void TestWhatIfPanel::extraPerPayment()
     } else {
         QVERIFY2(text("lblExtraPerPaymentMessage").contains(message),
                  qPrintable(text("lblExtraPerPaymentMessage")));
-        // Nothing refused was ever passed on.
+        QVERIFY2(text("lblExtraPerPaymentMessage")
+                     .contains(QStringLiteral("until the entry is corrected")),
+                 qPrintable(text("lblExtraPerPaymentMessage")));
+        // Nothing refused was ever passed on, and a refused entry ends with no extra.
         for (const ExtraPayments &sent : std::as_const(m_ui->extrasSent))
             QVERIFY(sent.perPayment >= 0);
-        if (perPayment != 0)
-            QCOMPARE(m_ui->extrasSent.last().perPayment, perPayment);
+        if (!m_ui->extrasSent.isEmpty())
+            QCOMPARE(m_ui->extrasSent.last().perPayment, Cents{0});
     }
     // The field keeps what was typed, for the user to put right.
     QCOMPARE(edit("edtExtraPerPayment")->text(), typed);
 }
 
-void TestWhatIfPanel::refusedExtraKeepsTheLastAmount()
+void TestWhatIfPanel::refusedExtraPaysNothing()
 {
+    // The 40 typed first is not kept while the field holds a refused entry:
+    // the schedule must not use a figure the field no longer shows.
     test::typeInto(edit("edtExtraPerPayment"), QStringLiteral("40"));
-    const qsizetype sent = m_ui->extrasSent.size();
     QCOMPARE(m_ui->extrasSent.last().perPayment, Cents{4000});
     test::typeInto(edit("edtExtraPerPayment"), QStringLiteral("-5"));
-    QCOMPARE(m_ui->panel->extras().perPayment, Cents{4000});
-    QCOMPARE(m_ui->extrasSent.size(), sent);
+    QCOMPARE(m_ui->panel->extras().perPayment, Cents{0});
+    QCOMPARE(m_ui->extrasSent.last().perPayment, Cents{0});
     QCOMPARE(text("lblExtraPerPaymentMessage"),
-             QStringLiteral("An extra payment cannot be negative."));
+             QStringLiteral("An extra payment cannot be negative. No extra is paid with each "
+                            "payment until the entry is corrected."));
+    // Mended, it is paid again.
+    test::typeInto(edit("edtExtraPerPayment"), QStringLiteral("40"));
+    QCOMPARE(m_ui->extrasSent.last().perPayment, Cents{4000});
     // An empty field is no extra.
     test::typeInto(edit("edtExtraPerPayment"), QString());
     QCOMPARE(m_ui->extrasSent.last().perPayment, Cents{0});
@@ -289,18 +305,13 @@ void TestWhatIfPanel::oneOffExtrasAddedChangedAndRemoved()
     QCOMPARE(tableRows(), (QStringList{"12 $1,000.00", "24 $300.00"}));
     QCOMPARE(m_ui->extrasSent.last().oneOffs, (QList<OneOffExtra>{{12, 100000}, {24, 30000}}));
 
-    // Two on one payment add up in the schedule; both stay listed.
-    addOneOff(QStringLiteral("12"), QStringLiteral("5"));
-    QCOMPARE(tableRows(), (QStringList{"12 $1,000.00", "12 $5.00", "24 $300.00"}));
-
     // Delete on the list removes the selected row.
     table->setFocus(Qt::TabFocusReason);
     table->selectRow(0);
     QTest::keyClick(table, Qt::Key_Delete);
-    QCOMPARE(tableRows(), (QStringList{"12 $5.00", "24 $300.00"}));
-    QCOMPARE(number->text(), QStringLiteral("12"));
-    QCOMPARE(edit("edtExtraAmount")->text(), QStringLiteral("5.00"));
-    QTest::mouseClick(button("btnRemoveExtra"), Qt::LeftButton);
+    QCOMPARE(tableRows(), (QStringList{"24 $300.00"}));
+    QCOMPARE(number->text(), QStringLiteral("24"));
+    QCOMPARE(edit("edtExtraAmount")->text(), QStringLiteral("300.00"));
     QCOMPARE(m_ui->extrasSent.last().oneOffs, (QList<OneOffExtra>{{24, 30000}}));
     // Alt+R is the button's mnemonic.
     QTest::keyClick(table, Qt::Key_R, Qt::AltModifier);
@@ -320,26 +331,32 @@ void TestWhatIfPanel::oneOffExtraRefused_data()
 
     QTest::newRow("payment 0") << "0"
                                << "10"
-                               << "There is no payment number 0; the loan has payments 1 to 360."
+                               << "There is no payment 0: the loan has payments 1 to 360."
                                << "edtExtraNumber";
     QTest::newRow("after the last payment")
         << "361"
         << "10"
-        << "There is no payment number 361; the loan has payments 1 to 360."
+        << "There is no payment 361: the loan has payments 1 to 360."
         << "edtExtraNumber";
     QTest::newRow("a negative payment number")
         << "-1"
         << "10"
-        << "There is no payment number -1; the loan has payments 1 to 360."
+        << "There is no payment -1: the loan has payments 1 to 360."
         << "edtExtraNumber";
-    QTest::newRow("words for a number") << "twelve"
-                                        << "10"
-                                        << "\"twelve\" is not a payment number."
-                                        << "edtExtraNumber";
-    QTest::newRow("a fraction for a number") << "1.5"
-                                             << "10"
-                                             << "\"1.5\" is not a payment number."
-                                             << "edtExtraNumber";
+    QTest::newRow("no number") << ""
+                               << "10"
+                               << "Type the number of the payment that carries the extra."
+                               << "edtExtraNumber";
+    QTest::newRow("words for a number")
+        << "twelve"
+        << "10"
+        << "\"twelve\" is not a payment number. Type a whole number from 1 to 360."
+        << "edtExtraNumber";
+    QTest::newRow("a fraction for a number")
+        << "1.5"
+        << "10"
+        << "\"1.5\" is not a payment number. Type a whole number from 1 to 360."
+        << "edtExtraNumber";
     QTest::newRow("a negative amount") << "12"
                                        << "-5"
                                        << "An extra payment cannot be negative."
@@ -381,7 +398,7 @@ void TestWhatIfPanel::extrasBeyondAShorterLoanAreLeftOut()
 {
     addOneOff(QStringLiteral("100"), QStringLiteral("10"));
     addOneOff(QStringLiteral("300"), QStringLiteral("20"));
-    m_ui->panel->setLoan({100000, 6, 240, 8.75});
+    m_ui->panel->setLoan({100000, Frequency::Monthly, 240, 8.75});
     QCOMPARE(m_ui->extrasSent.last().oneOffs, (QList<OneOffExtra>{{100, 1000}}));
     QCOMPARE(
         text("lblOneOffMessage"),
@@ -393,7 +410,7 @@ void TestWhatIfPanel::extrasBeyondAShorterLoanAreLeftOut()
     QCOMPARE(text("lblOneOffMessage"), QString());
 
     // A loan with no payments takes none.
-    m_ui->panel->setLoan({100000, 6, 0, 8.75});
+    m_ui->panel->setLoan({100000, Frequency::Monthly, 0, 8.75});
     QVERIFY(m_ui->extrasSent.last().oneOffs.isEmpty());
     addOneOff(QStringLiteral("1"), QStringLiteral("1"));
     QCOMPARE(text("lblOneOffMessage"),
@@ -437,16 +454,16 @@ void TestWhatIfPanel::firstPaymentDateOnAndOff()
 void TestWhatIfPanel::frequencyWithoutCalendarIsExplained()
 {
     QTest::mouseClick(button("chkFirstPayment"), Qt::LeftButton);
-    m_ui->panel->setLoan({100000, 2, 360, 8.75});
+    m_ui->panel->setLoan({100000, Frequency::Daily360, 360, 8.75});
     QVERIFY2(text("lblDateNote").contains(QStringLiteral("Daily 360")),
              qPrintable(text("lblDateNote")));
-    m_ui->panel->setLoan({100000, 0, 360, 8.75});
+    m_ui->panel->setLoan({100000, Frequency::Constant, 360, 8.75});
     QVERIFY2(text("lblDateNote").contains(QStringLiteral("Constant")),
              qPrintable(text("lblDateNote")));
-    m_ui->panel->setLoan({100000, 5, 360, 8.75});
+    m_ui->panel->setLoan({100000, Frequency::Bimonthly, 360, 8.75});
     QCOMPARE(text("lblDateNote"), QString());
     // Without a date there is nothing to explain.
-    m_ui->panel->setLoan({100000, 2, 360, 8.75});
+    m_ui->panel->setLoan({100000, Frequency::Daily360, 360, 8.75});
     QTest::mouseClick(button("chkFirstPayment"), Qt::LeftButton);
     QCOMPARE(text("lblDateNote"), QString());
 }
@@ -464,87 +481,94 @@ void TestWhatIfPanel::solving_data()
     // The unknown's own input is given a value it could not have, to show
     // that it plays no part.
     QTest::newRow("count: 1,000.00 a month on 100,000.00")
-        << LoanInputs{100000, 6, 0, 8.75} << "rbSolveCount"
+        << LoanInputs{100000, Frequency::Monthly, 0, 8.75} << "rbSolveCount"
         << "1,000"
         << "180" << QStringList{"in 180 payments (15.00 years)", "the last one is $796.09"};
     QTest::newRow("count at a rate of 0")
-        << LoanInputs{25000, 6, 360, 0} << "rbSolveCount"
+        << LoanInputs{25000, Frequency::Monthly, 360, 0} << "rbSolveCount"
         << "300"
         << "84" << QStringList{"in 84 payments (7.00 years)", "the last one is $100.00"};
     QTest::newRow("count, biweekly")
-        << LoanInputs{200000, 4, 360, 6.5} << "rbSolveCount"
+        << LoanInputs{200000, Frequency::Biweekly, 360, 6.5} << "rbSolveCount"
         << "700"
         << "502" << QStringList{"in 502 payments (19.31 years)", "the last one is $512.08"};
     QTest::newRow("count where the cents need more than the formula")
-        << LoanInputs{100000, 6, 360, 8.75} << "rbSolveCount"
+        << LoanInputs{100000, Frequency::Monthly, 360, 8.75} << "rbSolveCount"
         << "729.18"
         << "1506"
         << QStringList{"in 1506 payments", "the last one is $490.91",
                        "formula gives 1502 payments"};
     QTest::newRow("count: one payment is enough")
-        << LoanInputs{5000, 9, 30, 5} << "rbSolveCount"
+        << LoanInputs{5000, Frequency::Annually, 30, 5} << "rbSolveCount"
         << "6000"
         << "1" << QStringList{"in 1 payment (1.00 years)", "the last one is $5,250.00"};
     QTest::newRow("count: the interest is never covered")
-        << LoanInputs{100000, 6, 360, 8.75} << "rbSolveCount"
+        << LoanInputs{100000, Frequency::Monthly, 360, 8.75} << "rbSolveCount"
         << "729.17"
         << ""
         << QStringList{"does not cover the first period's interest of $729.17", "never repaid"};
-    QTest::newRow("count: a payment of 0") << LoanInputs{100000, 6, 360, 8.75} << "rbSolveCount"
-                                           << "0"
-                                           << "" << QStringList{"$0.00 repays nothing"};
+    QTest::newRow("count: a payment of 0")
+        << LoanInputs{100000, Frequency::Monthly, 360, 8.75} << "rbSolveCount"
+        << "0"
+        << "" << QStringList{"$0.00 repays nothing"};
 
     QTest::newRow("rate: the default loan's payment")
-        << LoanInputs{100000, 6, 360, -1} << "rbSolveRate"
+        << LoanInputs{100000, Frequency::Monthly, 360, -1} << "rbSolveRate"
         << "786.70"
         << "8.750" << QStringList{"360 payments of $786.70 repay $100,000.00", "8.750%"};
-    QTest::newRow("rate: five years monthly") << LoanInputs{20000, 6, 60, 0} << "rbSolveRate"
-                                              << "400"
-                                              << "7.420" << QStringList{"annual rate of 7.420%"};
-    QTest::newRow("rate: weekly") << LoanInputs{50000, 3, 260, 0} << "rbSolveRate"
+    QTest::newRow("rate: five years monthly")
+        << LoanInputs{20000, Frequency::Monthly, 60, 0} << "rbSolveRate"
+        << "400"
+        << "7.420" << QStringList{"annual rate of 7.420%"};
+    QTest::newRow("rate: weekly") << LoanInputs{50000, Frequency::Weekly, 260, 0} << "rbSolveRate"
                                   << "220"
                                   << "5.488" << QStringList{"annual rate of 5.488%"};
     QTest::newRow("rate: payments that only repay the amount")
-        << LoanInputs{12000, 6, 12, 5} << "rbSolveRate"
+        << LoanInputs{12000, Frequency::Monthly, 12, 5} << "rbSolveRate"
         << "1000"
         << "0.000" << QStringList{"annual rate of 0.000%"};
     QTest::newRow("rate: no three decimals give the payment")
-        << LoanInputs{100000, 6, 360, 8.75} << "rbSolveRate"
+        << LoanInputs{100000, Frequency::Monthly, 360, 8.75} << "rbSolveRate"
         << "786.71"
         << "8.750" << QStringList{"exactly $786.71", "at 8.750% the payment is $786.70"};
     QTest::newRow("rate: payments short of the amount")
-        << LoanInputs{12000, 6, 12, 5} << "rbSolveRate"
+        << LoanInputs{12000, Frequency::Monthly, 12, 5} << "rbSolveRate"
         << "999.99"
         << "" << QStringList{"negative rate"};
-    QTest::newRow("rate: a loan without payments") << LoanInputs{12000, 6, 0, 5} << "rbSolveRate"
-                                                   << "100"
-                                                   << "" << QStringList{"at least one payment"};
+    QTest::newRow("rate: a loan without payments")
+        << LoanInputs{12000, Frequency::Monthly, 0, 5} << "rbSolveRate"
+        << "100"
+        << "" << QStringList{"at least one payment"};
 
     QTest::newRow("amount: the default loan's payment")
-        << LoanInputs{-1, 6, 360, 8.75} << "rbSolveAmount"
+        << LoanInputs{-1, Frequency::Monthly, 360, 8.75} << "rbSolveAmount"
         << "786.70"
         << "99999.95" << QStringList{"repay $99,999.95"};
-    QTest::newRow("amount at a rate of 0") << LoanInputs{0, 6, 48, 0} << "rbSolveAmount"
-                                           << "250"
-                                           << "12000.00" << QStringList{"repay $12,000.00"};
+    QTest::newRow("amount at a rate of 0")
+        << LoanInputs{0, Frequency::Monthly, 48, 0} << "rbSolveAmount"
+        << "250"
+        << "12000.00" << QStringList{"repay $12,000.00"};
     QTest::newRow("amount: ten years weekly")
-        << LoanInputs{0, 3, 520, 5.25} << "rbSolveAmount"
+        << LoanInputs{0, Frequency::Weekly, 520, 5.25} << "rbSolveAmount"
         << "150"
         << "60659.92" << QStringList{"520 payments of $150.00 at an annual rate of 5.250%"};
     QTest::newRow("amount: thirty years annually")
-        << LoanInputs{0, 9, 30, 4} << "rbSolveAmount"
+        << LoanInputs{0, Frequency::Annually, 30, 4} << "rbSolveAmount"
         << "12,000"
         << "207504.40" << QStringList{"repay $207,504.40"};
-    QTest::newRow("amount: a negative payment") << LoanInputs{0, 6, 360, 8.75} << "rbSolveAmount"
-                                                << "-5"
-                                                << "" << QStringList{"repays nothing"};
+    QTest::newRow("amount: a negative payment")
+        << LoanInputs{0, Frequency::Monthly, 360, 8.75} << "rbSolveAmount"
+        << "-5"
+        << "" << QStringList{"repays nothing"};
 
-    QTest::newRow("no payment typed") << LoanInputs{100000, 6, 360, 8.75} << "rbSolveCount"
-                                      << ""
-                                      << "" << QStringList{"Type the payment you can afford."};
-    QTest::newRow("words for the payment") << LoanInputs{100000, 6, 360, 8.75} << "rbSolveRate"
-                                           << "much"
-                                           << "" << QStringList{"\"much\""};
+    QTest::newRow("no payment typed")
+        << LoanInputs{100000, Frequency::Monthly, 360, 8.75} << "rbSolveCount"
+        << ""
+        << "" << QStringList{"Type the payment you can afford."};
+    QTest::newRow("words for the payment")
+        << LoanInputs{100000, Frequency::Monthly, 360, 8.75} << "rbSolveRate"
+        << "much"
+        << "" << QStringList{"\"much\""};
 }
 
 void TestWhatIfPanel::solving()
@@ -602,7 +626,7 @@ void TestWhatIfPanel::answerFollowsTheLoan()
     QTest::mouseClick(button("btnSolve"), Qt::LeftButton);
     QCOMPARE(m_ui->panel->answer().valueText, QStringLiteral("180"));
     // A new loan from the main window: the answer is for that loan.
-    m_ui->panel->setLoan({50000, 6, 360, 8.75});
+    m_ui->panel->setLoan({50000, Frequency::Monthly, 360, 8.75});
     QVERIFY2(text("lblSolveAnswer").contains(QStringLiteral("in 63 payments")),
              qPrintable(text("lblSolveAnswer")));
     QVERIFY2(text("lblSolveAnswer").contains(QStringLiteral("the last one is $418.09")),

@@ -106,7 +106,13 @@ void TestStatusBar::panelWidths()
     QCOMPARE(bar.panelWidth(1), 531);
     QCOMPARE(bar.panelIndex("HintPanel"), 1);
     QCOMPARE(bar.panelIndex("NoPanel"), -1);
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, bar.panelText(2));
+    // An index no panel has reads as empty and takes no writes; nothing throws.
+    bar.setPanelText(2, QStringLiteral("lost"));
+    bar.setPanelWidth(-1, 40);
+    QCOMPARE(bar.panelText(2), QString());
+    QCOMPARE(bar.panelWidth(-1), 0);
+    QCOMPARE(bar.panelRect(2).width(), 0);
+    QCOMPARE(bar.panelCount(), 2);
 }
 
 void TestStatusBar::mouseMoved_data()
