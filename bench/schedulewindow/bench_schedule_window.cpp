@@ -49,13 +49,13 @@ void openUntilFirstPaint(benchmark::State &state, const LoanInputs &inputs)
 
 void BM_OpenWindow12Payments(benchmark::State &state)
 {
-    openUntilFirstPaint(state, {3000, 6, 12, 6});
+    openUntilFirstPaint(state, {3000, Frequency::Monthly, 12, 6});
 }
 BENCHMARK(BM_OpenWindow12Payments)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 void BM_OpenWindow10950Payments(benchmark::State &state)
 {
-    openUntilFirstPaint(state, {250000, 1, 10950, 6});
+    openUntilFirstPaint(state, {250000, Frequency::Daily365, 10950, 6});
 }
 BENCHMARK(BM_OpenWindow10950Payments)->Unit(benchmark::kMillisecond)->Repetitions(9);
 

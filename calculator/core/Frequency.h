@@ -1,6 +1,9 @@
 // The payment frequencies and everything each one brings, in one table: the
 // text the list offers and the settings file keeps, the two divisors, the
 // calendar step of the payment dates, and whether the list offers it.
+// Adding one: its enumerator and its row in the same place (lastFrequency
+// when it comes last), and its rows in the tests of the table and of the
+// payment dates; the compiler checks the rest.
 #pragma once
 
 #include <QMetaType>

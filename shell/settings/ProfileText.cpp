@@ -1,5 +1,7 @@
 #include "shell/settings/ProfileText.h"
 
+#include <QStringDecoder>
+
 namespace norvale {
 
 namespace {
@@ -56,6 +58,17 @@ QString firstLineOf(const QString &value)
     return value;
 }
 
+// The value as it goes in the file, so that reading it gives it back: in
+// double quotes when the reading would otherwise trim its blanks or take off
+// a pair of quotes it has (a value read from '" x "' is " x ", and written
+// bare it would read as "x").
+QString storedForm(const QString &value)
+{
+    if (unquote(trimBlanks(value)).size() == value.size())
+        return value;
+    return u'"' + value + u'"';
+}
+
 } // namespace
 
 ProfileText ProfileText::parse(const QByteArray &content)
@@ -88,7 +101,11 @@ ProfileText ProfileText::parse(const QByteArray &content)
 ProfileText::Line ProfileText::classify(QByteArray text, QByteArray end, bool firstLine)
 {
     Line line{std::move(text), std::move(end), Kind::Other, {}, {}};
-    QString decoded = QString::fromUtf8(line.text);
+    // Decoded keeping a leading byte order mark, which QString::fromUtf8
+    // would drop from any line: only the file's own, on its first line, is
+    // no part of the text.
+    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    QString decoded = decode(line.text);
     if (firstLine && decoded.startsWith(QChar(0xFEFF)))
         decoded.remove(0, 1); // a byte order mark left by an editor
     const QStringView trimmed = trimBlanks(decoded);
@@ -165,18 +182,19 @@ void ProfileText::insertLine(qsizetype at, Line line)
 void ProfileText::setValue(const QString &section, const QString &key, const QString &value)
 {
     const QString oneLine = firstLineOf(value);
+    const QString stored = storedForm(oneLine);
     const auto range = findSection(section);
     if (!range) {
         const QString header = u'[' + section + u']';
         insertLine(m_lines.size(), Line{header.toUtf8(), {}, Kind::Section, section, {}});
         insertLine(m_lines.size(),
-                   Line{(key + u'=' + oneLine).toUtf8(), {}, Kind::Key, key, oneLine});
+                   Line{(key + u'=' + stored).toUtf8(), {}, Kind::Key, key, oneLine});
         return;
     }
     if (const auto index = findKey(*range, key)) {
         // The key keeps the spelling it has in the file.
         Line &line = m_lines[*index];
-        line.text = (line.name + u'=' + oneLine).toUtf8();
+        line.text = (line.name + u'=' + stored).toUtf8();
         line.value = oneLine;
         return;
     }
@@ -187,7 +205,7 @@ void ProfileText::setValue(const QString &section, const QString &key, const QSt
         if (m_lines[i].kind == Kind::Key)
             at = i + 1;
     }
-    insertLine(at, Line{(key + u'=' + oneLine).toUtf8(), {}, Kind::Key, key, oneLine});
+    insertLine(at, Line{(key + u'=' + stored).toUtf8(), {}, Kind::Key, key, oneLine});
 }
 
 } // namespace norvale

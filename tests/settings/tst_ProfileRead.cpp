@@ -113,6 +113,10 @@ void TestProfileRead::value_data()
                                  << true << QString::fromUtf8("Mensuel \xc3\xa9t\xc3\xa9");
     QTest::newRow("byte order mark before first section")
         << QByteArray("\xEF\xBB\xBF[S]\nk=1\n") << s << k << true << "1";
+    QTest::newRow("byte order mark starting a later line is part of the key")
+        << QByteArray("[S]\n\xEF\xBB\xBFk=1\n") << s << QStringLiteral("\uFEFFk") << true << "1";
+    QTest::newRow("byte order mark starting a later line: no plain key")
+        << QByteArray("[S]\n\xEF\xBB\xBFk=1\n") << s << k << false << "";
     QTest::newRow("binary junk, then a section") << binaryJunk() + "\n[S]\nk=after\n"
                                                  << s << k << true << "after";
     QTest::newRow("NUL bytes in a value do not end the file")

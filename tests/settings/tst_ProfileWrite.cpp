@@ -82,6 +82,8 @@ class TestProfileWrite : public QObject {
 private slots:
     void writeOrder_data();
     void writeOrder();
+    void readThenWriteReadsTheSame_data();
+    void readThenWriteReadsTheSame();
     void flushWithoutWritesTouchesNothing_data();
     void flushWithoutWritesTouchesNothing();
     void unwritableFileReportsPath_data();
@@ -145,6 +147,14 @@ void TestProfileWrite::writeOrder_data()
     QTest::newRow("value cut at its first line break: no stray lines")
         << false << QByteArray() << QStringList{"A", "k", "one\r\n[B]\nx=1"}
         << QByteArray("[A]\r\nk=one\r\n");
+    QTest::newRow("value with blanks around it written in quotes")
+        << false << QByteArray() << QStringList{"A", "k", " 12 "}
+        << QByteArray("[A]\r\nk=\" 12 \"\r\n");
+    QTest::newRow("value in a pair of quotes written in another pair")
+        << false << QByteArray() << QStringList{"A", "k", "'a'"}
+        << QByteArray("[A]\r\nk=\"'a'\"\r\n");
+    QTest::newRow("quote at one end only written bare")
+        << false << QByteArray() << QStringList{"A", "k", "\"a"} << QByteArray("[A]\r\nk=\"a\r\n");
     QTest::newRow("later write of the same key wins")
         << false << QByteArray() << QStringList{"A", "k", "1", "A", "k", "2"}
         << QByteArray("[A]\r\nk=2\r\n");
@@ -173,6 +183,52 @@ void TestProfileWrite::writeOrder()
     QCOMPARE(readFile(path), after);
     // No temporary file is left beside it.
     QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("Kelvo.ini")});
+}
+
+// The program writes back what it read; the file must then read the same.
+void TestProfileWrite::readThenWriteReadsTheSame_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("a bare value stays bare, blanks around it trimmed")
+        << QByteArray("[A]\nk =  v w \n") << "k"
+        << "v w" << QByteArray("[A]\nk=v w\n");
+    QTest::newRow("blanks inside quotes stay inside quotes")
+        << QByteArray("[A]\nk=\" x \"\n") << "k"
+        << " x " << QByteArray("[A]\nk=\" x \"\n");
+    QTest::newRow("a value in two pairs of quotes keeps the inner pair")
+        << QByteArray("[A]\nk=\"\"x\"\"\n") << "k"
+        << "\"x\"" << QByteArray("[A]\nk=\"\"x\"\"\n");
+    QTest::newRow("a quoted value that begins with a blank and ends in a quote")
+        << QByteArray("[A]\nk = \" = \"250000\" \n") << "k"
+        << " = \"250000" << QByteArray("[A]\nk=\" = \"250000\"\n");
+    QTest::newRow("a key whose line comes to start with a byte order mark")
+        << QByteArray("[A]\n  \xEF\xBB\xBFk=1\n") << QStringLiteral("\uFEFFk") << "1"
+        << QByteArray("[A]\n\xEF\xBB\xBFk=1\n");
+}
+
+void TestProfileWrite::readThenWriteReadsTheSame()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Kelvo.ini"));
+    QVERIFY(writeFile(path, before));
+    {
+        ProfileFile file(path);
+        QCOMPARE(file.value(QStringLiteral("A"), key), std::optional(value));
+        file.writeString(QStringLiteral("A"), key, value);
+        file.flush();
+    }
+    QCOMPARE(readFile(path), after);
+    QCOMPARE(ProfileFile(path).value(QStringLiteral("A"), key), std::optional(value));
 }
 
 void TestProfileWrite::flushWithoutWritesTouchesNothing_data()
