@@ -105,7 +105,7 @@ private slots:
 
         QCOMPARE(f.desktop.saveDialogs.size(), 1);
         const QVector<FileFilter> &filters = f.desktop.saveDialogs[0].filters;
-        QCOMPARE(filters.size(), 2);
+        QCOMPARE(filters.size(), 3);
         QCOMPARE(filters[0].pattern, QString("*.csv"));
         QCOMPARE(filters[1].pattern, QString("*.pdf"));
         QVERIFY(f.desktop.messages.isEmpty());

@@ -6,6 +6,7 @@
 #include "tests/schedulewindow/WindowFixture.h"
 
 #include "calculator/schedulewindow/ScheduleChart.h"
+#include "calculator/schedulewindow/ScheduleTableModel.h"
 #include "calculator/schedulewindow/ScheduleTableView.h"
 #include "tests/support/TestMain.h"
 
@@ -24,19 +25,52 @@ Q_DECLARE_METATYPE(norvale::schedule::LoanInputs)
 
 namespace {
 
+// The label's text with its no-break spaces read as spaces.
 QString labelText(const ScheduleWindow &window, const char *name)
 {
     const auto *label = window.findChild<QLabel *>(QLatin1String(name));
-    return label && label->isVisibleTo(&window) ? label->text() : QString();
+    return label && label->isVisibleTo(&window) ? QString(label->text()).replace(QChar::Nbsp, u' ')
+                                                : QString();
 }
 
-QStringList rowTexts(const ScheduleWindow &window, int row)
+const ScheduleTableModel &tableModel(const ScheduleWindow &window)
+{
+    return *qobject_cast<const ScheduleTableModel *>(window.table()->model());
+}
+
+// The table row that shows a payment (index 0 is payment 1); -1 when none.
+int viewRowOf(const ScheduleWindow &window, qsizetype payment)
+{
+    const ScheduleTableModel &model = tableModel(window);
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.scheduleRow(row) == payment)
+            return row;
+    return -1;
+}
+
+// The payment rows the table shows, year and totals rows left out.
+int paymentRows(const ScheduleWindow &window)
+{
+    const ScheduleTableModel &model = tableModel(window);
+    int payments = 0;
+    for (int row = 0; row < model.rowCount(); ++row)
+        payments += model.scheduleRow(row).has_value();
+    return payments;
+}
+
+QStringList viewRowTexts(const ScheduleWindow &window, int row)
 {
     const QAbstractItemModel *model = window.table()->model();
     QStringList cells;
     for (int column = 0; column < model->columnCount(); ++column)
         cells << model->index(row, column).data().toString();
     return cells;
+}
+
+// The cells of a payment's row (index 0 is payment 1).
+QStringList rowTexts(const ScheduleWindow &window, qsizetype payment)
+{
+    return viewRowTexts(window, viewRowOf(window, payment));
 }
 
 QStringList headerTexts(const ScheduleWindow &window)
@@ -102,7 +136,7 @@ private slots:
         ScheduleWindow &window = f.shown(inputs);
         QCOMPARE(window.message(), QString());
         QCOMPARE(headerTexts(window), plainHeader);
-        QCOMPARE(window.table()->model()->rowCount(), rows);
+        QCOMPARE(paymentRows(window), rows);
         QCOMPARE(rowTexts(window, 0), firstRow);
         QCOMPARE(rowTexts(window, rows - 1), lastRow);
         const QString line = labelText(window, "lblSummary");
@@ -129,7 +163,7 @@ private slots:
         QFETCH(QString, words);
         WindowFixture f;
         ScheduleWindow &window = f.shown(loanOf(1000, monthly, 12, 5));
-        QCOMPARE(window.table()->model()->rowCount(), 12);
+        QCOMPARE(paymentRows(window), 12);
 
         window.setLoan(inputs);
         QVERIFY2(window.message().contains(words), qPrintable(window.message()));
@@ -143,7 +177,7 @@ private slots:
         // The next good pass brings the table back.
         window.setLoan(loanOf(1000, monthly, 2, 12));
         QCOMPARE(window.message(), QString());
-        QCOMPARE(window.table()->model()->rowCount(), 2);
+        QCOMPARE(paymentRows(window), 2);
         QVERIFY(window.findChild<QAbstractButton *>("btnExport")->isEnabled());
     }
 
@@ -176,12 +210,12 @@ private slots:
         QVERIFY(!f.window.schedule());
         f.window.show();
         QVERIFY(f.window.schedule());
-        QCOMPARE(f.window.table()->model()->rowCount(), 2);
+        QCOMPARE(paymentRows(f.window), 2);
         f.window.close();
         f.window.setLoan(loanOf(300, monthly, 3, 0));
         QCOMPARE(f.window.schedule()->rowCount(), 2);
         f.window.show();
-        QCOMPARE(f.window.table()->model()->rowCount(), 3);
+        QCOMPARE(paymentRows(f.window), 3);
     }
 
     void extrasKeepTheScheduleWithoutThem()
@@ -194,7 +228,7 @@ private slots:
         QCOMPARE(window.scheduleWithoutExtras(), withoutExtras);
         QCOMPARE(headerTexts(window), (QStringList{"Period", "Payment", "Interest", "Principal", "Extra",
                                                    "Balance", "Cumulative interest"}));
-        QCOMPARE(window.table()->model()->rowCount(), 238);
+        QCOMPARE(paymentRows(window), 238);
         QCOMPARE(rowTexts(window, 237),
                  (QStringList{"238", "$734.78", "$5.32", "$729.46", "$0.00", "$0.00", "$110,882.68"}));
         const QString line = labelText(window, "lblSummary");
@@ -211,7 +245,7 @@ private slots:
         // A new loan builds a new schedule without extras.
         window.setLoan(loanOf(100000, monthly, 240, 8.75));
         QVERIFY(window.scheduleWithoutExtras() != withoutExtras);
-        QCOMPARE(window.table()->model()->rowCount(), 240);
+        QCOMPARE(paymentRows(window), 240);
     }
 
     void firstPaymentDateAddsTheDateColumn()
