@@ -1,5 +1,7 @@
 #include "calculator/schedulewindow/ScheduleTableModel.h"
 
+#include "calculator/schedulewindow/WidestCells.h"
+
 #include <QColor>
 #include <QFont>
 
@@ -25,6 +27,8 @@ void ScheduleTableModel::setSchedule(std::shared_ptr<const Schedule> schedule, P
     m_years = m_schedule ? yearSubtotals(*m_schedule, m_dates) : QList<YearSubtotal>{};
     m_totals = m_schedule ? scheduleTotals(*m_schedule) : RowTotals{};
     m_collapsed = QList<bool>(m_years.size(), false);
+    m_widest = m_schedule ? widestCells(*m_schedule, m_columns, m_dates, m_years, m_totals, m_format)
+                          : QStringList{};
     layOutYears();
     endResetModel();
 }

@@ -39,6 +39,8 @@ public:
     const schedule::CellFormat &cellFormat() const { return m_format; }
     const QList<schedule::YearSubtotal> &years() const { return m_years; }
     const schedule::RowTotals &totals() const { return m_totals; }
+    // The widest text a column's cells can hold (see widestCells).
+    QString widestText(int column) const { return m_widest.value(column); }
 
     RowRef rowRef(int row) const;
     // The schedule's row a view row shows; empty for year and totals rows.
@@ -70,6 +72,7 @@ private:
     QList<schedule::YearSubtotal> m_years;
     schedule::RowTotals m_totals;
     QList<bool> m_collapsed;
+    QStringList m_widest;
     // The view row where each year's block (its shown payments, then its
     // subtotal row) begins.
     QList<int> m_blockStart;

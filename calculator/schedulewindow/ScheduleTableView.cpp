@@ -36,24 +36,27 @@ void ScheduleTableView::fitColumns()
     QAbstractItemModel *source = model();
     if (!source)
         return;
-    const QFontMetrics cells = fontMetrics();
     const QFontMetrics titles(horizontalHeader()->font());
     QFont boldFont = font();
     boldFont.setBold(true);
     const QFontMetrics bold(boldFont);
     const int rows = source->rowCount();
+    const ScheduleTableModel *schedule = scheduleModel();
+    // The year rows' titles and the totals row, all in bold.
+    QList<int> summaryRows{rows - 1};
+    if (schedule && !schedule->years().isEmpty())
+        summaryRows << schedule->yearRow(0) << schedule->yearRow(schedule->years().size() - 1);
     m_fittedWidths.clear();
     for (int column = 0; column < source->columnCount(); ++column) {
         int width = titles.horizontalAdvance(
                         source->headerData(column, Qt::Horizontal).toString()) + 16;
-        // The first payment and its year, the last payment, the last year
-        // and the totals row (in bold): the widest texts of each kind.
-        for (const int row : {0, 1, rows - 4, rows - 3, rows - 2, rows - 1}) {
-            if (row < 0 || row >= rows)
-                continue;
-            const QModelIndex cell = source->index(row, column);
-            const QFontMetrics &metrics = cell.data(Qt::FontRole).isValid() ? bold : cells;
-            width = std::max(width, metrics.horizontalAdvance(cell.data().toString()) + 14);
+        // Measured in bold: the subtotals write the same amounts in bold.
+        if (schedule)
+            width = std::max(width, bold.horizontalAdvance(schedule->widestText(column)) + 14);
+        for (const int row : summaryRows) {
+            if (row >= 0 && row < rows)
+                width = std::max(width,
+                                 bold.horizontalAdvance(source->index(row, column).data().toString()) + 14);
         }
         m_fittedWidths << width;
     }
