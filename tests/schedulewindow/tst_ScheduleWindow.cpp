@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextLayout>
 
 using namespace norvale;
 using namespace norvale::schedule;
@@ -22,6 +23,7 @@ using namespace norvale::schedulewindow;
 using namespace norvale::test;
 
 Q_DECLARE_METATYPE(norvale::schedule::LoanInputs)
+Q_DECLARE_METATYPE(norvale::schedule::ExtraPayments)
 
 namespace {
 
@@ -380,6 +382,114 @@ private slots:
             QVERIFY2(window.findChild<QAbstractButton *>(name)->text().contains('&'), name);
         QTest::keyClick(&window, Qt::Key_Escape);
         QTRY_VERIFY(!window.isVisible());
+    }
+
+    void summaryPairsNeverPart_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow window") << 520;
+        QTest::newRow("starting width") << ScheduleWindow::initialSize.width();
+    }
+
+    void summaryPairsNeverPart()
+    {
+        QFETCH(int, width);
+        WindowFixture f;
+        f.window.resize(width, ScheduleWindow::initialSize.height());
+        ScheduleWindow &window = f.shown(loanOf(250000, monthly, 360, 6.875));
+        window.setExtras({20000, {{12, 1020000}}});
+        window.setFirstPaymentDate(QDate(2026, 12, 17));
+        const auto *label = window.findChild<QLabel *>("lblSummary");
+        // The lines the label breaks its pairs into, at its own width.
+        const QString pairs = label->text().section(u'\n', 0, 0);
+        QTextLayout layout(pairs, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            lines << pairs.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        QVERIFY2(lines.size() >= 2, qPrintable(lines.join(" | ")));
+        for (const QString &line : lines) {
+            for (const QString &pair : line.split(QStringLiteral("   "), Qt::SkipEmptyParts)) {
+                const QString words = QString(pair).replace(QChar::Nbsp, u' ');
+                QVERIFY2(words.contains(": ") && !words.endsWith(':'), qPrintable(lines.join(" | ")));
+            }
+        }
+        QVERIFY(label->text().contains(QString("Total\u00a0paid:\u00a0$")));
+    }
+
+    void summarySaysWhyTheMainWindowsTotalDiffers_data()
+    {
+        QTest::addColumn<LoanInputs>("inputs");
+        QTest::addColumn<ExtraPayments>("extras");
+        QTest::addColumn<QStringList>("words");
+        // The main window: 1,642.3212... × 360 = 591,235.93; the rows add to 591,237.62.
+        QTest::newRow("30 years at 6.875%")
+            << loanOf(250000, monthly, 360, 6.875) << ExtraPayments{}
+            << QStringList{"main window's total paid, $591,235.93", "unrounded payment times 360",
+                           "so it comes to $591,237.62."};
+        QTest::newRow("with extras the loan without them is compared")
+            << loanOf(250000, monthly, 360, 6.875) << ExtraPayments{20000, {}}
+            << QStringList{"$591,235.93", "without the extras it comes to $591,237.62."};
+        QTest::newRow("no difference, no sentence")
+            << loanOf(1200, monthly, 12, 0) << ExtraPayments{} << QStringList{};
+    }
+
+    void summarySaysWhyTheMainWindowsTotalDiffers()
+    {
+        QFETCH(LoanInputs, inputs);
+        QFETCH(ExtraPayments, extras);
+        QFETCH(QStringList, words);
+        WindowFixture f;
+        ScheduleWindow &window = f.shown(inputs);
+        window.setExtras(extras);
+        const QStringList lines = labelText(window, "lblSummary").split(u'\n');
+        if (words.isEmpty()) {
+            QCOMPARE(lines.size(), 1);
+            return;
+        }
+        // One sentence, on a line of its own under the figures, in sight.
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[1].count(". "), 0);
+        for (const QString &part : words)
+            QVERIFY2(lines[1].contains(part), qPrintable(lines[1] + " lacks " + part));
+        QVERIFY(window.findChild<QLabel *>("lblSummary")->isVisible());
+    }
+
+    void lastPaymentSaysItsExtra()
+    {
+        WindowFixture f;
+        ScheduleWindow &window = f.shown(loanOf(100000, monthly, 360, 8.75));
+        window.setExtras({20000, {}});
+        // The reference: payment 185 is 786.70 and clears the last 85.23 with an extra.
+        QVERIFY2(labelText(window, "lblSummary").contains("Last payment: $786.70 + $85.23 extra"),
+                 qPrintable(labelText(window, "lblSummary")));
+        QCOMPARE(rowTexts(window, 184).mid(0, 6),
+                 (QStringList{"185", "$786.70", "$6.31", "$780.39", "$85.23", "$0.00"}));
+        window.setExtras({});
+        QVERIFY(labelText(window, "lblSummary").contains("Last payment: $787.67   "));
+    }
+
+    void yearAndTotalsRowsUnderThePayments()
+    {
+        WindowFixture f;
+        ScheduleWindow &window = f.shown(loanOf(1000, monthly, 2, 12));
+        const int rows = window.table()->model()->rowCount();
+        QCOMPARE(rows, 4);
+        QCOMPARE(viewRowTexts(window, 2),
+                 (QStringList{"\u25be Year 1", "$1,015.02", "$15.02", "$1,000.00", "$0.00", "$15.02"}));
+        QCOMPARE(viewRowTexts(window, 3),
+                 (QStringList{"Total", "$1,015.02", "$15.02", "$1,000.00", "", ""}));
+        // Weekly payments without dates: loan years of 52 payments.
+        window.setLoan(loanOf(5200, 3, 104, 0));
+        QCOMPARE(viewRowTexts(window, 52).first(), QString("\u25be Year 1"));
+        QCOMPARE(viewRowTexts(window, 105).first(), QString("\u25be Year 2"));
+        QCOMPARE(viewRowTexts(window, 106).first(), QString("Total"));
     }
 
     void whatIfPanelGoesIntoItsArea()
