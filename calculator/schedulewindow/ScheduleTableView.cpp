@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QFocusEvent>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSet>
@@ -191,6 +193,31 @@ bool ScheduleTableView::event(QEvent *event)
         }
     }
     return QTableView::event(event);
+}
+
+void ScheduleTableView::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void ScheduleTableView::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void ScheduleTableView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The same plain frame the chart shows when it has the focus: the
+    // dotted line round the current cell alone is easy to miss.
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
 }
 
 void ScheduleTableView::keyPressEvent(QKeyEvent *event)

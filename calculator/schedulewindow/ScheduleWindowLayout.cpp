@@ -149,13 +149,14 @@ void ScheduleWindow::balanceSides()
     const int total = m_sides->width() - m_sides->handleWidth();
     if (total <= 0)
         return;
-    // The table keeps the room it has and gets what its columns (with an
-    // Extra and a Date column should they come) need; the what-if area
-    // takes the rest down to its minimum and then scrolls.
+    // The table gets what its columns (with an Extra and a Date column
+    // should they come, so the split does not move while the user types)
+    // need; the what-if area the rest, up to what it asks for and down to
+    // its minimum, below which it scrolls.
     const int current = m_sides->sizes().value(0);
-    const int wanted = std::max(current, m_table->neededWidth() + 2);
-    const int table = std::clamp(wanted, total - m_whatIfArea->sizeHint().width(),
-                                 std::max(0, total - m_whatIfArea->minimumWidth()));
+    const int most = std::max(0, total - m_whatIfArea->minimumWidth());
+    const int least = std::min(most, total - m_whatIfArea->sizeHint().width());
+    const int table = std::clamp(m_table->neededWidth() + 2, least, most);
     if (table != current)
         m_sides->setSizes({table, total - table});
 }

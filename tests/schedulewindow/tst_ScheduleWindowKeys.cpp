@@ -199,15 +199,16 @@ private slots:
         QVERIFY(chart->readoutText().startsWith("Payment 1"));
     }
 
-    void theChartShowsWhenItHasTheFocus()
+    void tableAndChartShowWhenTheyHaveTheFocus()
     {
         PanelFixture f;
         ScheduleWindow &window = f.active(loanOf(1200, monthly, 12, 0));
         ScheduleChart *chart = window.chart();
+        QWidget *rows = window.table()->viewport();
         const QColor highlight = chart->palette().color(QPalette::Highlight);
         // The frame runs along every edge, two pixels deep.
-        const auto framed = [&] {
-            const QImage image = chart->grab().toImage();
+        const auto framed = [&](QWidget *widget) {
+            const QImage image = widget->grab().toImage();
             const int w = image.width(), h = image.height();
             for (const QPoint at : {QPoint(0, h / 2), QPoint(1, h / 2), QPoint(w - 1, h / 2),
                                     QPoint(w / 2, 0), QPoint(w / 2, h - 2)})
@@ -215,11 +216,21 @@ private slots:
                     return false;
             return true;
         };
-        window.table()->setFocus(Qt::TabFocusReason);
-        QVERIFY(!framed());
-        QTest::keyClick(window.table(), Qt::Key_Tab);
+        QTest::keyClick(buttonOf(window, "btnClose"), Qt::Key_Tab);
+        QWidget *field = QApplication::focusWidget();
+        QVERIFY(f.panel->isAncestorOf(field));
+        QVERIFY(!framed(rows));
+        QVERIFY(!framed(chart));
+        // Backwards from the first field of the panel: Close, the toggle, ...
+        buttonOf(window, "btnExport")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(buttonOf(window, "btnExport"), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), chart);
-        QVERIFY(framed());
+        QVERIFY(framed(chart));
+        QVERIFY(!framed(rows));
+        QTest::keyClick(chart, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), window.table());
+        QVERIFY(framed(rows));
+        QVERIFY(!framed(chart));
     }
 
     void yearRowsOpenAndCloseByKeyboardAndMouse()
