@@ -1,6 +1,5 @@
 #include "calculator/schedule/YearSubtotals.h"
 
-
 #include <QBuffer>
 
 namespace norvale::schedule {
@@ -58,15 +57,14 @@ bool writeYearsCsv(QIODevice &device, const QList<YearSubtotal> &years)
 {
     // Data for other programs: the header stays in English whatever the
     // user's language, as the schedule CSV's does.
-    QString text = QStringLiteral("Year,Payments,Paid,Interest,Principal,Extra,Balance at year end\r\n");
+    QString text =
+        QStringLiteral("Year,Payments,Paid,Interest,Principal,Extra,Balance at year end\r\n");
     for (const YearSubtotal &year : years) {
-        const QStringList cells{QString::number(year.year),
-                                QString::number(year.payments()),
-                                plainCentsText(year.sums.paid()),
-                                plainCentsText(year.sums.interest),
-                                plainCentsText(year.sums.principal),
-                                plainCentsText(year.sums.extra),
-                                plainCentsText(year.endBalance)};
+        const QStringList cells{
+            QString::number(year.year),          QString::number(year.payments()),
+            plainCentsText(year.sums.paid()),    plainCentsText(year.sums.interest),
+            plainCentsText(year.sums.principal), plainCentsText(year.sums.extra),
+            plainCentsText(year.endBalance)};
         text += cells.join(u',') + QStringLiteral("\r\n");
     }
     const QByteArray bytes = text.toUtf8();

@@ -54,8 +54,9 @@ QStringList widestCells(const Schedule &schedule, const QList<ScheduleColumn> &c
             texts << format.date(dates.hasDates() ? dates.dateOf(std::max<qsizetype>(rows, 1))
                                                   : QDate(2000, 12, 28));
             if (dates.hasDates())
-                texts.last() = std::max(texts.last(), format.date(QDate(dates.dateOf(1).year(), 12, 28)),
-                                        [](const QString &a, const QString &b) { return a.size() < b.size(); });
+                texts.last() = std::max(
+                    texts.last(), format.date(QDate(dates.dateOf(1).year(), 12, 28)),
+                    [](const QString &a, const QString &b) { return a.size() < b.size(); });
             break;
         default: texts << format.money(largest[c]); break;
         }

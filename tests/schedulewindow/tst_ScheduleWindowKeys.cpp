@@ -28,12 +28,14 @@ namespace {
 // The window as the main window builds it: the real what-if panel in its
 // area, wired the same way.
 struct PanelFixture : WindowFixture {
-    whatif::WhatIfPanel *panel = new whatif::WhatIfPanel(nullptr, calc::NumberLocale::unitedStates());
+    whatif::WhatIfPanel *panel =
+        new whatif::WhatIfPanel(nullptr, calc::NumberLocale::unitedStates());
 
     PanelFixture()
     {
         window.setWhatIfPanel(panel);
-        QObject::connect(&window, &ScheduleWindow::loanChanged, panel, &whatif::WhatIfPanel::setLoan);
+        QObject::connect(&window, &ScheduleWindow::loanChanged, panel,
+                         &whatif::WhatIfPanel::setLoan);
         QObject::connect(panel, &whatif::WhatIfPanel::extrasChanged, &window,
                          &ScheduleWindow::setExtras);
         QObject::connect(panel, &whatif::WhatIfPanel::firstPaymentDateChanged, &window,
@@ -130,7 +132,8 @@ private slots:
         QWidget *last = QApplication::focusWidget();
         QCOMPARE(last, forward[panelStops - 1]);
         const QRect inViewport(last->mapTo(scroller->viewport(), QPoint()), last->size());
-        QVERIFY2(scroller->viewport()->rect().intersects(inViewport), qPrintable(last->objectName()));
+        QVERIFY2(scroller->viewport()->rect().intersects(inViewport),
+                 qPrintable(last->objectName()));
 
         // Shift+Tab goes the same way back.
         QList<QWidget *> backward = focusRound(first, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -145,16 +148,20 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::newRow("Tab leaves the table for the chart")
-            << int(Qt::Key_Tab) << int(Qt::NoModifier) << "tblSchedule" << "chtSchedule";
+            << int(Qt::Key_Tab) << int(Qt::NoModifier) << "tblSchedule"
+            << "chtSchedule";
         QTest::newRow("Ctrl+Tab leaves the table too")
-            << int(Qt::Key_Tab) << int(Qt::ControlModifier) << "tblSchedule" << "chtSchedule";
+            << int(Qt::Key_Tab) << int(Qt::ControlModifier) << "tblSchedule"
+            << "chtSchedule";
         QTest::newRow("Ctrl+Shift+Tab goes back out of it to the what-if panel")
             << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << "tblSchedule"
             << "<panel>";
         QTest::newRow("Shift+Tab goes back from the chart to the table")
-            << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "chtSchedule" << "tblSchedule";
+            << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "chtSchedule"
+            << "tblSchedule";
         QTest::newRow("Tab leaves the chart for Export")
-            << int(Qt::Key_Tab) << int(Qt::NoModifier) << "chtSchedule" << "btnExport";
+            << int(Qt::Key_Tab) << int(Qt::NoModifier) << "chtSchedule"
+            << "btnExport";
     }
 
     void tableAndChartAreOneStopEach()
@@ -300,7 +307,8 @@ private slots:
         QVERIFY(!window.whatIfArea()->isVisible());
         {
             ScheduleWindow second(calc::NumberLocale::unitedStates());
-            second.setWhatIfPanel(new whatif::WhatIfPanel(nullptr, calc::NumberLocale::unitedStates()));
+            second.setWhatIfPanel(
+                new whatif::WhatIfPanel(nullptr, calc::NumberLocale::unitedStates()));
             second.setLoan(loanOf(1000, monthly, 12, 5));
             second.show();
             QVERIFY(QTest::qWaitForWindowExposed(&second));
@@ -350,7 +358,8 @@ private slots:
         // The room a 1024 × 768 screen leaves, the main window at its left.
         const QRect room(0, 0, 1024, 768);
         const QRect owner(0, 0, 420, 520);
-        const QSize frame(ScheduleWindow::initialSize.width() + 480, ScheduleWindow::initialSize.height());
+        const QSize frame(ScheduleWindow::initialSize.width() + 480,
+                          ScheduleWindow::initialSize.height());
         const QRect placed = ScheduleWindow::placeBeside(owner, frame, room, 700);
         QVERIFY(placed.right() <= room.right());
         f.window.resize(placed.size());
@@ -379,10 +388,10 @@ private slots:
         QTest::addColumn<QSize>("frame");
         QTest::addColumn<QRect>("expected");
         const QSize wide(1000, 560);
-        QTest::newRow("room on the right") << QRect(20, 40, 400, 500) << QSize(820, 560)
-                                           << QRect(420, 40, 820, 560);
-        QTest::newRow("room on the left only") << QRect(860, 40, 400, 500) << QSize(820, 560)
-                                               << QRect(40, 40, 820, 560);
+        QTest::newRow("room on the right")
+            << QRect(20, 40, 400, 500) << QSize(820, 560) << QRect(420, 40, 820, 560);
+        QTest::newRow("room on the left only")
+            << QRect(860, 40, 400, 500) << QSize(820, 560) << QRect(40, 40, 820, 560);
         QTest::newRow("too wide: narrowed to the wider side")
             << QRect(20, 40, 400, 500) << wide << QRect(420, 40, 860, 560);
         QTest::newRow("no usable side: against the wider side")
