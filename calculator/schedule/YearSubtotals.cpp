@@ -14,6 +14,11 @@ void add(RowTotals &sums, const ScheduleRow &row)
     sums.extra += row.extra;
 }
 
+Cents magnitude(Cents cents)
+{
+    return cents < 0 ? -cents : cents;
+}
+
 } // namespace
 
 RowTotals scheduleTotals(const Schedule &schedule)
@@ -33,22 +38,45 @@ QList<YearSubtotal> yearSubtotals(const Schedule &schedule, const PaymentDates &
     const qsizetype rows = schedule.rowCount();
     const bool calendar = dates.hasDates();
     const qint64 perYear = std::max(1, paymentsPerYear(schedule.loan().frequency));
-    for (qsizetype index = 0; index < rows; ++index) {
-        const ScheduleRow row = schedule.row(index);
-        const int year = calendar ? dates.dateOf(row.period).year()
-                                  : static_cast<int>((row.period - 1) / perYear + 1);
-        if (years.isEmpty() || years.last().year != year) {
-            YearSubtotal next;
-            next.year = year;
-            next.calendarYear = calendar;
-            next.firstRow = index;
-            years.append(next);
+    const auto yearOf = [&](qsizetype index) {
+        const qint64 period = schedule.row(index).period;
+        return calendar ? dates.dateOf(period).year()
+                        : static_cast<int>((period - 1) / perYear + 1);
+    };
+    // Due dates only move forward: each year's last row is found by halving
+    // instead of asking every row for its date (a million daily payments
+    // are some 2,700 years).
+    for (qsizetype first = 0; first < rows;) {
+        YearSubtotal year;
+        year.year = yearOf(first);
+        year.calendarYear = calendar;
+        year.firstRow = first;
+        qsizetype low = first, high = rows - 1;
+        while (low < high) {
+            const qsizetype middle = low + (high - low + 1) / 2;
+            if (yearOf(middle) == year.year)
+                low = middle;
+            else
+                high = middle - 1;
         }
-        YearSubtotal &current = years.last();
-        current.lastRow = index;
-        add(current.sums, row);
-        current.endBalance = row.balance;
-        current.endCumulativeInterest = row.cumulativeInterest;
+        year.lastRow = low;
+        ScheduleRow row;
+        ScheduleRow &most = year.largest;
+        for (qsizetype index = first; index <= low; ++index) {
+            row = schedule.row(index);
+            add(year.sums, row);
+            most.payment = std::max(most.payment, magnitude(row.payment));
+            most.interest = std::max(most.interest, magnitude(row.interest));
+            most.principal = std::max(most.principal, magnitude(row.principal));
+            most.extra = std::max(most.extra, magnitude(row.extra));
+            most.balance = std::max(most.balance, magnitude(row.balance));
+            most.cumulativeInterest =
+                std::max(most.cumulativeInterest, magnitude(row.cumulativeInterest));
+        }
+        year.endBalance = row.balance;
+        year.endCumulativeInterest = row.cumulativeInterest;
+        years.append(year);
+        first = low + 1;
     }
     return years;
 }

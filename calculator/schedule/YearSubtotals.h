@@ -36,6 +36,9 @@ struct YearSubtotal {
     // After the year's last payment.
     Cents endBalance = 0;
     Cents endCumulativeInterest = 0;
+    // The largest magnitude of each amount in the year's rows (period 0),
+    // which sizes the columns that show them.
+    ScheduleRow largest;
 
     qsizetype payments() const { return lastRow - firstRow + 1; }
     bool operator==(const YearSubtotal &) const = default;

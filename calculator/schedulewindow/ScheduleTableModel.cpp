@@ -25,7 +25,14 @@ void ScheduleTableModel::setSchedule(std::shared_ptr<const Schedule> schedule, P
     m_dates = dates;
     m_columns = m_schedule ? scheduleColumns(*m_schedule, m_dates) : QList<ScheduleColumn>{};
     m_years = m_schedule ? yearSubtotals(*m_schedule, m_dates) : QList<YearSubtotal>{};
-    m_totals = m_schedule ? scheduleTotals(*m_schedule) : RowTotals{};
+    // The totals are the years' sums: no second pass over the rows.
+    m_totals = {};
+    for (const YearSubtotal &year : m_years) {
+        m_totals.payment += year.sums.payment;
+        m_totals.interest += year.sums.interest;
+        m_totals.principal += year.sums.principal;
+        m_totals.extra += year.sums.extra;
+    }
     m_collapsed = QList<bool>(m_years.size(), false);
     m_widest = m_schedule ? widestCells(*m_schedule, m_columns, m_dates, m_years, m_totals, m_format)
                           : QStringList{};

@@ -19,9 +19,10 @@ QStringList widestCells(const Schedule &schedule, const QList<ScheduleColumn> &c
                         const PaymentDates &dates, const QList<YearSubtotal> &years,
                         const RowTotals &totals, const CellFormat &format)
 {
-    // One pass over the rows for the largest magnitude in each column: the
-    // text of the largest amount is the widest (digits and separators only
-    // grow with it).
+    // The largest magnitude in each column, from the years' own (gathered
+    // in their one pass over the rows), their sums and the totals: the text
+    // of the largest amount is the widest (digits and separators only grow
+    // with it).
     QList<Cents> largest(columns.size(), 0);
     const auto take = [&](ScheduleColumn column, Cents cents) {
         const qsizetype at = columns.indexOf(column);
@@ -29,12 +30,9 @@ QStringList widestCells(const Schedule &schedule, const QList<ScheduleColumn> &c
             largest[at] = std::max(largest[at], magnitude(cents));
     };
     const qsizetype rows = schedule.isValid() ? schedule.rowCount() : 0;
-    for (qsizetype index = 0; index < rows; ++index) {
-        const ScheduleRow row = schedule.row(index);
-        for (qsizetype c = 0; c < columns.size(); ++c)
-            largest[c] = std::max(largest[c], magnitude(cellCents(row, columns[c])));
-    }
     for (const YearSubtotal &year : years) {
+        for (qsizetype c = 0; c < columns.size(); ++c)
+            largest[c] = std::max(largest[c], cellCents(year.largest, columns[c]));
         take(ScheduleColumn::Payment, year.sums.payment);
         take(ScheduleColumn::Interest, year.sums.interest);
         take(ScheduleColumn::Principal, year.sums.principal);

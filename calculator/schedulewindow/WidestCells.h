@@ -12,7 +12,8 @@
 
 namespace norvale::schedulewindow {
 
-// One text per column, in columns' order, written by format.
+// One text per column, in columns' order, written by format. years are the
+// schedule's (yearSubtotals), which hold each year's largest amounts.
 QStringList widestCells(const schedule::Schedule &schedule,
                         const QList<schedule::ScheduleColumn> &columns,
                         const schedule::PaymentDates &dates,
