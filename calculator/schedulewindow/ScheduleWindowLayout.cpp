@@ -94,6 +94,12 @@ void ScheduleWindow::createWidgets()
     m_table->setModel(m_model);
     m_table->setToolTip(schedule::arithmeticNote());
     m_chart = new ScheduleChart(m_tableAndChart);
+    // However small the window, the chart keeps room for its legend, the
+    // axes and a plot, and the table for its header and a few rows: the
+    // window's minimum size follows from them.
+    const int line = fontMetrics().height();
+    m_chart->setMinimumHeight(10 * line);
+    m_table->setMinimumHeight(6 * (line + 4));
     m_tableAndChart->addWidget(m_table);
     m_tableAndChart->addWidget(m_chart);
     m_tableAndChart->setStretchFactor(0, 3);

@@ -382,6 +382,34 @@ private slots:
         QVERIFY(window.whatIfArea()->width() >= 200);
     }
 
+    void theChartDrawsAtTheWindowsMinimumSize()
+    {
+        PanelFixture f;
+        ScheduleWindow &window = f.active(loanOf(100000, monthly, 360, 8.75));
+        window.setExtras({20000, {}});
+        // Small enough for an 800 × 600 screen with a window frame.
+        QVERIFY2(window.minimumSizeHint().width() <= 780 && window.minimumSizeHint().height() <= 560,
+                 qPrintable(QString("%1 x %2").arg(window.minimumSizeHint().width())
+                                .arg(window.minimumSizeHint().height())));
+        window.resize(window.minimumSizeHint());
+        QTRY_COMPARE(window.size(), window.minimumSizeHint());
+        ScheduleChart *chart = window.chart();
+        const QImage image = chart->grab().toImage();
+        // Some of the balance's line shows inside the plot, not only the legend's sample.
+        const QRect plot = chart->picture().plotRect(chart->rect(), chart->font());
+        QVERIFY2(plot.height() >= 20, qPrintable(QString("%1 x %2 in %3 x %4")
+                                                     .arg(plot.width()).arg(plot.height())
+                                                     .arg(chart->width()).arg(chart->height())));
+        int inked = 0;
+        for (int y = plot.top(); y <= plot.bottom(); ++y)
+            for (int x = plot.left(); x <= plot.right(); ++x)
+                inked += image.pixelColor(x, y) == ChartPicture::balanceColour;
+        QVERIFY2(inked > 10, qPrintable(QString::number(inked)));
+        for (const ChartPicture::LegendEntry &entry :
+             chart->picture().legendLayout(chart->rect(), chart->font()))
+            QVERIFY2(chart->rect().contains(entry.label), qPrintable(entry.text));
+    }
+
     void placedBesideTheMainWindow_data()
     {
         QTest::addColumn<QRect>("owner");
