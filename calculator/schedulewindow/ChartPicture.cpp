@@ -4,7 +4,9 @@
 #include "calculator/schedulewindow/ChartTicks.h"
 #include "calculator/schedulewindow/ScheduleFormat.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
@@ -20,6 +22,35 @@ namespace {
 constexpr int tickLength = 4;
 constexpr int gap = 6;
 constexpr int maxYTicks = 5;
+// A legend sample's length, in screen pixels.
+constexpr int sampleLength = 32;
+
+// Screen pixels in the device's: 1 on the screen, about 3 on a 300 dpi page.
+double unitOf(const QPaintDevice *device)
+{
+    return device ? std::max(1.0, device->logicalDpiY() / 96.0) : 1.0;
+}
+
+int scaled(int pixels, double unit)
+{
+    return static_cast<int>(std::lround(pixels * unit));
+}
+
+QFontMetrics metricsOn(const QFont &font, QPaintDevice *device)
+{
+    return device ? QFontMetrics(font, device) : QFontMetrics(font);
+}
+
+// The series' pens: two screen pixels wide, never a hairline on paper; the
+// dashes of the line without extras long enough to tell at a glance.
+QPen seriesPen(const QColor &colour, double unit, bool dashed = false)
+{
+    QPen pen(colour, 2 * unit);
+    pen.setCapStyle(Qt::FlatCap);
+    if (dashed)
+        pen.setDashPattern({4, 2.5});
+    return pen;
+}
 
 // Tick labels in whole currency units: amounts of a chart are large.
 QString tickText(double units, const calc::NumberLocale &locale)
@@ -101,9 +132,10 @@ qsizetype ChartPicture::axisPoints() const
     return points;
 }
 
-QRect ChartPicture::plotRect(const QRect &area, const QFont &font) const
+QRect ChartPicture::plotRect(const QRect &area, const QFont &font, QPaintDevice *device) const
 {
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics = metricsOn(font, device);
+    const double unit = unitOf(device);
     const AxisTicks y = niceTicks(static_cast<double>(m_yRange.first) / 100.0,
                                   static_cast<double>(m_yRange.second) / 100.0, maxYTicks, true);
     int labelWidth = 0;
@@ -113,10 +145,51 @@ QRect ChartPicture::plotRect(const QRect &area, const QFont &font) const
     // The last payment's number sits centred under the right end.
     const int lastLabel =
         metrics.horizontalAdvance(groupedNumber(std::max<qsizetype>(axisPoints() - 1, 1), m_data.locale));
-    const int right = std::max(gap + line / 2, lastLabel / 2 + 2);
-    // Legend on top, tick labels on the left, tick labels and axis title below.
-    return area.adjusted(labelWidth + tickLength + gap, line + 2 * gap, -right,
-                         -(2 * line + tickLength + gap));
+    const int right = std::max(scaled(gap, unit) + line / 2, lastLabel / 2 + 2);
+    // Legend on top, then room for the upper half of the top tick label;
+    // tick labels on the left, tick labels and axis title below.
+    int legendBottom = area.top();
+    for (const LegendEntry &entry : legendLayout(area, font, device))
+        legendBottom = std::max(legendBottom, entry.label.bottom() + 1);
+    const int top = legendBottom - area.top() + scaled(gap, unit) + line / 2;
+    return area.adjusted(labelWidth + scaled(tickLength + gap, unit), top, -right,
+                         -(2 * line + scaled(tickLength + gap, unit)));
+}
+
+QList<QPair<QString, QPen>> ChartPicture::legendEntries(double unit) const
+{
+    QList<QPair<QString, QPen>> entries{
+        {QCoreApplication::translate("ChartPicture", "Balance"), seriesPen(balanceColour, unit)},
+        {QCoreApplication::translate("ChartPicture", "Cumulative interest"),
+         seriesPen(interestColour, unit)}};
+    if (showsWithoutExtras())
+        entries.append({QCoreApplication::translate("ChartPicture", "Balance without extras"),
+                        seriesPen(withoutExtrasColour, unit, true)});
+    return entries;
+}
+
+QList<ChartPicture::LegendEntry> ChartPicture::legendLayout(const QRect &area, const QFont &font,
+                                                            QPaintDevice *device) const
+{
+    const QFontMetrics metrics = metricsOn(font, device);
+    const double unit = unitOf(device);
+    const int space = scaled(gap, unit);
+    const int sample = scaled(sampleLength, unit);
+    QList<LegendEntry> laidOut;
+    int x = area.left() + space;
+    int y = area.top() + space;
+    for (const auto &[text, pen] : legendEntries(unit)) {
+        const int width = sample + space + metrics.horizontalAdvance(text);
+        // An entry that does not fit the row starts the next one.
+        if (x > area.left() + space && x + width > area.right() - space) {
+            x = area.left() + space;
+            y += metrics.height() + space / 2;
+        }
+        const QRect label(x + sample + space, y, metrics.horizontalAdvance(text), metrics.height());
+        laidOut.append({text, QRect(x, y, sample, metrics.height()), label});
+        x += width + 3 * space;
+    }
+    return laidOut;
 }
 
 // A series' line through its pixel columns: in each column its first value,
@@ -198,7 +271,9 @@ void ChartPicture::paint(QPainter &painter, const QRect &area, const QFont &font
         painter.restore();
         return;
     }
-    const QRect plot = plotRect(area, font);
+    QPaintDevice *device = painter.device();
+    const double unit = unitOf(device);
+    const QRect plot = plotRect(area, font, device);
     if (plot.width() < 2 || plot.height() < 2) {
         painter.restore();
         return;
@@ -214,12 +289,10 @@ void ChartPicture::paint(QPainter &painter, const QRect &area, const QFont &font
     };
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setClipRect(plot.adjusted(-1, -2, 2, 2));
-    if (showsWithoutExtras()) {
-        QPen dashed(withoutExtrasColour, 1.5, Qt::DashLine);
-        drawSeries(lines.withoutExtras, dashed);
-    }
-    drawSeries(lines.interest, QPen(interestColour, 2));
-    drawSeries(lines.balance, QPen(balanceColour, 2));
+    if (showsWithoutExtras())
+        drawSeries(lines.withoutExtras, seriesPen(withoutExtrasColour, unit, true));
+    drawSeries(lines.interest, seriesPen(interestColour, unit));
+    drawSeries(lines.balance, seriesPen(balanceColour, unit));
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
     paintLegend(painter, area);
@@ -230,7 +303,8 @@ void ChartPicture::paint(QPainter &painter, const QRect &area, const QFont &font
 
 void ChartPicture::paintAxes(QPainter &painter, const QRect &plot, const Scale &scale) const
 {
-    const QFontMetrics metrics(painter.font());
+    const QFontMetrics metrics = metricsOn(painter.font(), painter.device());
+    const int tick = scaled(tickLength, unitOf(painter.device()));
     const QColor grid(0xe2, 0xe2, 0xe2);
     const QColor ink(0x40, 0x40, 0x40);
     for (const double value : scale.y.values) {
@@ -238,9 +312,9 @@ void ChartPicture::paintAxes(QPainter &painter, const QRect &plot, const Scale &
         painter.setPen(grid);
         painter.drawLine(plot.left(), y, plot.right(), y);
         painter.setPen(ink);
-        painter.drawLine(plot.left() - tickLength, y, plot.left(), y);
+        painter.drawLine(plot.left() - tick, y, plot.left(), y);
         const QString text = tickText(value, m_data.locale);
-        painter.drawText(QRect(0, y - metrics.height() / 2, plot.left() - tickLength - 2,
+        painter.drawText(QRect(0, y - metrics.height() / 2, plot.left() - tick - 2,
                                metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, text);
     }
@@ -249,49 +323,45 @@ void ChartPicture::paintAxes(QPainter &painter, const QRect &plot, const Scale &
         painter.setPen(grid);
         painter.drawLine(x, plot.top(), x, plot.bottom());
         painter.setPen(ink);
-        painter.drawLine(x, plot.bottom(), x, plot.bottom() + tickLength);
+        painter.drawLine(x, plot.bottom(), x, plot.bottom() + tick);
         const QString text = groupedNumber(std::llround(value), m_data.locale);
         const int width = metrics.horizontalAdvance(text);
-        painter.drawText(x - width / 2, plot.bottom() + tickLength + metrics.ascent() + 1, text);
+        painter.drawText(x - width / 2, plot.bottom() + tick + metrics.ascent() + 1, text);
     }
     painter.setPen(ink);
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
-    const QString title = QStringLiteral("Payment number");
-    painter.drawText(QRect(plot.left(), plot.bottom() + tickLength + metrics.height(), plot.width(),
+    const QString title = QCoreApplication::translate("ChartPicture", "Payment number");
+    painter.drawText(QRect(plot.left(), plot.bottom() + tick + metrics.height(), plot.width(),
                            metrics.height() + 2),
                      Qt::AlignHCenter | Qt::AlignTop, title);
 }
 
 void ChartPicture::paintLegend(QPainter &painter, const QRect &area) const
 {
-    const QFontMetrics metrics(painter.font());
-    struct Entry {
-        QString text;
-        QPen pen;
-    };
-    QList<Entry> entries{{QStringLiteral("Balance"), QPen(balanceColour, 2)},
-                         {QStringLiteral("Cumulative interest"), QPen(interestColour, 2)}};
-    if (showsWithoutExtras())
-        entries.append({QStringLiteral("Balance without extras"),
-                        QPen(withoutExtrasColour, 1.5, Qt::DashLine)});
-    constexpr int swatch = 22;
-    int x = area.left() + gap;
-    const int y = area.top() + gap + metrics.height() / 2;
-    for (const Entry &entry : entries) {
-        painter.setPen(entry.pen);
-        painter.drawLine(x, y, x + swatch, y);
-        x += swatch + 4;
+    const QFontMetrics metrics = metricsOn(painter.font(), painter.device());
+    const QList<QPair<QString, QPen>> entries = legendEntries(unitOf(painter.device()));
+    const QList<LegendEntry> laidOut = legendLayout(area, painter.font(), painter.device());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (qsizetype k = 0; k < laidOut.size(); ++k) {
+        const LegendEntry &entry = laidOut[k];
+        // The sample a little thicker than the line it stands for.
+        QPen pen = entries[k].second;
+        pen.setWidthF(pen.widthF() * 1.5);
+        painter.setPen(pen);
+        const int y = entry.sample.center().y();
+        painter.drawLine(QPointF(entry.sample.left(), y), QPointF(entry.sample.right(), y));
         painter.setPen(QColor(0x20, 0x20, 0x20));
-        painter.drawText(x, area.top() + gap + metrics.ascent(), entry.text);
-        x += metrics.horizontalAdvance(entry.text) + 3 * gap;
+        painter.drawText(entry.label.left(), entry.label.top() + metrics.ascent(), entry.text);
     }
+    painter.restore();
 }
 
 void ChartPicture::paintMarker(QPainter &painter, const QRect &plot, const Scale &scale,
                                qsizetype point) const
 {
-    const QFontMetrics metrics(painter.font());
+    const QFontMetrics metrics = metricsOn(painter.font(), painter.device());
     const int x = static_cast<int>(std::lround(scale.xOf(point)));
     painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DotLine));
     painter.drawLine(x, plot.top(), x, plot.bottom());

@@ -13,6 +13,8 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPair>
+#include <QPen>
 #include <QRect>
 #include <QString>
 
@@ -21,6 +23,7 @@
 #include <utility>
 
 class QPainter;
+class QPaintDevice;
 
 namespace norvale::schedulewindow {
 
@@ -46,10 +49,22 @@ public:
     void paint(QPainter &painter, const QRect &area, const QFont &font,
                std::optional<qsizetype> markedPoint = std::nullopt);
 
-    // The plot inside area, without axes and legend.
-    QRect plotRect(const QRect &area, const QFont &font) const;
+    // The plot inside area, without axes and legend; device is what the
+    // picture is drawn on (its resolution sizes the text), the screen when
+    // null.
+    QRect plotRect(const QRect &area, const QFont &font, QPaintDevice *device = nullptr) const;
     // The point nearest to x (in area's coordinates); empty without data.
     std::optional<qsizetype> pointAt(int x, const QRect &area, const QFont &font) const;
+
+    // A legend entry's sample line and text, as laid out for area: entries
+    // go on as many rows as the width needs.
+    struct LegendEntry {
+        QString text;
+        QRect sample;
+        QRect label;
+    };
+    QList<LegendEntry> legendLayout(const QRect &area, const QFont &font,
+                                    QPaintDevice *device = nullptr) const;
     // What the read-out shows for a point: the payment (and date), the
     // balance, the cumulative interest and, with extras, the balance
     // without them.
@@ -74,6 +89,7 @@ private:
     Scale scaleFor(const QRect &plot);
     void paintAxes(QPainter &painter, const QRect &plot, const Scale &scale) const;
     void paintLegend(QPainter &painter, const QRect &area) const;
+    QList<QPair<QString, QPen>> legendEntries(double unit) const;
     void paintMarker(QPainter &painter, const QRect &plot, const Scale &scale, qsizetype point) const;
 
     ChartData m_data;

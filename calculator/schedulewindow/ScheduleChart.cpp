@@ -36,8 +36,11 @@ void ScheduleChart::paintEvent(QPaintEvent *)
     QPainter painter(this);
     m_picture.paint(painter, rect(), font(), m_marked);
     if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // A frame as plain as a focused field's: two pixels of the
+        // highlight colour round the whole chart.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
 

@@ -1,10 +1,13 @@
 #include "calculator/schedulewindow/ScheduleDocument.h"
 
 #include "calculator/schedule/ScheduleColumns.h"
+#include "calculator/schedule/YearSubtotals.h"
 #include "calculator/schedulewindow/ChartPicture.h"
 #include "calculator/schedulewindow/ScheduleFormat.h"
 #include "calculator/schedulewindow/ScheduleSummaryText.h"
+#include "calculator/schedulewindow/WidestCells.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -17,31 +20,39 @@ using namespace norvale::schedule;
 
 namespace {
 
-// Where each column starts and how wide it is, filling the page's width.
-QList<QRect> columnCells(const QList<ScheduleColumn> &columns, const Schedule &schedule,
-                         const PaymentDates &dates, const CellFormat &format,
-                         const QFontMetrics &metrics, int pageWidth, int lineHeight)
+// Where each column starts and how wide it is: the widest text in bold
+// (subtotals are bold) and a gap of two and a half average characters
+// before it, the room left over spread over the columns. Empty when the
+// columns need more than the page's width.
+QList<QRect> columnCells(const QStringList &widest, const QStringList &titles,
+                         const QFontMetrics &bold, int pageWidth, int lineHeight)
 {
     QList<int> widths;
     int total = 0;
-    for (const ScheduleColumn column : columns) {
-        int width = metrics.horizontalAdvance(columnTitle(column));
-        for (const qsizetype row : {qsizetype(0), schedule.rowCount() - 1})
-            width = std::max(width, metrics.horizontalAdvance(
-                                        cellText(schedule.row(row), column, dates, format)));
-        width += metrics.averageCharWidth() * 2;
+    const int padding = bold.averageCharWidth() * 5 / 2;
+    for (qsizetype c = 0; c < widest.size(); ++c) {
+        const int width = std::max(bold.horizontalAdvance(titles[c]),
+                                   bold.horizontalAdvance(widest[c])) + padding;
         widths << width;
         total += width;
     }
+    if (total > pageWidth)
+        return {};
+    const int spare = (pageWidth - total) / std::max<qsizetype>(1, widths.size());
     QList<QRect> cells;
     int x = 0;
     for (const int width : widths) {
-        const int scaled = static_cast<int>(static_cast<qint64>(width) * pageWidth / std::max(1, total));
-        cells << QRect(x, 0, scaled, lineHeight);
-        x += scaled;
+        cells << QRect(x, 0, width + spare, lineHeight);
+        x += width + spare;
     }
     return cells;
 }
+
+// A line of the table: a payment, a year's subtotal or the totals.
+struct TableLine {
+    enum class Kind { Payment, Year, Total } kind;
+    qsizetype index; // the payment's row, or the year's place
+};
 
 class DocumentPainter {
 public:
@@ -67,12 +78,21 @@ public:
 
         const Schedule &schedule = *m_report.schedule;
         m_columns = scheduleColumns(schedule, m_report.dates);
-        m_cells = columnCells(m_columns, schedule, m_report.dates, m_format, metrics, m_page.width(),
-                              m_line);
+        m_years = yearSubtotals(schedule, m_report.dates);
+        m_totals = scheduleTotals(schedule);
+        layOutColumns(body);
 
         int y = paintHeading(metrics);
         y = paintChart(y);
-        const qsizetype rows = schedule.rowCount();
+        painter.setFont(m_tableFont);
+        QList<TableLine> lines;
+        for (qsizetype year = 0; year < m_years.size(); ++year) {
+            for (qsizetype row = m_years[year].firstRow; row <= m_years[year].lastRow; ++row)
+                lines.append({TableLine::Kind::Payment, row});
+            lines.append({TableLine::Kind::Year, year});
+        }
+        lines.append({TableLine::Kind::Total, 0});
+        const qsizetype rows = lines.size();
         const qsizetype firstPageRows = std::max<qsizetype>(0, (m_bottom - y) / m_line - 1);
         const qsizetype perPage = std::max<qsizetype>(1, (m_bottom - m_page.top()) / m_line - 1);
         m_pageCount = 1 + (rows > firstPageRows ? (rows - firstPageRows + perPage - 1) / perPage : 0);
@@ -87,13 +107,37 @@ public:
             const qsizetype count = page == 1 ? firstPageRows : perPage;
             y = paintTableHeader(y);
             for (qsizetype k = 0; k < count && row < rows; ++k, ++row)
-                y = paintRow(schedule.row(row), y);
+                y = paintLine(lines[row], y);
             paintFooter(page);
         }
         return painter.end();
     }
 
 private:
+    // Columns at the body's size when they fit the page's width, else the
+    // table's type made smaller until they do (not below 6 points).
+    void layOutColumns(const QFont &body)
+    {
+        QStringList titles;
+        for (const ScheduleColumn column : m_columns)
+            titles << columnTitle(column);
+        const QStringList widest = widestCells(*m_report.schedule, m_columns, m_report.dates, m_years,
+                                               m_totals, m_format);
+        m_tableFont = body;
+        for (qreal points = body.pointSizeF(); points >= 6; points -= 0.5) {
+            m_tableFont.setPointSizeF(points);
+            QFont bold = m_tableFont;
+            bold.setBold(true);
+            m_cells = columnCells(widest, titles, QFontMetrics(bold, &m_device), m_page.width(), m_line);
+            if (!m_cells.isEmpty())
+                return;
+        }
+        // Still too wide at 6 points: the columns share the page as they can.
+        const int width = m_page.width() / std::max<int>(1, static_cast<int>(m_columns.size()));
+        for (qsizetype c = 0; c < m_columns.size(); ++c)
+            m_cells << QRect(static_cast<int>(c) * width, 0, width, m_line);
+    }
+
     int paintHeading(const QFontMetrics &metrics)
     {
         QPainter &painter = *m_painter;
@@ -128,8 +172,11 @@ private:
         const Schedule &withoutExtras =
             m_report.withoutExtras ? *m_report.withoutExtras : *m_report.schedule;
         list(summaryItems(schedule, withoutExtras, m_report.dates, m_report.locale));
-        const QStringList remarks =
-            schedule.warningMessages(moneyFormatter(m_report.locale)) + m_report.notes;
+        QStringList remarks = schedule.warningMessages(moneyFormatter(m_report.locale)) + m_report.notes;
+        const QString difference =
+            totalsDifferenceSentence(withoutExtras, schedule.hasExtras(), m_report.locale);
+        if (!difference.isEmpty())
+            remarks.prepend(difference);
         for (const QString &remark : remarks) {
             const QRect bounds = painter.boundingRect(QRect(0, y, m_page.width(), m_page.height()),
                                                       Qt::TextWordWrap, remark);
@@ -150,6 +197,13 @@ private:
         return y + height + m_line;
     }
 
+    // A cell's text inside its column: right-aligned figures end a third
+    // of a line before the column's end, the gap before them is the padding.
+    QRect textRect(qsizetype column, int y) const
+    {
+        return m_cells[column].translated(0, y).adjusted(m_line / 3, 0, -m_line / 3, 0);
+    }
+
     int paintTableHeader(int y)
     {
         QPainter &painter = *m_painter;
@@ -158,20 +212,68 @@ private:
         bold.setBold(true);
         painter.setFont(bold);
         for (qsizetype c = 0; c < m_columns.size(); ++c)
-            painter.drawText(m_cells[c].translated(0, y).adjusted(0, 0, -m_line / 3, 0),
-                             alignmentOf(m_columns[c]), columnTitle(m_columns[c]));
+            painter.drawText(textRect(c, y), alignmentOf(m_columns[c]), columnTitle(m_columns[c]));
         painter.restore();
         painter.drawLine(0, y + m_line, m_page.width(), y + m_line);
         return y + m_line;
     }
 
-    int paintRow(const ScheduleRow &row, int y)
+    int paintLine(const TableLine &line, int y)
     {
-        for (qsizetype c = 0; c < m_columns.size(); ++c)
-            m_painter->drawText(m_cells[c].translated(0, y).adjusted(0, 0, -m_line / 3, 0),
-                                alignmentOf(m_columns[c]),
-                                cellText(row, m_columns[c], m_report.dates, m_format));
+        if (line.kind == TableLine::Kind::Payment) {
+            const ScheduleRow row = m_report.schedule->row(line.index);
+            for (qsizetype c = 0; c < m_columns.size(); ++c)
+                m_painter->drawText(textRect(c, y), alignmentOf(m_columns[c]),
+                                    cellText(row, m_columns[c], m_report.dates, m_format));
+            return y + m_line;
+        }
+        // Subtotals and totals in bold on a light band.
+        QPainter &painter = *m_painter;
+        painter.save();
+        painter.fillRect(QRect(0, y, m_page.width(), m_line), QColor(0xe8, 0xee, 0xf6));
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        for (qsizetype c = 0; c < m_columns.size(); ++c) {
+            const QString text = line.kind == TableLine::Kind::Year ? yearCell(line.index, m_columns[c])
+                                                                    : totalCell(m_columns[c]);
+            const Qt::Alignment alignment = m_columns[c] == ScheduleColumn::Period
+                                                ? Qt::AlignLeft | Qt::AlignVCenter
+                                                : alignmentOf(m_columns[c]);
+            painter.drawText(textRect(c, y), alignment, text);
+        }
+        painter.restore();
         return y + m_line;
+    }
+
+    QString yearCell(qsizetype index, ScheduleColumn column) const
+    {
+        const YearSubtotal &year = m_years[index];
+        switch (column) {
+        case ScheduleColumn::Period:
+            return year.calendarYear ? QString::number(year.year)
+                                     : QCoreApplication::translate("ScheduleDocument", "Year %1")
+                                           .arg(year.year);
+        case ScheduleColumn::Payment: return m_format.money(year.sums.payment);
+        case ScheduleColumn::Interest: return m_format.money(year.sums.interest);
+        case ScheduleColumn::Principal: return m_format.money(year.sums.principal);
+        case ScheduleColumn::Extra: return m_format.money(year.sums.extra);
+        case ScheduleColumn::Balance: return m_format.money(year.endBalance);
+        case ScheduleColumn::CumulativeInterest: return m_format.money(year.endCumulativeInterest);
+        default: return QString();
+        }
+    }
+
+    QString totalCell(ScheduleColumn column) const
+    {
+        switch (column) {
+        case ScheduleColumn::Period: return QCoreApplication::translate("ScheduleDocument", "Total");
+        case ScheduleColumn::Payment: return m_format.money(m_totals.payment);
+        case ScheduleColumn::Interest: return m_format.money(m_totals.interest);
+        case ScheduleColumn::Principal: return m_format.money(m_totals.principal);
+        case ScheduleColumn::Extra: return m_format.money(m_totals.extra);
+        default: return QString();
+        }
     }
 
     void paintFooter(int page)
@@ -197,6 +299,9 @@ private:
     int m_pageCount = 1;
     QList<ScheduleColumn> m_columns;
     QList<QRect> m_cells;
+    QList<YearSubtotal> m_years;
+    RowTotals m_totals;
+    QFont m_tableFont;
 };
 
 } // namespace

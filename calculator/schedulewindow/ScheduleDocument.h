@@ -1,6 +1,7 @@
 // The schedule on paper, for the PDF export and the printer alike: a title,
 // the inputs, the summary and warnings, the chart on the first page, then
-// the table with its header on every page, and page numbers.
+// the table with its header on every page, a subtotal row after each
+// year and a totals row at the end, and page numbers.
 #pragma once
 
 #include "calculator/core/NumberLocale.h"

@@ -1,8 +1,11 @@
 #include "calculator/schedulewindow/ScheduleExport.h"
 
 #include "calculator/schedule/ScheduleText.h"
+#include "calculator/schedule/YearSubtotals.h"
 #include "calculator/schedulewindow/ExportFile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPdfWriter>
@@ -12,19 +15,34 @@ namespace norvale::schedulewindow {
 QVector<FileFilter> exportFilters()
 {
     return {{QStringLiteral("CSV for spreadsheets (*.csv)"), QStringLiteral("*.csv")},
-            {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("*.pdf")}};
+            {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("*.pdf")},
+            {QCoreApplication::translate("ScheduleExport", "Totals by year, CSV for spreadsheets (*.csv)"),
+             QStringLiteral("*.csv")}};
 }
 
 ExportTarget exportTargetFor(const QString &fileName, int selectedFilter)
 {
+    const bool byYear = selectedFilter == static_cast<int>(ExportFormat::YearsCsv);
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == u"csv")
-        return {fileName, ExportFormat::Csv};
+        return {fileName, byYear ? ExportFormat::YearsCsv : ExportFormat::Csv};
     if (suffix == u"pdf")
         return {fileName, ExportFormat::Pdf};
-    const ExportFormat format = selectedFilter == 1 ? ExportFormat::Pdf : ExportFormat::Csv;
-    return {fileName + (format == ExportFormat::Pdf ? QStringLiteral(".pdf") : QStringLiteral(".csv")),
-            format};
+    if (selectedFilter == static_cast<int>(ExportFormat::Pdf))
+        return {fileName + QStringLiteral(".pdf"), ExportFormat::Pdf};
+    return {fileName + QStringLiteral(".csv"), byYear ? ExportFormat::YearsCsv : ExportFormat::Csv};
+}
+
+QString proposedExportName(const QString &folder, int selectedFilter)
+{
+    // File names are data: the same whatever the user's language.
+    QString name;
+    switch (static_cast<ExportFormat>(selectedFilter)) {
+    case ExportFormat::Pdf: name = QStringLiteral("Amortization schedule.pdf"); break;
+    case ExportFormat::YearsCsv: name = QStringLiteral("Amortization schedule by year.csv"); break;
+    default: name = QStringLiteral("Amortization schedule.csv"); break;
+    }
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 
 bool exportSchedule(const ScheduleReport &report, const ExportTarget &target, QString *error)
@@ -33,6 +51,15 @@ bool exportSchedule(const ScheduleReport &report, const ExportTarget &target, QS
         if (error)
             *error = QStringLiteral("There is no schedule to save.");
         return false;
+    }
+    if (target.format == ExportFormat::YearsCsv) {
+        return writeExportFile(
+            target.path,
+            [&](QIODevice &device) {
+                return schedule::writeYearsCsv(
+                    device, schedule::yearSubtotals(*report.schedule, report.dates));
+            },
+            error);
     }
     if (target.format == ExportFormat::Csv) {
         return writeExportFile(

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace norvale::schedulewindow {
 
 struct SummaryItem {
@@ -36,6 +38,18 @@ QList<SummaryItem> summaryItems(const schedule::Schedule &schedule,
 
 // "Label: value" pairs joined for one line of text.
 QString joinedItems(const QList<SummaryItem> &items, const QString &separator);
+// The same for a wrapping label: a line may break between pairs, never
+// inside one (no-break spaces within each pair).
+QString unbreakableItems(const QList<SummaryItem> &items);
+
+// The total paid the main window shows for the loan: its payment before
+// cent rounding times the number of payments; empty when it has none.
+std::optional<schedule::Cents> mainWindowTotalPaid(const schedule::Loan &loan);
+// One sentence on why the main window's total paid differs from the
+// schedule's, with both figures; empty when they agree. withoutExtras is the
+// schedule of the loan as the main window has it.
+QString totalsDifferenceSentence(const schedule::Schedule &withoutExtras, bool withExtras,
+                                 const calc::NumberLocale &locale);
 
 // The frequency's name as the main window's list shows it ("Monthly 12").
 QString frequencyName(calc::Frequency frequency);

@@ -4,6 +4,7 @@
 #include "calculator/schedulewindow/ScheduleChart.h"
 #include "calculator/schedulewindow/ScheduleExport.h"
 #include "calculator/schedulewindow/ScheduleFormat.h"
+#include "calculator/schedulewindow/ScheduleSession.h"
 #include "calculator/schedulewindow/ScheduleSummaryText.h"
 #include "calculator/schedulewindow/ScheduleTableModel.h"
 #include "calculator/schedulewindow/ScheduleTableView.h"
@@ -12,6 +13,7 @@
 #include "platform/Desktop.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPrintDialog>
@@ -65,6 +67,33 @@ MoneyFormatter ScheduleWindow::moneyFormatter() const
     return schedulewindow::moneyFormatter(m_locale);
 }
 
+QRect ScheduleWindow::placeBeside(const QRect &owner, QSize frame, const QRect &room, int minWidth)
+{
+    QRect placed(QPoint(), frame.boundedTo(room.size()));
+    // Level with the owner's top, as far as the screen allows.
+    placed.moveTop(std::clamp(owner.top(), room.top(),
+                              std::max(room.top(), room.bottom() - placed.height() + 1)));
+    const int rightRoom = room.right() - owner.right();
+    const int leftRoom = owner.left() - room.left();
+    if (placed.width() <= rightRoom) {
+        placed.moveLeft(owner.right() + 1);
+    } else if (placed.width() <= leftRoom) {
+        placed.moveRight(owner.left() - 1);
+    } else if (std::max(rightRoom, leftRoom) >= minWidth) {
+        // Narrower beside the owner rather than over it.
+        placed.setWidth(std::max(rightRoom, leftRoom));
+        if (rightRoom >= leftRoom)
+            placed.moveLeft(owner.right() + 1);
+        else
+            placed.moveRight(owner.left() - 1);
+    } else if (rightRoom >= leftRoom) {
+        placed.moveRight(room.right());
+    } else {
+        placed.moveLeft(room.left());
+    }
+    return placed;
+}
+
 void ScheduleWindow::showOver(QWidget *owner)
 {
     if (!m_placed && owner) {
@@ -73,21 +102,15 @@ void ScheduleWindow::showOver(QWidget *owner)
         const QSize frame = owner->frameGeometry().size() - owner->size();
         const QScreen *screen = owner->screen();
         const QRect room = screen ? screen->availableGeometry() : QRect();
-        // On a small screen the window starts no larger than the room there
-        // is: the table and the panel scroll instead of being cut off at the
-        // screen's edge.
-        if (screen && (width() + frame.width() > room.width() ||
-                       height() + frame.height() > room.height()))
-            resize(size().boundedTo(room.size() - frame));
-        QRect placed(QPoint(), size() + frame);
-        placed.moveCenter(owner->frameGeometry().center());
         if (screen) {
-            placed.moveLeft(std::clamp(placed.left(), room.left(),
-                                       std::max(room.left(), room.right() - placed.width())));
-            placed.moveTop(std::clamp(placed.top(), room.top(),
-                                      std::max(room.top(), room.bottom() - placed.height())));
+            // On a small screen the window starts no larger than the room
+            // there is: the table and the panel scroll instead of being cut
+            // off at the screen's edge.
+            const int usable = std::max(minimumSizeHint().width(), 640) + frame.width();
+            const QRect placed = placeBeside(owner->frameGeometry(), size() + frame, room, usable);
+            resize(placed.size() - frame);
+            move(placed.topLeft());
         }
-        move(placed.topLeft());
     }
     m_placed = true;
     if (isMinimized())
@@ -132,6 +155,12 @@ void ScheduleWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+void ScheduleWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    guarded([this] { balanceSides(); });
+}
+
 void ScheduleWindow::refreshWhenVisible()
 {
     // A closed window only notes the change; it rebuilds when shown again.
@@ -170,9 +199,15 @@ void ScheduleWindow::present()
     }
     m_model->setSchedule(m_schedule, m_dates);
     m_table->fitColumns();
+    balanceSides();
     m_chart->setData({m_schedule, m_withoutExtras, m_dates, m_locale});
-    m_summary->setText(joinedItems(summaryItems(*m_schedule, *m_withoutExtras, m_dates, m_locale),
-                                   QStringLiteral("   ")));
+    // Pairs that never part, then why the main window's total differs.
+    QString summary = unbreakableItems(summaryItems(*m_schedule, *m_withoutExtras, m_dates, m_locale));
+    const QString difference =
+        totalsDifferenceSentence(*m_withoutExtras, m_schedule->hasExtras(), m_locale);
+    if (!difference.isEmpty())
+        summary += u'\n' + difference;
+    m_summary->setText(summary);
     const QStringList warnings = m_schedule->warningMessages(moneyFormatter());
     m_warnings->setText(warnings.join(u'\n'));
     m_warnings->setVisible(!warnings.isEmpty());
@@ -228,12 +263,19 @@ void ScheduleWindow::exportSchedule()
 {
     if (!m_schedule || !m_schedule->isValid())
         return;
+    // The dialog opens where the last export went, with its format chosen
+    // again; the first time in the user's documents folder, never in the
+    // program's own.
+    ScheduleSession &session = scheduleSession();
     SaveDialogRequest request;
     request.filters = exportFilters();
-    request.proposedFileName = QStringLiteral("Amortization schedule.csv");
+    request.selectedFilter = std::clamp(session.exportFilter, 0, int(request.filters.size()) - 1);
+    request.proposedFileName = proposedExportName(exportStartFolder(), request.selectedFilter);
     const SaveDialogResult answer = desktop().runSaveDialog(request);
     if (!answer.accepted || answer.fileName.isEmpty())
         return;
+    session.exportFolder = QFileInfo(answer.fileName).absolutePath();
+    session.exportFilter = answer.selectedFilter;
     QString error;
     if (!schedulewindow::exportSchedule(report(), exportTargetFor(answer.fileName, answer.selectedFilter),
                                         &error))

@@ -19,6 +19,7 @@
 #include <memory>
 
 class QHBoxLayout;
+class QScrollArea;
 class QLabel;
 class QPrinter;
 class QPushButton;
@@ -40,9 +41,15 @@ public:
                             QWidget *parent = nullptr);
     ~ScheduleWindow() override;
 
-    // Shows the window, centred over owner the first time; when it is
-    // already open, brings it to the front.
+    // Shows the window, beside owner the first time (see placeBeside); when
+    // it is already open, brings it to the front.
     void showOver(QWidget *owner);
+
+    // Where a window of frame size goes first: right of owner's frame when
+    // it fits in room, else left of it, else narrowed to the wider side
+    // when that side still holds a usable window (at least minWidth), else
+    // as near to that side as the room allows. Pure: the screen is room.
+    static QRect placeBeside(const QRect &owner, QSize frame, const QRect &room, int minWidth);
 
     // --- What the what-if panel reads -------------------------------------
     bool hasLoan() const { return m_hasLoan; }
@@ -61,6 +68,10 @@ public:
     // put there; the window takes ownership of it.
     QWidget *whatIfArea() const { return m_whatIfArea; }
     void setWhatIfPanel(QWidget *panel);
+    // Hides the what-if area (the schedule takes its room) or shows it
+    // again; remembered while the program runs.
+    void setWhatIfCollapsed(bool collapsed);
+    bool isWhatIfCollapsed() const;
 
     // The print dialog, replaceable so that tests never wait on it: gets
     // the printer to set up, returns whether to print.
@@ -92,10 +103,18 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createWidgets();
     void createButtons(QWidget *parent, QHBoxLayout *row);
+    // Tab goes through the what-if panel's inputs, the table, the chart
+    // and the buttons, and round again.
+    void orderTabStops();
+    // The table gets the width its columns need, the what-if area the rest
+    // down to its minimum, until the user moves the splitter.
+    void balanceSides();
+    void showCollapsedState();
     void refreshWhenVisible();
     void refresh();
     void present();
@@ -131,6 +150,10 @@ private:
     QPushButton *m_export = nullptr;
     QPushButton *m_print = nullptr;
     QPushButton *m_copy = nullptr;
+    QPushButton *m_close = nullptr;
+    QPushButton *m_whatIfToggle = nullptr;
+    QWidget *m_whatIfPanel = nullptr;
+    bool m_sidesMovedByUser = false;
 };
 
 } // namespace norvale::schedulewindow

@@ -312,9 +312,55 @@ def solver_rows():
                solve_amount(freq, count, rate, payment)))
 
 
+YEARS = [
+    # name, amount cents, frequency, count, rate thousandths, per payment, one-offs, first date
+    ("monthly from 17 December, calendar years", 25000000, 6, 360, 6875, 0, (), "2026-12-17"),
+    ("monthly with extras ends early", 10000000, 6, 360, 8750, 20000, ((12, 1000000),), "2027-01-31"),
+    ("monthly without dates: loan years of 12", 10000000, 6, 30, 8750, 0, ((14, 50000),), None),
+    ("weekly without dates: loan years of 52", 1500000, 3, 120, 12500, 0, (), None),
+    ("weekly over year ends: 53 payments in 2024", 1500000, 3, 120, 12500, 0, (), "2023-12-25"),
+    ("daily over leap years", 25000000, 1, 1200, 6000, 0, (), "2024-02-28"),
+    ("daily 360 without a calendar: loan years of 360", 9999999, 2, 1000, 4125, 0, (), None),
+    ("constant frequency: 24 a year", 100000, 0, 30, 1500, 0, (), None),
+    ("one payment", 100000, 9, 1, 12345, 0, (), "2025-06-30"),
+]
+
+
+def year_of(freq, first, period):
+    if first is None:
+        return (period - 1) // PER_YEAR[freq] + 1
+    return due_date(datetime.date.fromisoformat(first), freq, period).year
+
+
+def year_rows():
+    print("// years: year, payments, paid, interest, principal, extra, balance at year end")
+    for name, amount, freq, count, rate, per, one_offs, first in YEARS:
+        rows, _, _ = schedule(amount, freq, count, rate, per, one_offs)
+        years = []
+        for payment, interest, principal, extra, balance, cumulative, period in rows:
+            y = year_of(freq, first, period)
+            if not years or years[-1][0] != y:
+                years.append([y, 0, 0, 0, 0, 0, 0])
+            cur = years[-1]
+            cur[1] += 1
+            cur[2] += payment + extra
+            cur[3] += interest
+            cur[4] += principal
+            cur[5] += extra
+            cur[6] = balance
+        one = "QList<OneOffExtra>{" + ", ".join("{%d, %d}" % o for o in one_offs) + "}"
+        date = "QDate()" if first is None else "QDate::fromString(\"%s\", Qt::ISODate)" % first
+        print('    QTest::newRow("%s")' % name)
+        print("        << Loan{%d, %d, %d, %d} << ExtraPayments{%d, %s} << %s" %
+              (amount, freq, count, rate, per, one, date))
+        print("        << QList<YearRow>{%s};" % ", ".join(
+            "{%s}" % ", ".join(str(v) for v in y) for y in years))
+
+
 if __name__ == "__main__":
     schedule_rows()
     savings_rows()
     csv_text()
     date_rows()
     solver_rows()
+    year_rows()

@@ -2,7 +2,10 @@
 // what a reader of the file would see.
 #pragma once
 
+#include <QList>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QTest>
 
@@ -25,6 +28,38 @@ inline QString pdfText(const QString &path)
 inline QString squeezedPdfText(const QString &path)
 {
     return pdfText(path).simplified();
+}
+
+// A word on a page and its box, in points, as pdftotext -bbox reports it.
+struct PdfWord {
+    int page = 0;
+    QRectF box;
+    QString text;
+};
+
+inline QList<PdfWord> pdfWords(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression item(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    int page = 0;
+    for (QRegularExpressionMatchIterator it = item.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.append({page, QRectF(topLeft, bottomRight), match.captured(5)});
+    }
+    return words;
 }
 
 } // namespace norvale::test

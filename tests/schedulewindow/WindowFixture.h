@@ -2,6 +2,7 @@
 // desktop, shown offscreen.
 #pragma once
 
+#include "calculator/schedulewindow/ScheduleSession.h"
 #include "calculator/schedulewindow/ScheduleWindow.h"
 #include "tests/support/FakeDesktop.h"
 
@@ -9,8 +10,14 @@
 
 namespace norvale::test {
 
+// Each test starts as the program does: nothing remembered yet.
+struct FreshSession {
+    FreshSession() { schedulewindow::scheduleSession() = {}; }
+};
+
 struct WindowFixture {
     FakeDesktop desktop;
+    FreshSession freshSession;
     schedulewindow::ScheduleWindow window{calc::NumberLocale::unitedStates()};
 
     schedulewindow::ScheduleWindow &shown(const schedule::LoanInputs &inputs)

@@ -1,10 +1,14 @@
 // The chart's pure parts: tick steps a reader takes in, the reduction of a
 // long schedule to the lowest and highest value of each pixel column, and of
-// a line to the vertices that show at the pixel scale.
+// a line to the vertices that show at the pixel scale; the picture on a
+// printer's page (lines and legend samples that show) and a narrow legend.
 #include "calculator/schedulewindow/ChartEnvelope.h"
 #include "calculator/schedulewindow/ChartPolyline.h"
+#include "calculator/schedulewindow/ChartPicture.h"
 #include "calculator/schedulewindow/ChartTicks.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
@@ -16,10 +20,93 @@ using namespace norvale::schedulewindow;
 
 Q_DECLARE_METATYPE(norvale::schedule::Loan)
 
+namespace {
+
+ChartData chartOf(const Loan &loan, const ExtraPayments &extras = {})
+{
+    auto withExtras = std::make_shared<const Schedule>(buildSchedule(loan, extras));
+    auto without = std::make_shared<const Schedule>(buildSchedule(loan));
+    return {withExtras, without, {}, norvale::calc::NumberLocale::unitedStates()};
+}
+
+// The longest vertical run of pixels of colour in column x.
+int runIn(const QImage &image, int x, const QColor &colour)
+{
+    int longest = 0, run = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QColor at = image.pixelColor(x, y);
+        const bool near = qAbs(at.red() - colour.red()) < 40 && qAbs(at.green() - colour.green()) < 40 &&
+                          qAbs(at.blue() - colour.blue()) < 40;
+        run = near ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+} // namespace
+
 class TestScheduleChart : public QObject {
     Q_OBJECT
 
 private slots:
+    // On a 300 dpi page a line two screen pixels wide is about six device
+    // pixels, not a hairline; a legend sample about 30 screen pixels long.
+    void linesAndSamplesShowOnPaper()
+    {
+        QImage page(2400, 1200, QImage::Format_RGB32);
+        page.setDotsPerMeterX(11811);
+        page.setDotsPerMeterY(11811);
+        page.fill(Qt::white);
+        ChartPicture picture;
+        picture.setData(chartOf(Loan{10000000, 6, 360, 8750}, ExtraPayments{20000, {}}));
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(9);
+        {
+            QPainter painter(&page);
+            picture.paint(painter, page.rect(), font);
+        }
+        const QRect plot = picture.plotRect(page.rect(), font, &page);
+        // The balance falls across the plot: in its first tenth it is a line
+        // that runs nearly flat, so its thickness is the pen's.
+        const int x = plot.left() + plot.width() / 10;
+        QVERIFY2(runIn(page, x, ChartPicture::balanceColour) >= 5,
+                 qPrintable(QString::number(runIn(page, x, ChartPicture::balanceColour))));
+        const QList<ChartPicture::LegendEntry> legend = picture.legendLayout(page.rect(), font, &page);
+        QCOMPARE(legend.size(), 3);
+        for (const ChartPicture::LegendEntry &entry : legend) {
+            QVERIFY(entry.sample.width() >= 90);
+            QVERIFY2(entry.label.bottom() < plot.top() - entry.label.height() / 2,
+                     "the legend runs into the top tick label");
+        }
+    }
+
+    void aNarrowLegendWrapsInsteadOfBeingCut_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("window at 800 × 600") << 520;
+        QTest::newRow("narrow") << 260;
+        QTest::newRow("wide: one row") << 1200;
+    }
+
+    void aNarrowLegendWrapsInsteadOfBeingCut()
+    {
+        QFETCH(int, width);
+        ChartPicture picture;
+        picture.setData(chartOf(Loan{10000000, 6, 360, 8750}, ExtraPayments{20000, {}}));
+        const QRect area(0, 0, width, 300);
+        const QFont font;
+        const QList<ChartPicture::LegendEntry> legend = picture.legendLayout(area, font);
+        QCOMPARE(legend.size(), 3);
+        for (const ChartPicture::LegendEntry &entry : legend) {
+            QVERIFY2(area.contains(entry.label), qPrintable(entry.text));
+            QCOMPARE(entry.label.width(), QFontMetrics(font).horizontalAdvance(entry.text));
+        }
+        const QRect plot = picture.plotRect(area, font);
+        QVERIFY(plot.top() > legend.last().label.bottom());
+        if (width >= 1200)
+            QCOMPARE(legend.first().label.top(), legend.last().label.top());
+    }
+
     void niceTicks_data()
     {
         QTest::addColumn<double>("minimum");
@@ -165,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScheduleChart)
+QTEST_MAIN(TestScheduleChart)
 #include "tst_ScheduleChart.moc"

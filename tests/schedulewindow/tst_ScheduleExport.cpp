@@ -10,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QFile>
 #include <QRegularExpression>
 #include <QPrinter>
@@ -105,7 +107,7 @@ private slots:
 
         QCOMPARE(f.desktop.saveDialogs.size(), 1);
         const QVector<FileFilter> &filters = f.desktop.saveDialogs[0].filters;
-        QCOMPARE(filters.size(), 2);
+        QCOMPARE(filters.size(), 3);
         QCOMPARE(filters[0].pattern, QString("*.csv"));
         QCOMPARE(filters[1].pattern, QString("*.pdf"));
         QVERIFY(f.desktop.messages.isEmpty());
@@ -185,6 +187,116 @@ private slots:
         }
         QVERIFY(count > 1);
         QCOMPARE(QString::number(count), total);
+    }
+
+    void pdfHasYearSubtotalsTotalsAndTheTotalsSentence()
+    {
+        QTemporaryDir folder;
+        WindowFixture f;
+        f.shown(loanOf(250000, monthly, 360, 6.875));
+        f.window.setFirstPaymentDate(QDate(2026, 12, 17));
+        const QString path = folder.filePath("years.pdf");
+        f.desktop.saveAnswers.enqueue(saved(path, 1));
+        f.window.exportSchedule();
+        const QString text = squeezedPdfText(path);
+        // Figures from the exact-fraction reference (tests/schedule/reference.py).
+        for (const QString part : {"2026 $1,642.32 $1,432.29 $210.03 $249,789.97",
+                                   "2027 $19,707.84 $17,091.65 $2,616.19 $247,173.78",
+                                   "Total $591,237.62 $341,237.62 $250,000.00",
+                                   "$591,235.93", "unrounded payment"})
+            QVERIFY2(text.contains(part), qPrintable("the PDF lacks: " + part));
+    }
+
+    // What a reader of the page sees: no text on top of other text (the
+    // legend on the top tick label), and figures of neighbouring columns
+    // at least 1.5 mm apart.
+    void pdfTextNeitherOverlapsNorCrowds()
+    {
+        QTemporaryDir folder;
+        WindowFixture f;
+        f.shown(loanOf(250000, monthly, 360, 6.875));
+        f.window.setExtras({0, {{12, 1020000}}});
+        f.window.setFirstPaymentDate(QDate(2026, 12, 17));
+        const QString path = folder.filePath("crowded.pdf");
+        f.desktop.saveAnswers.enqueue(saved(path, 1));
+        f.window.exportSchedule();
+        const QList<PdfWord> words = pdfWords(path);
+        QVERIFY(words.size() > 1000);
+        QVERIFY(std::any_of(words.cbegin(), words.cend(),
+                            [](const PdfWord &word) { return word.text == "$10,200.00"; }));
+        static const QRegularExpression figure("^\\(?\\$?[\\d,]+(\\.\\d\\d)?\\)?$");
+        constexpr double minimumGap = 1.5 / 25.4 * 72;
+        int neighbours = 0;
+        for (qsizetype a = 0; a < words.size(); ++a) {
+            for (qsizetype b = a + 1; b < words.size() && words[b].page == words[a].page; ++b) {
+                const QRectF &one = words[a].box;
+                const QRectF &two = words[b].box;
+                // A shared sliver of a point is rounding, not overlap.
+                QVERIFY2(!one.adjusted(0.3, 0.3, -0.3, -0.3).intersects(two.adjusted(0.3, 0.3, -0.3, -0.3)),
+                         qPrintable(words[a].text + " over " + words[b].text));
+                const bool sameLine = qAbs(one.center().y() - two.center().y()) < 1;
+                if (sameLine && figure.match(words[a].text).hasMatch() &&
+                    figure.match(words[b].text).hasMatch()) {
+                    ++neighbours;
+                    const double gap = std::max(two.left() - one.right(), one.left() - two.right());
+                    QVERIFY2(gap >= minimumGap, qPrintable(QString("%1 and %2 are %3 pt apart")
+                                                               .arg(words[a].text, words[b].text)
+                                                               .arg(gap)));
+                }
+            }
+        }
+        QVERIFY(neighbours > 1000);
+    }
+
+    void byYearCsvThroughItsFilter()
+    {
+        QTemporaryDir folder;
+        WindowFixture f;
+        f.shown(loanOf(1000, monthly, 2, 12));
+        f.window.setFirstPaymentDate(QDate(2024, 12, 15));
+        f.desktop.saveAnswers.enqueue(saved(folder.filePath("tax"), 2));
+        f.window.exportSchedule();
+        QCOMPARE(fileBytes(folder.filePath("tax.csv")),
+                 QByteArray("Year,Payments,Paid,Interest,Principal,Extra,Balance at year end\r\n"
+                            "2024,1,507.51,10.00,497.51,0.00,502.49\r\n"
+                            "2025,1,507.51,5.02,502.49,0.00,0.00\r\n"));
+        // The schedule's own CSV is as it always was.
+        f.window.setFirstPaymentDate(QDate());
+        f.desktop.saveAnswers.enqueue(saved(folder.filePath("rows.csv"), 0));
+        f.window.exportSchedule();
+        QCOMPARE(fileBytes(folder.filePath("rows.csv")), twoPaymentsCsv);
+    }
+
+    void exportRemembersItsFolderAndFormatWhileTheProgramRuns()
+    {
+        QTemporaryDir folder;
+        WindowFixture f;
+        f.shown(loanOf(1000, monthly, 2, 12));
+        QTest::mouseClick(f.window.findChild<QAbstractButton *>("btnExport"), Qt::LeftButton);
+        QCOMPARE(f.desktop.saveDialogs.size(), 1);
+        // First the user's documents folder (or home), never the program's.
+        QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (documents.isEmpty() || !QDir(documents).exists())
+            documents = QDir::homePath();
+        const QFileInfo first(f.desktop.saveDialogs[0].proposedFileName);
+        QVERIFY(first.isAbsolute());
+        QCOMPARE(first.absolutePath(), QDir(documents).absolutePath());
+        QVERIFY(first.absolutePath() != QCoreApplication::applicationDirPath());
+        QCOMPARE(f.desktop.saveDialogs[0].selectedFilter, 0);
+
+        f.desktop.saveAnswers.enqueue(saved(folder.filePath("plan.pdf"), 1));
+        QTest::mouseClick(f.window.findChild<QAbstractButton *>("btnExport"), Qt::LeftButton);
+        QVERIFY(QFile::exists(folder.filePath("plan.pdf")));
+
+        // Closed and opened again, the window offers that folder and PDF.
+        f.window.close();
+        f.window.show();
+        QTest::mouseClick(f.window.findChild<QAbstractButton *>("btnExport"), Qt::LeftButton);
+        QCOMPARE(f.desktop.saveDialogs.size(), 3);
+        QCOMPARE(f.desktop.saveDialogs[2].selectedFilter, 1);
+        QCOMPARE(QFileInfo(f.desktop.saveDialogs[2].proposedFileName).absolutePath(),
+                 QDir(folder.path()).absolutePath());
+        QVERIFY(f.desktop.saveDialogs[2].proposedFileName.endsWith(".pdf"));
     }
 
     void failureSaysWhatAndWhereAndKeepsTheOldFile_data()

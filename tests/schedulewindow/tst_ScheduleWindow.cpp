@@ -6,6 +6,7 @@
 #include "tests/schedulewindow/WindowFixture.h"
 
 #include "calculator/schedulewindow/ScheduleChart.h"
+#include "calculator/schedulewindow/ScheduleTableModel.h"
 #include "calculator/schedulewindow/ScheduleTableView.h"
 #include "tests/support/TestMain.h"
 
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextLayout>
 
 using namespace norvale;
 using namespace norvale::schedule;
@@ -21,22 +23,56 @@ using namespace norvale::schedulewindow;
 using namespace norvale::test;
 
 Q_DECLARE_METATYPE(norvale::schedule::LoanInputs)
+Q_DECLARE_METATYPE(norvale::schedule::ExtraPayments)
 
 namespace {
 
+// The label's text with its no-break spaces read as spaces.
 QString labelText(const ScheduleWindow &window, const char *name)
 {
     const auto *label = window.findChild<QLabel *>(QLatin1String(name));
-    return label && label->isVisibleTo(&window) ? label->text() : QString();
+    return label && label->isVisibleTo(&window) ? QString(label->text()).replace(QChar::Nbsp, u' ')
+                                                : QString();
 }
 
-QStringList rowTexts(const ScheduleWindow &window, int row)
+const ScheduleTableModel &tableModel(const ScheduleWindow &window)
+{
+    return *qobject_cast<const ScheduleTableModel *>(window.table()->model());
+}
+
+// The table row that shows a payment (index 0 is payment 1); -1 when none.
+int viewRowOf(const ScheduleWindow &window, qsizetype payment)
+{
+    const ScheduleTableModel &model = tableModel(window);
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.scheduleRow(row) == payment)
+            return row;
+    return -1;
+}
+
+// The payment rows the table shows, year and totals rows left out.
+int paymentRows(const ScheduleWindow &window)
+{
+    const ScheduleTableModel &model = tableModel(window);
+    int payments = 0;
+    for (int row = 0; row < model.rowCount(); ++row)
+        payments += model.scheduleRow(row).has_value();
+    return payments;
+}
+
+QStringList viewRowTexts(const ScheduleWindow &window, int row)
 {
     const QAbstractItemModel *model = window.table()->model();
     QStringList cells;
     for (int column = 0; column < model->columnCount(); ++column)
         cells << model->index(row, column).data().toString();
     return cells;
+}
+
+// The cells of a payment's row (index 0 is payment 1).
+QStringList rowTexts(const ScheduleWindow &window, qsizetype payment)
+{
+    return viewRowTexts(window, viewRowOf(window, payment));
 }
 
 QStringList headerTexts(const ScheduleWindow &window)
@@ -102,7 +138,7 @@ private slots:
         ScheduleWindow &window = f.shown(inputs);
         QCOMPARE(window.message(), QString());
         QCOMPARE(headerTexts(window), plainHeader);
-        QCOMPARE(window.table()->model()->rowCount(), rows);
+        QCOMPARE(paymentRows(window), rows);
         QCOMPARE(rowTexts(window, 0), firstRow);
         QCOMPARE(rowTexts(window, rows - 1), lastRow);
         const QString line = labelText(window, "lblSummary");
@@ -129,7 +165,7 @@ private slots:
         QFETCH(QString, words);
         WindowFixture f;
         ScheduleWindow &window = f.shown(loanOf(1000, monthly, 12, 5));
-        QCOMPARE(window.table()->model()->rowCount(), 12);
+        QCOMPARE(paymentRows(window), 12);
 
         window.setLoan(inputs);
         QVERIFY2(window.message().contains(words), qPrintable(window.message()));
@@ -143,7 +179,7 @@ private slots:
         // The next good pass brings the table back.
         window.setLoan(loanOf(1000, monthly, 2, 12));
         QCOMPARE(window.message(), QString());
-        QCOMPARE(window.table()->model()->rowCount(), 2);
+        QCOMPARE(paymentRows(window), 2);
         QVERIFY(window.findChild<QAbstractButton *>("btnExport")->isEnabled());
     }
 
@@ -176,12 +212,12 @@ private slots:
         QVERIFY(!f.window.schedule());
         f.window.show();
         QVERIFY(f.window.schedule());
-        QCOMPARE(f.window.table()->model()->rowCount(), 2);
+        QCOMPARE(paymentRows(f.window), 2);
         f.window.close();
         f.window.setLoan(loanOf(300, monthly, 3, 0));
         QCOMPARE(f.window.schedule()->rowCount(), 2);
         f.window.show();
-        QCOMPARE(f.window.table()->model()->rowCount(), 3);
+        QCOMPARE(paymentRows(f.window), 3);
     }
 
     void extrasKeepTheScheduleWithoutThem()
@@ -194,7 +230,7 @@ private slots:
         QCOMPARE(window.scheduleWithoutExtras(), withoutExtras);
         QCOMPARE(headerTexts(window), (QStringList{"Period", "Payment", "Interest", "Principal", "Extra",
                                                    "Balance", "Cumulative interest"}));
-        QCOMPARE(window.table()->model()->rowCount(), 238);
+        QCOMPARE(paymentRows(window), 238);
         QCOMPARE(rowTexts(window, 237),
                  (QStringList{"238", "$734.78", "$5.32", "$729.46", "$0.00", "$0.00", "$110,882.68"}));
         const QString line = labelText(window, "lblSummary");
@@ -211,7 +247,7 @@ private slots:
         // A new loan builds a new schedule without extras.
         window.setLoan(loanOf(100000, monthly, 240, 8.75));
         QVERIFY(window.scheduleWithoutExtras() != withoutExtras);
-        QCOMPARE(window.table()->model()->rowCount(), 240);
+        QCOMPARE(paymentRows(window), 240);
     }
 
     void firstPaymentDateAddsTheDateColumn()
@@ -346,6 +382,114 @@ private slots:
             QVERIFY2(window.findChild<QAbstractButton *>(name)->text().contains('&'), name);
         QTest::keyClick(&window, Qt::Key_Escape);
         QTRY_VERIFY(!window.isVisible());
+    }
+
+    void summaryPairsNeverPart_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow window") << 520;
+        QTest::newRow("starting width") << ScheduleWindow::initialSize.width();
+    }
+
+    void summaryPairsNeverPart()
+    {
+        QFETCH(int, width);
+        WindowFixture f;
+        f.window.resize(width, ScheduleWindow::initialSize.height());
+        ScheduleWindow &window = f.shown(loanOf(250000, monthly, 360, 6.875));
+        window.setExtras({20000, {{12, 1020000}}});
+        window.setFirstPaymentDate(QDate(2026, 12, 17));
+        const auto *label = window.findChild<QLabel *>("lblSummary");
+        // The lines the label breaks its pairs into, at its own width.
+        const QString pairs = label->text().section(u'\n', 0, 0);
+        QTextLayout layout(pairs, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            lines << pairs.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        QVERIFY2(lines.size() >= 2, qPrintable(lines.join(" | ")));
+        for (const QString &line : lines) {
+            for (const QString &pair : line.split(QStringLiteral("   "), Qt::SkipEmptyParts)) {
+                const QString words = QString(pair).replace(QChar::Nbsp, u' ');
+                QVERIFY2(words.contains(": ") && !words.endsWith(':'), qPrintable(lines.join(" | ")));
+            }
+        }
+        QVERIFY(label->text().contains(QString("Total\u00a0paid:\u00a0$")));
+    }
+
+    void summarySaysWhyTheMainWindowsTotalDiffers_data()
+    {
+        QTest::addColumn<LoanInputs>("inputs");
+        QTest::addColumn<ExtraPayments>("extras");
+        QTest::addColumn<QStringList>("words");
+        // The main window: 1,642.3212... × 360 = 591,235.93; the rows add to 591,237.62.
+        QTest::newRow("30 years at 6.875%")
+            << loanOf(250000, monthly, 360, 6.875) << ExtraPayments{}
+            << QStringList{"main window's total paid, $591,235.93", "unrounded payment times 360",
+                           "so it comes to $591,237.62."};
+        QTest::newRow("with extras the loan without them is compared")
+            << loanOf(250000, monthly, 360, 6.875) << ExtraPayments{20000, {}}
+            << QStringList{"$591,235.93", "without the extras it comes to $591,237.62."};
+        QTest::newRow("no difference, no sentence")
+            << loanOf(1200, monthly, 12, 0) << ExtraPayments{} << QStringList{};
+    }
+
+    void summarySaysWhyTheMainWindowsTotalDiffers()
+    {
+        QFETCH(LoanInputs, inputs);
+        QFETCH(ExtraPayments, extras);
+        QFETCH(QStringList, words);
+        WindowFixture f;
+        ScheduleWindow &window = f.shown(inputs);
+        window.setExtras(extras);
+        const QStringList lines = labelText(window, "lblSummary").split(u'\n');
+        if (words.isEmpty()) {
+            QCOMPARE(lines.size(), 1);
+            return;
+        }
+        // One sentence, on a line of its own under the figures, in sight.
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[1].count(". "), 0);
+        for (const QString &part : words)
+            QVERIFY2(lines[1].contains(part), qPrintable(lines[1] + " lacks " + part));
+        QVERIFY(window.findChild<QLabel *>("lblSummary")->isVisible());
+    }
+
+    void lastPaymentSaysItsExtra()
+    {
+        WindowFixture f;
+        ScheduleWindow &window = f.shown(loanOf(100000, monthly, 360, 8.75));
+        window.setExtras({20000, {}});
+        // The reference: payment 185 is 786.70 and clears the last 85.23 with an extra.
+        QVERIFY2(labelText(window, "lblSummary").contains("Last payment: $786.70 + $85.23 extra"),
+                 qPrintable(labelText(window, "lblSummary")));
+        QCOMPARE(rowTexts(window, 184).mid(0, 6),
+                 (QStringList{"185", "$786.70", "$6.31", "$780.39", "$85.23", "$0.00"}));
+        window.setExtras({});
+        QVERIFY(labelText(window, "lblSummary").contains("Last payment: $787.67   "));
+    }
+
+    void yearAndTotalsRowsUnderThePayments()
+    {
+        WindowFixture f;
+        ScheduleWindow &window = f.shown(loanOf(1000, monthly, 2, 12));
+        const int rows = window.table()->model()->rowCount();
+        QCOMPARE(rows, 4);
+        QCOMPARE(viewRowTexts(window, 2),
+                 (QStringList{"\u25be Year 1", "$1,015.02", "$15.02", "$1,000.00", "$0.00", "$15.02"}));
+        QCOMPARE(viewRowTexts(window, 3),
+                 (QStringList{"Total", "$1,015.02", "$15.02", "$1,000.00", "", ""}));
+        // Weekly payments without dates: loan years of 52 payments.
+        window.setLoan(loanOf(5200, 3, 104, 0));
+        QCOMPARE(viewRowTexts(window, 52).first(), QString("\u25be Year 1"));
+        QCOMPARE(viewRowTexts(window, 105).first(), QString("\u25be Year 2"));
+        QCOMPARE(viewRowTexts(window, 106).first(), QString("Total"));
     }
 
     void whatIfPanelGoesIntoItsArea()

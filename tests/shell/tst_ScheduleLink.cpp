@@ -7,6 +7,7 @@
 #include "calculator/panel/AmountEdit.h"
 #include "calculator/panel/CalculatorPanel.h"
 #include "calculator/panel/FixedDecimalEdit.h"
+#include "calculator/schedulewindow/ScheduleTableModel.h"
 #include "calculator/schedulewindow/ScheduleTableView.h"
 #include "calculator/schedulewindow/ScheduleWindow.h"
 
@@ -32,14 +33,20 @@ ScheduleWindow *scheduleWindowOf(MainWindow *window)
     return window->findChild<ScheduleWindow *>(QStringLiteral("frmSchedule"));
 }
 
+// The payments the table shows (its year and totals rows left out).
 int tableRows(ScheduleWindow *schedule)
 {
-    return schedule->table()->model()->rowCount();
+    const auto *model = qobject_cast<const schedulewindow::ScheduleTableModel *>(schedule->table()->model());
+    int payments = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        payments += model->scheduleRow(row).has_value();
+    return payments;
 }
 
+// The summary with its no-break spaces read as spaces.
 QString summaryOf(ScheduleWindow *schedule)
 {
-    return schedule->findChild<QLabel *>(QStringLiteral("lblSummary"))->text();
+    return schedule->findChild<QLabel *>(QStringLiteral("lblSummary"))->text().replace(QChar::Nbsp, u' ');
 }
 
 // A pass as leaving the term field starts it; what it throws goes to the
@@ -96,13 +103,18 @@ private slots:
         QVERIFY(placed.width() == room.width() ||
                 schedule->width() > ScheduleWindow::initialSize.width());
         QVERIFY(schedule->width() < 2 * ScheduleWindow::initialSize.width());
-        // Centred over the main window (to a pixel or two of frame rounding),
-        // unless that would cross the room's edge: then it touches the edge.
-        const QPoint offset = placed.center() - window->frameGeometry().center();
-        const bool centredAcross = qAbs(offset.x()) <= 2;
+        // Beside the main window (to a pixel or two of frame rounding) and
+        // level with it, or, where the screen has no room for that, against
+        // the screen's edge on the side with more room.
+        const QRect owner = window->frameGeometry();
+        const bool beside = qAbs(placed.left() - owner.right() - 1) <= 2 ||
+                            qAbs(owner.left() - placed.right() - 1) <= 2;
         const bool atAnEdge = placed.left() == room.left() || placed.right() == room.right();
-        QVERIFY2((centredAcross || atAnEdge) && qAbs(offset.y()) <= 2,
-                 qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        QVERIFY2((beside || atAnEdge) &&
+                     (qAbs(placed.top() - owner.top()) <= 2 || placed.bottom() == room.bottom()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 beside %5,%6 %7x%8")
+                                .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
+                                .arg(owner.x()).arg(owner.y()).arg(owner.width()).arg(owner.height())));
         // The default inputs: 100,000.00 monthly over 360 payments at 8.75%.
         QCOMPARE(tableRows(schedule), 360);
         QVERIFY(summaryOf(schedule).contains("Regular payment: $786.70"));
