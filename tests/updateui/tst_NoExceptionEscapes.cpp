@@ -155,8 +155,7 @@ void TestNoExceptionEscapes::retrieveFaults_data()
                   ScriptedHttpServer::close()}
         << Target::Folder
         << QStringList{downloadQuestion,
-                       downloadError +
-                           "\"Connection closed before the whole document arrived.\""}
+                       downloadError + "\"Connection closed before the whole document arrived.\""}
         << QString();
     QTest::newRow("line too long")
         << Script{ScriptedHttpServer::send(longLine)} << Target::Folder
@@ -168,11 +167,12 @@ void TestNoExceptionEscapes::retrieveFaults_data()
     QTest::newRow("file that cannot be created")
         << ScriptedHttpServer::answer(200, "OK", "bytes") << Target::MissingFolder
         << QStringList{downloadQuestion} << "Cannot create file \"";
-    QTest::newRow("full disk")
-        << ScriptedHttpServer::answer(200, "OK", QByteArray(200 * 1024, 'n')) << Target::FullDisk
-        << QStringList{downloadQuestion, downloadError + "\"can't write the received data: No "
-                                                         "space left on device.\""}
-        << QString();
+    QTest::newRow("full disk") << ScriptedHttpServer::answer(200, "OK", QByteArray(200 * 1024, 'n'))
+                               << Target::FullDisk
+                               << QStringList{downloadQuestion,
+                                              downloadError + "\"can't write the received data: No "
+                                                              "space left on device.\""}
+                               << QString();
 }
 
 // The Retrieve button is clicked from an event of its own, as the user's

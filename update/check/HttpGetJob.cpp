@@ -13,9 +13,8 @@ HttpGetJob::HttpGetJob(const QString &url, const HttpSettings &settings,
     m_client->setIdleTimeout(settings.idleTimeout);
     m_client->setTotalTimeout(settings.totalTimeout);
     m_client->setReceiveStream(m_body.get());
-    connect(m_client, &HttpClient::bodyReceived, this, [this] {
-        emit progress(m_client->bytesReceived(), m_client->contentLength());
-    });
+    connect(m_client, &HttpClient::bodyReceived, this,
+            [this] { emit progress(m_client->bytesReceived(), m_client->contentLength()); });
     connect(m_client, &HttpClient::requestDone, this, &HttpGetJob::requestDone);
 }
 

@@ -168,8 +168,8 @@ private:
     PageDateFormat m_dateFormat = PageDateFormat::MonthDayYear;
     QString m_homeUrl;
     PageTags m_infoTags;
-    UpdateOptions m_options =
-        UpdateOption::DisplayUi | UpdateOption::DisplayReadMe | UpdateOption::RunUpdate | UpdateOption::ExitDuringUpdate;
+    UpdateOptions m_options = UpdateOption::DisplayUi | UpdateOption::DisplayReadMe |
+                              UpdateOption::RunUpdate | UpdateOption::ExitDuringUpdate;
     QString m_proxyHost;
     qint32 m_proxyPort = 80;
     QFont m_uiFont;
@@ -179,7 +179,7 @@ private:
     int m_idleTimeout = HttpClient::defaultIdleTimeout;
     int m_waitDeadline = defaultWaitDeadline;
 
-    PageInfo m_page; // redirectUrl among the page values
+    PageInfo m_page;     // redirectUrl among the page values
     QString m_lastError; // the reason the last failed request gave
     QString m_downloadFileName;
     QString m_localFileName;

@@ -90,9 +90,9 @@ UpdateResult UpdateChecker::getUpdate()
     if (download.isUnexpected())
         return download;
     if (!download.ok()) {
-        showMessage(
-            withErrorLine(QStringLiteral("Error occurred while downloading update."), download.error),
-            QStringLiteral("Download Error"), MessageIcon::Warning);
+        showMessage(withErrorLine(QStringLiteral("Error occurred while downloading update."),
+                                  download.error),
+                    QStringLiteral("Download Error"), MessageIcon::Warning);
         return download;
     }
     if (!(m_options & UpdateOption::RunUpdate))

@@ -59,8 +59,8 @@ std::unique_ptr<DownloadProgressDialog> UpdateChecker::createProgressWindow(cons
 std::unique_ptr<QDialog> UpdateChecker::createReadMeWindow(const QByteArray &text)
 {
     const ReadMeLayout layout = readMeLayout(screenSize());
-    auto window = std::make_unique<QDialog>(
-        nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto window = std::make_unique<QDialog>(nullptr, Qt::Dialog | Qt::CustomizeWindowHint |
+                                                         Qt::WindowTitleHint);
     window->setObjectName(QStringLiteral("ReadMeForm"));
     window->setWindowTitle(QStringLiteral("Read Me"));
     window->setFixedSize(layout.window);
