@@ -20,7 +20,8 @@ set(NORVALE_DOC_FOLDER "${CMAKE_INSTALL_DATADIR}/doc/${NORVALE_PACKAGE_NAME}")
 # An installed copy keeps its settings in the user's configuration folder; it
 # knows itself by this folder, compared with where it runs from.
 set(NORVALE_INSTALLED_PROGRAM_FOLDER "${CMAKE_INSTALL_FULL_BINDIR}")
-# The update module, which only the program loads, in its private library folder.
+# The update module, which only the program loads, in its private library
+# folder, with the shared base that the program and the module both link.
 set(NORVALE_MODULE_FOLDER "${CMAKE_INSTALL_LIBDIR}/${NORVALE_PACKAGE_NAME}")
 set(NORVALE_INSTALLED_MODULE_FOLDER "${CMAKE_INSTALL_FULL_LIBDIR}/${NORVALE_PACKAGE_NAME}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/InstallLocation.h.in
@@ -37,7 +38,13 @@ execute_process(COMMAND gzip -9nkf ${manual_out}/norvale-loan.1 COMMAND_ERROR_IS
 install(FILES ${manual_out}/norvale-loan.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/cli/norvale-loan.bash-completion
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME norvale-loan)
-install(TARGETS norvale_update_module LIBRARY DESTINATION ${NORVALE_MODULE_FOLDER})
+install(TARGETS norvale_update_module norvale_platform norvale_files
+        LIBRARY DESTINATION ${NORVALE_MODULE_FOLDER})
+# The installed program finds the shared base there, relative to itself.
+file(RELATIVE_PATH program_to_modules ${NORVALE_INSTALLED_PROGRAM_FOLDER}
+     ${NORVALE_INSTALLED_MODULE_FOLDER})
+set_target_properties(norvale-loan-calculator PROPERTIES
+  INSTALL_RPATH "$ORIGIN/${program_to_modules}")
 
 set(resources ${PROJECT_SOURCE_DIR}/resources)
 install(FILES ${resources}/${NORVALE_APP_ID}.desktop

@@ -85,10 +85,7 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    // FormDestroy. The update checker goes first: it puts back the
-    // exception handler it saved, which is this window.
-    delete m_updateChecker;
-    m_updateChecker = nullptr;
+    // FormDestroy. The update checker, a child, goes with the window.
     if (Application *app = Application::instance(); app && app->exceptionHandler() == this)
         app->setExceptionHandler(nullptr);
 }
@@ -315,8 +312,13 @@ void MainWindow::showUpdate()
                     Application::title, MessageIcon::Warning);
         return;
     }
+    // What the update check did not foresee gets the program's general message.
     showModalDialog([this] {
-        return m_updateComponent->createDialog(this, m_updateChecker, m_referralTag);
+        return m_updateComponent->createDialog(
+            this, m_updateChecker, m_referralTag, [](const QString &) {
+                showMessage(generalErrorText(), QStringLiteral("Information"),
+                            MessageIcon::Information);
+            });
     });
 }
 

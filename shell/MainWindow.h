@@ -122,7 +122,7 @@ private:
     HintTracker *m_hintTracker = nullptr;
     // The checker and the component that made it, which also makes its dialog.
     const update::UpdateComponent *m_updateComponent = nullptr;
-    QObject *m_updateChecker = nullptr;
+    QPointer<QObject> m_updateChecker; // a child of this window
     // The inputs of the last pass that succeeded, for the schedule window.
     std::optional<schedule::LoanInputs> m_lastPass;
     QPointer<schedulewindow::ScheduleWindow> m_scheduleWindow;

@@ -1,11 +1,13 @@
 // An update of 8 MiB and of 64 MiB downloaded from a server on 127.0.0.1:
-// once through downloadFile (progress window, progress text for every
-// block, QSaveFile committed at the end), once by the HTTP client alone
+// once through the update checker's downloadUpdate (progress window,
+// progress text for every block, AtomicFile committed at the end), once by
+// the HTTP client alone
 // into a plain file. The two should stay close and grow with the size:
 // the progress display and the safe replace must not cost per byte.
 #include "platform/Application.h"
 #include "tests/http/ScriptedHttpServer.h"
 #include "update/http/HttpClient.h"
+#include "update/ui/ProgramConfiguration.h"
 #include "update/ui/UpdateChecker.h"
 
 #include <QEventLoop>
@@ -31,6 +33,11 @@ struct Served {
         server.listen();
         server.route("/setup.bin", ScriptedHttpServer::answer(200, "OK", QByteArray(size, 'u')));
         url = server.url(QStringLiteral("/setup.bin"));
+        server.route("/page.htm",
+                     ScriptedHttpServer::answer(200, "OK",
+                                                "<META HTTP-EQUIV=\"version\" CONTENT=\"1.01\">\r\n"
+                                                "<META HTTP-EQUIV=\"url\" CONTENT=\"" +
+                                                    url.toLatin1() + "\">\r\n"));
         target = dir.filePath(QStringLiteral("setup.bin"));
     }
 };
@@ -39,9 +46,15 @@ void BM_DownloadFile(benchmark::State &state)
 {
     Served served(state.range(0));
     UpdateChecker info;
+    norvale::update::configureAsProgram(info);
+    info.setHomeUrl(served.server.url(QStringLiteral("/page.htm")));
+    if (const auto page = info.getInfo(); !page.ok()) {
+        state.SkipWithError(qPrintable(page.error));
+        return;
+    }
     for (auto _ : state) {
-        if (!info.downloadFile(served.url, served.target, QStringLiteral("Downloading Update"))) {
-            state.SkipWithError(qPrintable(info.lastError()));
+        if (const auto result = info.downloadUpdate(served.target); !result.ok()) {
+            state.SkipWithError(qPrintable(result.error));
             break;
         }
     }
@@ -55,10 +68,10 @@ void BM_ClientOnly(benchmark::State &state)
     client.setUrl(served.url);
     QEventLoop loop;
     quint16 error = 0;
-    client.onRequestDone = [&](QObject *, int, quint16 e) {
+    QObject::connect(&client, &HttpClient::requestDone, &loop, [&](quint16 e) {
         error = e;
         loop.quit();
-    };
+    });
     for (auto _ : state) {
         QFile file(served.target);
         file.open(QIODevice::WriteOnly);

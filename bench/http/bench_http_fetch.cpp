@@ -33,10 +33,10 @@ void BM_HttpClientFetch(benchmark::State &state)
     client.setUrl(pageUrl());
     QEventLoop loop;
     quint16 error = 0;
-    client.onRequestDone = [&](QObject *, int, quint16 e) {
+    QObject::connect(&client, &HttpClient::requestDone, &loop, [&](quint16 e) {
         error = e;
         loop.quit();
-    };
+    });
     qint64 bytes = 0;
     for (auto _ : state) {
         client.startGet();

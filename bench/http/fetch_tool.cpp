@@ -30,10 +30,10 @@ int main(int argc, char *argv[])
     client.setUrl(args[1]);
     client.setReceiveStream(&file);
     quint16 result = 0;
-    client.onRequestDone = [&](QObject *, int, quint16 error) {
+    QObject::connect(&client, &HttpClient::requestDone, &app, [&](quint16 error) {
         result = error;
         app.quit();
-    };
+    });
     QElapsedTimer clock;
     clock.start();
     client.startGet();

@@ -6,6 +6,8 @@
 // it in the target's place: the temporary is synced to disk, renamed over
 // the target and the folder synced. Any failure, and destruction or close()
 // without commit(), removes the temporary and leaves the old file as it was.
+// Not QSaveFile: it buffers writes, so a full disk shows only at commit, and
+// it never syncs the folder after the rename, which a crash can then undo.
 #pragma once
 
 #include <QByteArrayView>

@@ -6,7 +6,6 @@
 #include "platform/Application.h"
 #include "tests/http/ScriptedHttpServer.h"
 #include "update/http/HttpClient.h"
-#include "update/http/HttpException.h"
 
 #include <QBuffer>
 #include <QMetaObject>
@@ -19,7 +18,6 @@
 
 namespace norvale::test {
 
-using update::HttpException;
 using update::HostLookupDone;
 using update::HttpClient;
 
@@ -46,11 +44,11 @@ struct NoResolver {
     }
 };
 
-// Records what reaches the application's exception handler.
+// Records what reaches the application's exception handler: nothing the
+// client does may get there.
 class RecordingHandler : public norvale::ExceptionHandler {
 public:
-    explicit RecordingHandler(std::function<void()> onException = {})
-        : m_onException(std::move(onException))
+    RecordingHandler()
     {
         m_app = norvale::Application::instance();
         m_saved = m_app->exceptionHandler();
@@ -60,24 +58,14 @@ public:
 
     void handleException(QObject *, std::exception_ptr error) override
     {
-        try {
-            std::rethrow_exception(error);
-        } catch (const HttpException &e) {
-            httpMessages << e.message();
-        } catch (const std::exception &e) {
-            otherMessages << QString::fromUtf8(e.what());
-        }
-        if (m_onException)
-            m_onException();
+        messages << norvale::errorMessage(error);
     }
 
-    QStringList httpMessages;
-    QStringList otherMessages;
+    QStringList messages;
 
 private:
     norvale::Application *m_app = nullptr;
     norvale::ExceptionHandler *m_saved = nullptr;
-    std::function<void()> m_onException;
 };
 
 inline quint16 closedPort()

@@ -1,4 +1,4 @@
-// Watches one HttpClient for a test: what onBodyData and onRequestDone reported
+// Watches one HttpClient for a test: what bodyReceived and requestDone reported
 // and when, and a wait for the end of the request.
 #pragma once
 
@@ -17,19 +17,17 @@ struct RequestWatch {
 
     explicit RequestWatch(update::HttpClient &client) : client(client)
     {
-        client.onBodyData = [this](QObject *sender) {
-            docDataSender = sender;
+        QObject::connect(&client, &update::HttpClient::bodyReceived, &client, [this] {
             const QIODevice *stream = this->client.receiveStream();
             docData.append({this->client.bytesReceived(), stream ? stream->size() : -1});
-        };
-        client.onRequestDone = [this](QObject *sender, int rqType, quint16 error) {
+        });
+        QObject::connect(&client, &update::HttpClient::requestDone, &client, [this](quint16 error) {
             ++doneCount;
-            doneSender = sender;
-            doneType = rqType;
             doneError = error;
             busyInDone = this->client.busy();
-        };
+        });
     }
+    ~RequestWatch() { QObject::disconnect(&client, nullptr, &client, nullptr); }
 
     // Runs the event loop until the request has been reported ended; false
     // when it was not within `ms`.
@@ -43,10 +41,7 @@ struct RequestWatch {
 
     update::HttpClient &client;
     QList<DocData> docData;
-    QObject *docDataSender = nullptr;
     int doneCount = 0;
-    QObject *doneSender = nullptr;
-    int doneType = 0;
     quint16 doneError = 0xffff;
     bool busyInDone = true;
 };

@@ -128,8 +128,6 @@ void TestHttpClient::streamsBody()
     QVERIFY(watch.waitForDone());
     QCOMPARE(watch.doneCount, 1);
     QCOMPARE(watch.doneError, 0);
-    QCOMPARE(watch.doneSender, m_f.client.get());
-    QCOMPARE(watch.doneType, HttpClient::RequestGet);
     QVERIFY(!watch.busyInDone);
     QCOMPARE(m_f.client->statusCode(), 200);
     QCOMPARE(m_f.client->reasonPhrase(), QStringLiteral("OK"));
@@ -146,8 +144,6 @@ void TestHttpClient::streamsBody()
         QVERIFY(block.rcvdCount - previous <= HttpClient::readBlockSize);
         previous = block.rcvdCount;
     }
-    if (!body.isEmpty())
-        QCOMPARE(watch.docDataSender, m_f.client.get());
 }
 
 void TestHttpClient::reportsServerStatus_data()

@@ -1,6 +1,6 @@
 // The HTTP client's own failures and their texts, the idle timeout and the
-// total deadline, the busy rule, Abort, the line buffer and exceptions from
-// its event handlers.
+// total deadline, the busy rule, Abort and the line buffer, every one of them
+// reported as a value.
 #include "tests/http/ClientTestSupport.h"
 #include "tests/http/RequestWatch.h"
 
@@ -29,9 +29,8 @@ private slots:
     void abortEndsRequestOnce_data();
     void abortEndsRequestOnce();
     void abortWithoutRequestDoesNothing();
-    void lineTooLongRaisesThenEnds_data();
-    void lineTooLongRaisesThenEnds();
-    void handlerExceptionsReachApplication();
+    void lineTooLongEndsTheRequest_data();
+    void lineTooLongEndsTheRequest();
 
 private:
     ClientFixture m_f;
@@ -236,15 +235,10 @@ void TestHttpClientFailures::refusesSecondRequestWhileBusy()
     m_f.client->setUrl(m_f.server->url(QStringLiteral("/first")));
     RequestWatch watch(*m_f.client);
 
-    m_f.client->startGet();
+    QVERIFY(m_f.client->startGet());
     QVERIFY(m_f.client->busy());
-    QString message;
-    try {
-        m_f.client->startGet();
-    } catch (const HttpException &e) {
-        message = e.message();
-    }
-    QCOMPARE(message, QStringLiteral("HTTP component is busy"));
+    QVERIFY(!m_f.client->startGet());
+    QVERIFY(m_f.client->busy());
     QVERIFY(watch.waitForDone());
     QCOMPARE(watch.doneCount, 1);
     QCOMPARE(m_f.stream->data(), QByteArray("first!"));
@@ -300,11 +294,11 @@ void TestHttpClientFailures::abortEndsRequestOnce()
         doneBeforeAbortReturned = watch.doneCount == 1;
     };
     if (when == "body") {
-        m_f.client->onBodyData = [&](QObject *) {
-            watch.docData.append({m_f.client->bytesReceived(), m_f.stream->size()});
+        // After the watch's own record of the block.
+        connect(m_f.client.get(), &HttpClient::bodyReceived, this, [&] {
             if (watch.docData.size() == 1)
                 abortNow();
-        };
+        });
     }
 
     m_f.client->startGet();
@@ -341,7 +335,7 @@ void TestHttpClientFailures::abortWithoutRequestDoesNothing()
     QCOMPARE(m_f.client->reasonPhrase(), QString());
 }
 
-void TestHttpClientFailures::lineTooLongRaisesThenEnds_data()
+void TestHttpClientFailures::lineTooLongEndsTheRequest_data()
 {
     QTest::addColumn<QByteArray>("answer");
     const QByteArray tooLong(HttpClient::readBlockSize / 4, 'x');
@@ -353,56 +347,25 @@ void TestHttpClientFailures::lineTooLongRaisesThenEnds_data()
         << QByteArray("HTTP/1.0 200 OK\r\nX-Long: " + QByteArray(4 * 1024 * 1024, 'y'));
 }
 
-void TestHttpClientFailures::lineTooLongRaisesThenEnds()
+// A line the buffer cannot hold ends the request with its own error, and
+// nothing reaches the application's exception handler.
+void TestHttpClientFailures::lineTooLongEndsTheRequest()
 {
     QFETCH(QByteArray, answer);
     m_f.server->enqueue({ScriptedHttpServer::send(answer), ScriptedHttpServer::hold()});
     m_f.client->setUrl(m_f.server->url());
     RequestWatch watch(*m_f.client);
-    int doneWhenRaised = -1;
-    RecordingHandler handler([&] { doneWhenRaised = watch.doneCount; });
+    RecordingHandler handler;
 
     m_f.client->startGet();
     QVERIFY(watch.waitForDone());
     QTest::qWait(50);
-    QCOMPARE(handler.httpMessages, QStringList{"HTTP line too long"});
-    QVERIFY(handler.otherMessages.isEmpty());
-    QCOMPARE(doneWhenRaised, 0); // the exception first, then the end of the request
+    QCOMPARE(handler.messages, QStringList());
     QCOMPARE(watch.doneCount, 1);
-    QVERIFY(watch.doneError != 0);
+    QCOMPARE(watch.doneError, HttpClient::LineTooLong);
     QCOMPARE(m_f.client->statusCode(), 404);
     QCOMPARE(m_f.client->reasonPhrase(), QStringLiteral("HTTP line too long"));
     QVERIFY(!m_f.client->busy());
-}
-
-// Handlers of the events may throw; the error reaches the application's
-// handler from the event loop and the request goes on.
-void TestHttpClientFailures::handlerExceptionsReachApplication()
-{
-    const QByteArray body = randomBytes(300000);
-    m_f.server->enqueue(ScriptedHttpServer::answer(200, "OK", body));
-    m_f.client->setUrl(m_f.server->url());
-    RequestWatch watch(*m_f.client);
-    RecordingHandler handler;
-    int blocks = 0;
-    m_f.client->onBodyData = [&](QObject *) {
-        if (++blocks == 1)
-            throw std::runtime_error("progress window is gone");
-    };
-    auto recordDone = m_f.client->onRequestDone;
-    m_f.client->onRequestDone = [&](QObject *sender, int rqType, quint16 error) {
-        recordDone(sender, rqType, error);
-        throw std::runtime_error("done handler failed");
-    };
-
-    m_f.client->startGet();
-    QVERIFY(watch.waitForDone());
-    QTRY_COMPARE(handler.otherMessages.size(), 2);
-    QCOMPARE(handler.otherMessages,
-             (QStringList{"progress window is gone", "done handler failed"}));
-    QCOMPARE(watch.doneCount, 1);
-    QCOMPARE(watch.doneError, 0);
-    QVERIFY(m_f.stream->data() == body);
 }
 
 NORVALE_TEST_MAIN(TestHttpClientFailures)

@@ -25,6 +25,10 @@ const QString commandLinePath = QStringLiteral("usr/bin/norvale-loan");
 const QString manualPath = QStringLiteral("usr/share/man/man1/norvale-loan.1.gz");
 const QString completionPath = QStringLiteral("usr/share/bash-completion/completions/norvale-loan");
 const QString modulePath = QStringLiteral(NORVALE_MODULE_PATH);
+// The shared base of the program and the module, beside the module.
+const QString moduleFolder = QFileInfo(modulePath).path();
+const QStringList baseLibraryPaths{moduleFolder + QStringLiteral("/libnorvale_platform.so"),
+                                   moduleFolder + QStringLiteral("/libnorvale_files.so")};
 const QString updateKey = QStringLiteral(NORVALE_UPDATE_KEY);
 
 struct Run {
@@ -169,12 +173,15 @@ void TestPackage::dependsNameEveryLinkedLibrary()
                                          + QStringLiteral(R"( => (\S+))"));
         const QString path = lddLine.match(loaded.output).captured(1);
         QVERIFY2(!path.isEmpty(), qPrintable(soname + QStringLiteral(" is not found")));
+        ++libraries;
+        // The package's own shared base needs no other package.
+        if (baseLibraryPaths.contains(QDir(m_root.path()).relativeFilePath(QDir::cleanPath(path))))
+            continue;
         const QString owner = owningPackage(path);
         QVERIFY2(!owner.isEmpty(), qPrintable(path + QStringLiteral(" belongs to no package")));
         QVERIFY2(depends.contains(owner),
                  qPrintable(QStringLiteral("%1 (%2) is missing from Depends: %3")
                                 .arg(owner, soname, depends.join(u','))));
-        ++libraries;
     }
     QVERIFY2(libraries > 0, "the binary links no library at all");
 }
@@ -187,6 +194,8 @@ void TestPackage::filesAreExactlyTheListedOnes()
         manualPath,
         completionPath,
         modulePath,
+        baseLibraryPaths[0],
+        baseLibraryPaths[1],
         QStringLiteral("usr/share/applications/example.brannick.NorvaleLoanCalculator.desktop"),
         QStringLiteral("usr/share/metainfo/example.brannick.NorvaleLoanCalculator.metainfo.xml"),
         QStringLiteral("usr/share/doc/norvale-loan-calculator/copyright"),

@@ -1,9 +1,11 @@
-// The update component as the program loads it: from the built module, bound
-// to the program's own copy of what both contain, refused when it belongs to
-// another build, and a clear message when it cannot be had at all.
+// The update component as the program loads it: from the built module,
+// sharing one copy of the base (application object, desktop, dialog frame)
+// with the program, refused when it belongs to another build, and a clear
+// message when it cannot be had at all.
 #include "tests/shell/ShellFixture.h"
 
 #include "platform/ArialFont.h"
+#include "platform/CentredDialog.h"
 #include "shell/UpdateModule.h"
 #include "update/ui/UpdateChecker.h"
 #include "update/ui/UpdateComponent.h"
@@ -38,26 +40,27 @@ private slots:
         QString error;
         const update::UpdateComponent *component = loadUpdateModule(builtModule, &error);
         QVERIFY2(component, qPrintable(error));
-        // The module binds to the host's copies of what both contain (the
-        // program, like this test, exports its symbols): even its table of
-        // entries is this binary's, so both see one application, one
-        // exception hook and one desktop.
-        QCOMPARE(component, &update::linkedUpdateComponent());
+        // The update code is the module's own, not this binary's copy.
+        QVERIFY(component != &update::linkedUpdateComponent());
 
         QObject owner;
         QObject *made = component->createChecker(&owner, arialFont(12));
         QCOMPARE(made->parent(), &owner);
         QCOMPARE(made->objectName(), QStringLiteral("WebFileInfo"));
-        auto *checker = qobject_cast<update::UpdateChecker *>(made);
-        QVERIFY(checker);
-        QCOMPARE(checker->homeUrl(), UpdateDialog::updatePageAddress());
-        QCOMPARE(checker->uiFont().pixelSize(), 12);
+        QCOMPARE(made->metaObject()->className(), "norvale::update::UpdateChecker");
+        QCOMPARE(made->property("homeUrl").toString(), UpdateDialog::updatePageAddress());
+        QCOMPARE(made->property("uiFont").value<QFont>().pixelSize(), 12);
 
         QWidget parent;
-        std::unique_ptr<QDialog> dialog(component->createDialog(&parent, checker, QStringLiteral("?ref=x")));
+        std::unique_ptr<QDialog> dialog(
+            component->createDialog(&parent, made, QStringLiteral("?ref=x"), {}));
         QCOMPARE(dialog->objectName(), QStringLiteral("frmUpdate"));
         QCOMPARE(dialog->parentWidget(), &parent);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Checking for a New Version ..."));
+        // The base is one copy for both: the module's dialog is a dialog
+        // frame of the shared platform library, the one this binary knows.
+        QCOMPARE(dialog->metaObject()->superClass(), &CentredDialog::staticMetaObject);
+        QVERIFY(qobject_cast<CentredDialog *>(dialog.get()));
     }
 
     void moduleOfAnotherBuildIsRefused_data()

@@ -15,19 +15,21 @@ QByteArray metaPage(const QList<std::pair<QByteArray, QByteArray>> &values)
     return page + "</HEAD><BODY></BODY></HTML>\r\n";
 }
 
-RecordingHandler::RecordingHandler() : m_saved(Application::instance()->exceptionHandler())
+AbortOnException::AbortOnException() : m_saved(Application::instance()->exceptionHandler())
 {
     Application::instance()->setExceptionHandler(this);
 }
 
-RecordingHandler::~RecordingHandler()
+AbortOnException::~AbortOnException()
 {
     Application::instance()->setExceptionHandler(m_saved);
 }
 
-void RecordingHandler::handleException(QObject *, std::exception_ptr error)
+void AbortOnException::handleException(QObject *receiver, std::exception_ptr error)
 {
-    messages << errorMessage(error);
+    qFatal("An exception reached the event loop (receiver %s): %s",
+           receiver ? receiver->metaObject()->className() : "none",
+           qPrintable(errorMessage(error)));
 }
 
 WindowWatch::WindowWatch()
@@ -80,7 +82,7 @@ bool CheckerAgainstServer::start()
     if (!server->listen())
         return false;
     desktop = std::make_unique<FakeDesktop>();
-    handler = std::make_unique<RecordingHandler>();
+    hook = std::make_unique<AbortOnException>();
     checker = std::make_unique<update::UpdateChecker>();
     update::configureAsProgram(*checker);
     return true;
@@ -100,7 +102,7 @@ void CheckerAgainstServer::useServerAsProxy()
 void CheckerAgainstServer::stop()
 {
     checker.reset();
-    handler.reset();
+    hook.reset();
     desktop.reset();
     server.reset();
 }

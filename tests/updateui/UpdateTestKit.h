@@ -1,7 +1,7 @@
 // Shared pieces of the update checker's tests: the component set up as
-// the program sets it up against a scripted server, update pages, a
-// recorder for the application's exception handler, a watch on the windows
-// the component shows and readings of what a test left behind.
+// the program sets it up against a scripted server, update pages, an
+// exception hook that aborts the run, a watch on the windows the component
+// shows and readings of what a test left behind.
 #pragma once
 
 #include "platform/Application.h"
@@ -30,15 +30,16 @@ namespace norvale::test {
 // An update page with one META HTTP-EQUIV line for each name and value.
 QByteArray metaPage(const QList<std::pair<QByteArray, QByteArray>> &values);
 
-// Installed as the application's exception handler for its lifetime;
-// records the message of every error that reaches it.
-class RecordingHandler : public ExceptionHandler {
+// Installed as the application's exception handler for its lifetime: an
+// exception that reaches QCoreApplication::notify (thrown by an event
+// handler, or left a slot that an event's signal called) ends the test run
+// at once with its message. The update check reports every failure as a
+// value, so with this hook in place every test shows that none got there.
+class AbortOnException : public ExceptionHandler {
 public:
-    RecordingHandler();
-    ~RecordingHandler() override;
+    AbortOnException();
+    ~AbortOnException() override;
     void handleException(QObject *sender, std::exception_ptr error) override;
-
-    QStringList messages;
 
 private:
     ExceptionHandler *m_saved;
@@ -71,13 +72,13 @@ protected:
 QStringList visibleDialogs();
 
 // What every update test stands on: a scripted server on 127.0.0.1, the
-// fake desktop answering for the user, a recorder on the exception hook and
-// an update checker set up as the program sets it up. Started afresh for
+// fake desktop answering for the user, the aborting exception hook and an
+// update checker set up as the program sets it up. Started afresh for
 // each test; a test may end the checker early to see what it leaves behind.
 struct CheckerAgainstServer {
     std::unique_ptr<ScriptedHttpServer> server;
     std::unique_ptr<FakeDesktop> desktop;
-    std::unique_ptr<RecordingHandler> handler;
+    std::unique_ptr<AbortOnException> hook;
     std::unique_ptr<update::UpdateChecker> checker;
 
     // False when the server finds no port to listen on.

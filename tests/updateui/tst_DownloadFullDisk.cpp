@@ -62,7 +62,7 @@ void TestDownloadFullDisk::fullDiskKeepsTheUsersFile()
     };
 
     answerYesAndChoose();
-    QVERIFY(!info.getUpdate());
+    QVERIFY(!info.getUpdate().ok());
     QCOMPARE(boxes(desktop.messages),
              QStringList({"Update Available|Current version is 1.00.\rVersion 1.01 is "
                           "available.\rDownload the update?",
@@ -70,11 +70,10 @@ void TestDownloadFullDisk::fullDiskKeepsTheUsersFile()
                           "\"can't write the received data: No space left on device.\""}));
     QCOMPARE(readFile(chosen), usersFile);
     QCOMPARE(entries(disk.path()), QStringList({SmallFileSystem::fillerName(), "update.EXE"}));
-    QCOMPARE(rig.handler->messages, QStringList());
 
     disk.release();
     answerYesAndChoose();
-    QVERIFY(info.getUpdate());
+    QVERIFY(info.getUpdate().ok());
     QCOMPARE(readFile(chosen), body);
     QCOMPARE(entries(disk.path()), QStringList{"update.EXE"});
 }

@@ -5,6 +5,7 @@
 // under the progress window is not cut by any total deadline and can be
 // cancelled.
 #include "tests/updateui/UpdateTestKit.h"
+#include "update/ui/DownloadProgressDialog.h"
 #include "update/ui/UpdateChecker.h"
 
 #include "tests/support/TestMain.h"
@@ -138,7 +139,7 @@ void TestDrippingServer::waitWindowRequestEndsAtItsDeadline()
     WindowWatch watch;
     Heartbeat heartbeat;
     QElapsedTimer clock;
-    bool result = true;
+    UpdateResult result;
 
     if (request == "page") {
         m_rig.server->route("/page.htm", endless);
@@ -151,7 +152,7 @@ void TestDrippingServer::waitWindowRequestEndsAtItsDeadline()
         m_rig.checker->setOptions(UpdateOption::DisplayUi | UpdateOption::RunUpdate);
         m_rig.desktop->messageAnswers << MessageAnswer::Yes << MessageAnswer::Yes;
         m_rig.desktop->saveAnswers.enqueue({true, path("setup.bin"), 2});
-        QVERIFY(m_rig.checker->getInfo());
+        QVERIFY(m_rig.checker->getInfo().ok());
         clock.start();
         result = m_rig.checker->getUpdate(); // the download succeeds; the start does not
         QCOMPARE(readFile(path("setup.bin")), QByteArray("#!/bin/sh\n"));
@@ -159,15 +160,15 @@ void TestDrippingServer::waitWindowRequestEndsAtItsDeadline()
     } else {
         servePage(m_rig.server->url(QStringLiteral("/readme.txt")).toLatin1());
         m_rig.server->route("/readme.txt", endless);
-        QVERIFY(m_rig.checker->getInfo());
+        QVERIFY(m_rig.checker->getInfo().ok());
         clock.start();
         result = m_rig.checker->displayReadMe(false);
         QVERIFY(!watch.names().contains(QStringLiteral("ReadMeForm")));
     }
     const qint64 elapsed = clock.elapsed();
 
-    QCOMPARE(result, request != "page");
-    QCOMPARE(m_rig.checker->lastError(), timedOut);
+    QCOMPARE(result.ok(), request != "page");
+    QCOMPARE(result.error, timedOut);
     QCOMPARE(boxes(m_rig.desktop->messages), messages);
     // Not before the deadline (a coarse timer may strike 5 % early).
     QVERIFY2(elapsed >= waitDeadline * 0.9, qPrintable(QString::number(elapsed)));
@@ -177,13 +178,12 @@ void TestDrippingServer::waitWindowRequestEndsAtItsDeadline()
                                      [&](const auto &shown) { return shown.message == waitText; });
     QVERIFY(waited != watch.shown.cend());
     QVERIFY(!m_rig.checker->waitWindow());
-    QCOMPARE(m_rig.handler->messages, QStringList());
     // The program went on handling events all the while ...
     QVERIFY2(heartbeat.beats >= 10, qPrintable(QString::number(heartbeat.beats)));
     // ... and the next request works.
     servePage();
-    m_rig.checker->setActive(false);
-    QVERIFY(m_rig.checker->getInfo());
+    m_rig.checker->forgetInfo();
+    QVERIFY(m_rig.checker->getInfo().ok());
     QCOMPARE(m_rig.checker->productVersion(), QStringLiteral("1.01"));
 }
 
@@ -203,29 +203,32 @@ void TestDrippingServer::downloadIsNotCutByADeadline()
     const int pieces = 3 * waitDeadline / pieceEveryMs;
     servePage();
     m_rig.server->route("/setup.bin", dripping(body, pieces));
-    QVERIFY(m_rig.checker->getInfo());
+    QVERIFY(m_rig.checker->getInfo().ok());
     QVERIFY(QFile(path("setup.bin")).open(QIODevice::WriteOnly)); // the file the user has
 
     QElapsedTimer clock;
     qint64 lastProgressAt = 0;
     bool clicked = false;
-    m_rig.checker->onDownloadProgress = [&](QObject *, qint64, qint64) {
+    connect(m_rig.checker.get(), &UpdateChecker::downloadProgress, this, [&] {
         lastProgressAt = clock.elapsed();
         // Cancel once the download has outlived the deadline.
         if (cancel && !clicked && lastProgressAt > 2 * waitDeadline) {
             clicked = true;
             DownloadProgressDialog *window = m_rig.checker->progressWindow();
-            QTimer::singleShot(0, window, [window] { window->btnCancel->click(); });
+            QTimer::singleShot(0, window, [window] {
+                window->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+            });
         }
-    };
+    });
     clock.start();
-    const bool downloaded = m_rig.checker->downloadUpdate(path("setup.bin"));
+    const UpdateResult result = m_rig.checker->downloadUpdate(path("setup.bin"));
+    const bool downloaded = result.ok();
 
     QVERIFY2(lastProgressAt > 2 * waitDeadline, qPrintable(QString::number(lastProgressAt)));
     QVERIFY(!m_rig.checker->progressWindow());
     if (cancel) {
         QVERIFY(!downloaded);
-        QCOMPARE(m_rig.checker->lastError(), QStringLiteral("Connection aborted on request"));
+        QCOMPARE(result.error, QStringLiteral("Connection aborted on request"));
         QCOMPARE(readFile(path("setup.bin")), QByteArray());
     } else {
         QVERIFY(downloaded);
@@ -244,12 +247,14 @@ void TestDrippingServer::programLimits()
     servePage();
     m_rig.server->route("/setup.bin", ScriptedHttpServer::answer(200, "OK", "bytes"));
 
-    QVERIFY(info.getInfo());
-    QCOMPARE(sharedHttpClient()->idleTimeout(), 30000);
-    QCOMPARE(sharedHttpClient()->totalTimeout(), 60000);
-    QVERIFY(info.downloadUpdate(path("setup.bin")));
-    QCOMPARE(sharedHttpClient()->idleTimeout(), 30000);
-    QCOMPARE(sharedHttpClient()->totalTimeout(), 0);
+    QCOMPARE(info.waitWindowRequest().idleTimeout, 30000);
+    QCOMPARE(info.waitWindowRequest().totalTimeout, 60000);
+    QCOMPARE(info.progressWindowRequest().idleTimeout, 30000);
+    QCOMPARE(info.progressWindowRequest().totalTimeout, 0);
+    // The client's own default is the one the checker starts from.
+    QCOMPARE(update::HttpClient().idleTimeout(), 30000);
+    QVERIFY(info.getInfo().ok());
+    QVERIFY(info.downloadUpdate(path("setup.bin")).ok());
 }
 
 NORVALE_TEST_MAIN(TestDrippingServer)

@@ -1,7 +1,7 @@
 // The update checker's retrieval against a scripted server on 127.0.0.1:
-// its settings, the wait window, redirects, failures and the exception hook.
+// its settings, the wait window, redirects, and failures as values that
+// never touch the application's exception hook.
 #include "tests/updateui/UpdateTestKit.h"
-#include "update/http/HttpException.h"
 #include "update/ui/UpdateChecker.h"
 
 #include "tests/support/TestMain.h"
@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 using namespace norvale;
 using namespace norvale::update;
@@ -30,13 +31,6 @@ QStringList texts(const QVector<MessageRequest> &messages)
     return result;
 }
 
-// Throws from an event, the way errors reach the application's handler.
-template <typename Error> void throwFromEvent(const Error &error)
-{
-    QTimer::singleShot(0, qApp, [error] { throw error; });
-    QTest::qWait(20);
-}
-
 } // namespace
 
 class TestUpdateChecker : public QObject {
@@ -52,7 +46,7 @@ private slots:
     void homeUrlWrite();
     void optionsWrite_data();
     void optionsWrite();
-    void activeWrite();
+    void forgetInfo();
     void uiFont();
     void waitWindowIsModalAndCloses();
     void redirect_data();
@@ -63,9 +57,8 @@ private slots:
     void proxy_data();
     void proxy();
     void lineTooLong();
-    void badDateReachesTheHandler();
-    void hookChain();
-    void sharedClientLivesWithItsMaker();
+    void badDateComesBackAsAValue();
+    void hookLeftAlone();
 
 private:
     bool getInfoOk(const QByteArray &page);
@@ -88,7 +81,7 @@ void TestUpdateChecker::cleanup()
 bool TestUpdateChecker::getInfoOk(const QByteArray &page)
 {
     m_rig.server->route(pageTarget, ScriptedHttpServer::answer(200, "OK", page));
-    return m_rig.checker->getInfo();
+    return m_rig.checker->getInfo().ok();
 }
 
 void TestUpdateChecker::activeSkipsTheRequest()
@@ -96,7 +89,7 @@ void TestUpdateChecker::activeSkipsTheRequest()
     QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
     QVERIFY(m_rig.checker->isActive());
     WindowWatch watch;
-    QVERIFY(m_rig.checker->getInfo());
+    QVERIFY(m_rig.checker->getInfo().ok());
     QCOMPARE(m_rig.server->requests().size(), 1);
     QCOMPARE(watch.names(), QStringList());
     QCOMPARE(m_rig.checker->productVersion(), QStringLiteral("1.01"));
@@ -130,13 +123,12 @@ void TestUpdateChecker::missingSettings()
     if (emailTagOnly)
         info.infoTags().authorEmailTag = QStringLiteral("email");
 
-    QVERIFY(!info.getInfo());
+    QVERIFY(!info.getInfo().ok());
     QCOMPARE(m_rig.desktop->messages.size(), 1);
     QCOMPARE(m_rig.desktop->messages[0].caption, caption);
     QCOMPARE(m_rig.desktop->messages[0].text, text);
     QCOMPARE(m_rig.desktop->messages[0].icon, MessageIcon::Warning);
     QCOMPARE(m_rig.server->requests().size(), 0);
-    QVERIFY(Application::instance()->exceptionHandler() == m_rig.handler.get());
 }
 
 void TestUpdateChecker::homeUrlWrite_data()
@@ -184,17 +176,15 @@ void TestUpdateChecker::optionsWrite()
     QCOMPARE(int(info.options()), stored);
 }
 
-void TestUpdateChecker::activeWrite()
+void TestUpdateChecker::forgetInfo()
 {
-    m_rig.checker->setActive(true);
     QVERIFY(!m_rig.checker->isActive());
     QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
-    m_rig.checker->setActive(true);
     QVERIFY(m_rig.checker->isActive());
-    m_rig.checker->setActive(false);
+    m_rig.checker->forgetInfo();
     QVERIFY(!m_rig.checker->isActive());
     // Not active any more: the next getInfo fetches again.
-    QVERIFY(m_rig.checker->getInfo());
+    QVERIFY(m_rig.checker->getInfo().ok());
     QCOMPARE(m_rig.server->requests().size(), 2);
 }
 
@@ -237,7 +227,7 @@ void TestUpdateChecker::waitWindowIsModalAndCloses()
     m_rig.server->route(pageTarget, {ScriptedHttpServer::pause(30),
                                      ScriptedHttpServer::send(ScriptedHttpServer::response(
                                          200, "OK", metaPage({{"version", "1.01"}})))});
-    QVERIFY(m_rig.checker->getInfo());
+    QVERIFY(m_rig.checker->getInfo().ok());
     QCOMPARE(watch.shown.size(), 1);
     QCOMPARE(watch.shown[0].name, QStringLiteral("WaitForm"));
     QCOMPARE(watch.shown[0].title, QStringLiteral("Please Wait"));
@@ -279,7 +269,7 @@ void TestUpdateChecker::redirect()
                                       {"redirect", m_rig.server->url("/second.htm").toLatin1()}})));
     m_rig.server->route("/second.htm", second);
 
-    QCOMPARE(m_rig.checker->getInfo(), result);
+    QCOMPARE(m_rig.checker->getInfo().ok(), result);
     QCOMPARE(m_rig.checker->isActive(), result);
     QCOMPARE(m_rig.server->requests().size(), 2);
     QVERIFY(m_rig.server->requests()[1].startsWith("GET /second.htm "));
@@ -298,15 +288,16 @@ void TestUpdateChecker::redirectLoopEnds()
             metaPage(
                 {{"version", "1.01"},
                  {"redirect", m_rig.server->url(QString::fromLatin1(pageTarget)).toLatin1()}})));
-    QVERIFY(!m_rig.checker->getInfo());
-    QCOMPARE(m_rig.checker->lastError(), QStringLiteral("Too many redirects"));
+    const UpdateResult result = m_rig.checker->getInfo();
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error, QStringLiteral("Too many redirects"));
     QCOMPARE(m_rig.server->requests().size(), 1 + UpdateChecker::maxRedirectTags);
     QCOMPARE(m_rig.checker->productVersion(), QString());
     QVERIFY(!m_rig.checker->waitWindow());
 
     // The next try starts from the home address again.
     m_rig.server->route(pageTarget, ScriptedHttpServer::answer(200, "OK", metaPage({})));
-    QVERIFY(m_rig.checker->getInfo());
+    QVERIFY(m_rig.checker->getInfo().ok());
 }
 
 void TestUpdateChecker::statusOutcome_data()
@@ -336,12 +327,13 @@ void TestUpdateChecker::statusOutcome()
     QFETCH(QStringList, messages);
     // Values of an earlier fetch never survive a new one.
     QVERIFY(getInfoOk(metaPage({{"version", "1.01"}, {"name", "Calculator"}})));
-    m_rig.checker->setActive(false);
+    m_rig.checker->forgetInfo();
     m_rig.server->route(pageTarget, script);
 
-    QCOMPARE(m_rig.checker->getInfo(), result);
+    const UpdateResult outcome = m_rig.checker->getInfo();
+    QCOMPARE(outcome.ok(), result);
     QCOMPARE(m_rig.checker->isActive(), result);
-    QCOMPARE(m_rig.checker->lastError(), lastError);
+    QCOMPARE(outcome.error, lastError);
     QCOMPARE(texts(m_rig.desktop->messages), messages);
     for (const MessageRequest &message : m_rig.desktop->messages) {
         QCOMPARE(message.caption, Application::title);
@@ -374,7 +366,7 @@ void TestUpdateChecker::proxy()
         m_rig.server->route(pageTarget,
                             ScriptedHttpServer::answer(200, "OK", metaPage({{"version", "1.01"}})));
     }
-    QVERIFY(m_rig.checker->getInfo());
+    QVERIFY(m_rig.checker->getInfo().ok());
     QCOMPARE(m_rig.server->requests().size(), 1);
     QVERIFY2(m_rig.server->requests()[0].startsWith(requestLine + "\r\n"),
              m_rig.server->requests()[0].constData());
@@ -385,93 +377,61 @@ void TestUpdateChecker::lineTooLong()
 {
     m_rig.server->route(pageTarget, {ScriptedHttpServer::send("HTTP/1.0 200 OK\r\nX-Filler: " +
                                                               QByteArray(9000, 'a') + "\r\n\r\n")});
-    QVERIFY(!m_rig.checker->getInfo());
+    const UpdateResult result = m_rig.checker->getInfo();
+    QVERIFY(!result.ok());
     QVERIFY(!m_rig.checker->isActive());
-    QCOMPARE(m_rig.checker->lastError(), QStringLiteral("HTTP line too long"));
-    QVERIFY(!m_rig.desktop->messages.isEmpty());
-    const MessageRequest &box = m_rig.desktop->messages.first();
-    QCOMPARE(box.caption, QStringLiteral("Exception"));
-    QCOMPARE(box.text, QStringLiteral(
-                           "Error retrieving update information.\rException: HTTP line too long."));
-    QCOMPARE(box.icon, MessageIcon::Warning);
-    QCOMPARE(m_rig.handler->messages, QStringList());
+    QCOMPARE(result.error, QStringLiteral("HTTP line too long"));
+    // The client's own box first, then the page's failure as any other.
+    QCOMPARE(boxes(m_rig.desktop->messages),
+             QStringList({"Exception|Error retrieving update information.\rException: HTTP line "
+                          "too long.",
+                          Application::title + "|404"}));
+    QCOMPARE(m_rig.desktop->messages.first().icon, MessageIcon::Warning);
     QVERIFY(!m_rig.checker->waitWindow());
-    // Taken out after an HTTP exception; the next check puts it back.
-    QVERIFY(Application::instance()->exceptionHandler() == m_rig.handler.get());
 
-    QTRY_VERIFY(!sharedHttpClient()->busy());
+    // The next check works.
     m_rig.server->route(pageTarget,
                         ScriptedHttpServer::answer(200, "OK", metaPage({{"version", "1.01"}})));
-    QVERIFY(m_rig.checker->getInfo());
-    QVERIFY(Application::instance()->exceptionHandler() == m_rig.checker.get());
+    QVERIFY(m_rig.checker->getInfo().ok());
 }
 
-void TestUpdateChecker::badDateReachesTheHandler()
+// Run from an event, the way the dialog runs it: the page's date that does
+// not read comes back as an unexpected error, with what was read before it.
+void TestUpdateChecker::badDateComesBackAsAValue()
 {
     m_rig.server->route(pageTarget,
                         ScriptedHttpServer::answer(
                             200, "OK", metaPage({{"version", "1.01"}, {"date", "Sep xx, 2004"}})));
-    // Run from an event, the way the dialog runs it.
-    bool returned = false;
-    QTimer::singleShot(0, this, [&] {
-        m_rig.checker->getInfo();
-        returned = true;
-    });
-    QTRY_COMPARE(m_rig.handler->messages, QStringList{"'xx' is not a valid integer value"});
-    QVERIFY(!returned);
+    std::optional<UpdateResult> result;
+    QTimer::singleShot(0, this, [&] { result = m_rig.checker->getInfo(); });
+    QTRY_VERIFY(result);
+    QVERIFY(result->isUnexpected());
+    QCOMPARE(result->error, QStringLiteral("'xx' is not a valid integer value"));
     QVERIFY(!m_rig.checker->isActive());
     QCOMPARE(m_rig.checker->productVersion(), QStringLiteral("1.01"));
     QCOMPARE(visibleDialogs(), QStringList());
-    // Other errors do not unhook the component.
-    QVERIFY(Application::instance()->exceptionHandler() == m_rig.checker.get());
+    QVERIFY(m_rig.desktop->messages.isEmpty());
 
     m_rig.server->route(pageTarget,
                         ScriptedHttpServer::answer(
                             200, "OK", metaPage({{"version", "1.02"}, {"date", "Sep 26, 2004"}})));
-    QVERIFY(m_rig.checker->getInfo());
+    QVERIFY(m_rig.checker->getInfo().ok());
     QCOMPARE(m_rig.checker->productDate(), 38256.0);
 }
 
-void TestUpdateChecker::hookChain()
+// Checks, failed or not, leave the application's exception hook as it was,
+// also when the checker goes while it is set up.
+void TestUpdateChecker::hookLeftAlone()
 {
     Application *app = Application::instance();
     QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
-    QVERIFY(app->exceptionHandler() == m_rig.checker.get());
-
-    throwFromEvent(std::runtime_error("not an HTTP error"));
-    QCOMPARE(m_rig.handler->messages, QStringList{"not an HTTP error"});
-    QVERIFY(m_rig.desktop->messages.isEmpty());
-
-    // A second check does not put the component in front of itself.
-    m_rig.checker->setActive(false);
-    QVERIFY(m_rig.checker->getInfo());
-    throwFromEvent(HttpException(QStringLiteral("HTTP component is busy")));
-    QCOMPARE(m_rig.handler->messages, QStringList{"not an HTTP error"});
-    QCOMPARE(
-        texts(m_rig.desktop->messages),
-        QStringList{"Error retrieving update information.\rException: HTTP component is busy."});
-    QCOMPARE(m_rig.checker->lastError(), QStringLiteral("HTTP component is busy"));
-    QVERIFY(app->exceptionHandler() == m_rig.handler.get());
-
-    // Destroyed while in front: the handler before it comes back.
-    m_rig.checker->setActive(false);
-    QVERIFY(m_rig.checker->getInfo());
-    QVERIFY(app->exceptionHandler() == m_rig.checker.get());
+    QVERIFY(app->exceptionHandler() == m_rig.hook.get());
+    m_rig.server->route(pageTarget, ScriptedHttpServer::answer(404, "Not Found"));
+    m_rig.checker->forgetInfo();
+    QVERIFY(!m_rig.checker->getInfo().ok());
+    QVERIFY(app->exceptionHandler() == m_rig.hook.get());
     m_rig.checker.reset();
-    QVERIFY(app->exceptionHandler() == m_rig.handler.get());
-}
-
-void TestUpdateChecker::sharedClientLivesWithItsMaker()
-{
-    QVERIFY(!sharedHttpClient());
-    QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
-    HttpClient *client = sharedHttpClient();
-    QVERIFY(client);
-    m_rig.checker->setActive(false);
-    QVERIFY(m_rig.checker->getInfo());
-    QCOMPARE(sharedHttpClient(), client);
-    m_rig.checker.reset();
-    QVERIFY(!sharedHttpClient());
+    QVERIFY(app->exceptionHandler() == m_rig.hook.get());
 }
 
 NORVALE_TEST_MAIN(TestUpdateChecker)

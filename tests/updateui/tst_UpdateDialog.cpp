@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -73,10 +74,12 @@ private slots:
     void hiddenCheckButton();
     void cursorBackAfterBadDate();
     void retrieveUpdateHandsOver();
+    void fileCannotBeCreatedFromTheButton();
     void onlyOkCloses();
 
 private:
-    std::unique_ptr<UpdateDialog> openDialog();
+    // unexpected, when given, collects what the dialog reports as unforeseen.
+    std::unique_ptr<UpdateDialog> openDialog(QStringList *unexpected = nullptr);
     // Waits until the check that the activation started has ended.
     bool waitForCheck(int requests);
 
@@ -96,9 +99,12 @@ void TestUpdateDialog::cleanup()
     QCOMPARE(visibleDialogs(), QStringList());
 }
 
-std::unique_ptr<UpdateDialog> TestUpdateDialog::openDialog()
+std::unique_ptr<UpdateDialog> TestUpdateDialog::openDialog(QStringList *unexpected)
 {
     auto dialog = std::make_unique<UpdateDialog>(nullptr, m_rig.checker.get(), referralTag);
+    if (unexpected)
+        connect(dialog.get(), &UpdateDialog::unexpectedError, this,
+                [unexpected](const QString &message) { *unexpected << message; });
     dialog->show();
     dialog->activateWindow();
     return dialog;
@@ -265,9 +271,10 @@ void TestUpdateDialog::cursorBackAfterBadDate()
     m_rig.server->route(fetchedAddress,
                         ScriptedHttpServer::answer(
                             200, "OK", metaPage({{"version", "1.01"}, {"date", "Sep 31, 2004"}})));
-    const std::unique_ptr<UpdateDialog> dialog = openDialog();
+    QStringList unexpected;
+    const std::unique_ptr<UpdateDialog> dialog = openDialog(&unexpected);
     QVERIFY(waitForCheck(1));
-    QTRY_COMPARE(m_rig.handler->messages, QStringList{"Invalid argument to date encode"});
+    QTRY_COMPARE(unexpected, QStringList{"Invalid argument to date encode"});
     QCOMPARE(label(*dialog, "lblUpdateStatus")->text(), QStringLiteral("Update Status:  Unknown"));
     QVERIFY(!button(*dialog, "btnRetrieveUpdate")->isVisible());
     QCOMPARE(m_rig.desktop->messages.size(), 0);
@@ -286,6 +293,30 @@ void TestUpdateDialog::retrieveUpdateHandsOver()
     QCOMPARE(m_rig.desktop->messages[0].text,
              QStringLiteral(
                  "Current version is 1.00.\rVersion 1.01 is available.\rDownload the update?"));
+    QCOMPARE(m_rig.server->requests().size(), 1);
+}
+
+// The Retrieve button's click runs the whole download; a file that cannot be
+// created ends it as a value the dialog hands on, after the download
+// question, and no exception unwinds through the click.
+void TestUpdateDialog::fileCannotBeCreatedFromTheButton()
+{
+    m_rig.server->route(fetchedAddress, pageOffering("1.01"));
+    QTemporaryDir folder;
+    m_rig.desktop->messageAnswers.enqueue(MessageAnswer::Yes);
+    m_rig.desktop->saveAnswers.enqueue(
+        {true, folder.filePath(QStringLiteral("no-such-folder/update")), 0});
+    QStringList unexpected;
+    const std::unique_ptr<UpdateDialog> dialog = openDialog(&unexpected);
+    QVERIFY(waitForCheck(1));
+
+    button(*dialog, "btnRetrieveUpdate")->click();
+    QCOMPARE(unexpected.size(), 1);
+    QVERIFY2(unexpected[0].startsWith(QStringLiteral("Cannot create file \"")),
+             qPrintable(unexpected[0]));
+    QCOMPARE(boxes(m_rig.desktop->messages),
+             QStringList{"Update Available|Current version is 1.00.\rVersion 1.01 is "
+                         "available.\rDownload the update?"});
     QCOMPARE(m_rig.server->requests().size(), 1);
 }
 

@@ -4,6 +4,7 @@
 // local file names, the read-me and the signature check before a start.
 #include "tests/signature/MinisignTool.h"
 #include "tests/updateui/UpdateTestKit.h"
+#include "update/ui/DownloadProgressDialog.h"
 #include "update/ui/UpdateChecker.h"
 
 #include "tests/support/TestMain.h"
@@ -21,6 +22,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 using namespace norvale;
 using namespace norvale::update;
@@ -43,6 +45,22 @@ const QString canNotStart = QStringLiteral("Error|Can not start program.");
 SaveDialogResult chosenFile(const QString &path, int filter = 0)
 {
     return {true, path, filter};
+}
+
+// The progress window's controls, found by name as the user's tools find them.
+QString progressText(const QDialog *window)
+{
+    return window->findChild<QLabel *>(QStringLiteral("lblProgress"))->text();
+}
+
+QString headingText(const QDialog *window)
+{
+    return window->findChild<QLabel *>(QStringLiteral("lblDownloading"))->text();
+}
+
+int barValue(const QDialog *window)
+{
+    return window->findChild<QProgressBar *>(QStringLiteral("pbarProgress"))->value();
 }
 
 struct Progress {
@@ -199,7 +217,7 @@ void TestUpdateDownload::questions()
     if (saveAccepted)
         m_rig.desktop->saveAnswers.enqueue(chosenFile(path("update")));
 
-    QCOMPARE(m_rig.checker->getUpdate(), result);
+    QCOMPARE(m_rig.checker->getUpdate().ok(), result);
     QCOMPARE(boxes(m_rig.desktop->messages), messages);
     QCOMPARE(QFile::exists(path("update.EXE")), saved);
     if (saved) {
@@ -214,7 +232,7 @@ void TestUpdateDownload::saveDialogSettings()
 {
     servePage();
     m_rig.desktop->messageAnswers.enqueue(MessageAnswer::Yes);
-    QVERIFY(!m_rig.checker->getUpdate());
+    QVERIFY(!m_rig.checker->getUpdate().ok());
     QCOMPARE(m_rig.desktop->saveDialogs.size(), 1);
     const SaveDialogRequest &dialog = m_rig.desktop->saveDialogs[0];
     QCOMPARE(dialog.filters.size(), 3);
@@ -266,7 +284,7 @@ void TestUpdateDownload::transferOutcome()
     m_rig.desktop->messageAnswers.enqueue(MessageAnswer::Yes);
     m_rig.desktop->saveAnswers.enqueue(chosenFile(path("update")));
 
-    QCOMPARE(m_rig.checker->getUpdate(), result);
+    QCOMPARE(m_rig.checker->getUpdate().ok(), result);
     QCOMPARE(readFile(path("update.EXE")),
              result ? QByteArray("new update bytes") : QByteArray("the update the user has"));
     // Nothing half-written stays beside it.
@@ -295,27 +313,27 @@ void TestUpdateDownload::cancelKeepsTheOldFile()
 
     QList<Progress> seen;
     QList<Progress> afterCancel;
-    m_rig.checker->onDownloadProgress = [&](QObject *sender, qint64 bytes, qint64 size) {
-        QCOMPARE(sender, m_rig.checker.get());
-        DownloadProgressDialog *window = m_rig.checker->progressWindow();
-        seen.append({bytes, size, window->lblProgress->text(), window->pbarProgress->value()});
-        if (seen.size() > 1)
-            return;
-        // The user's click arrives as an event of its own.
-        QTimer::singleShot(0, window, [&, window] {
-            window->btnCancel->click();
-            QVERIFY(window->isCancelled());
-            // A block that still arrives is reported but changes nothing.
-            m_rig.checker->reportDownloadProgress(3000, 4000);
-            afterCancel.append({0, 0, window->lblProgress->text(), window->pbarProgress->value()});
-        });
-    };
+    connect(m_rig.checker.get(), &UpdateChecker::downloadProgress, this,
+            [&](qint64 bytes, qint64 size) {
+                DownloadProgressDialog *window = m_rig.checker->progressWindow();
+                seen.append({bytes, size, progressText(window), barValue(window)});
+                if (seen.size() > 1)
+                    return;
+                // The user's click arrives as an event of its own.
+                QTimer::singleShot(0, window, [&, window] {
+                    window->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+                    QVERIFY(window->isCancelled());
+                    // A block that would still arrive changes nothing.
+                    window->showProgress(3000, 4000);
+                    afterCancel.append({0, 0, progressText(window), barValue(window)});
+                });
+            });
 
-    QVERIFY(!m_rig.checker->getUpdate());
-    QCOMPARE(seen.size(), 2);
+    QVERIFY(!m_rig.checker->getUpdate().ok());
+    // The click ended the transfer at once: no block came after it.
+    QCOMPARE(seen.size(), 1);
     QCOMPARE(seen[0].label, QStringLiteral("1,000 of 4,000 bytes received."));
     QCOMPARE(seen[0].bar, 25);
-    QCOMPARE(seen[1].bytes, 3000);
     QCOMPARE(afterCancel.size(), 1);
     QCOMPARE(afterCancel[0].label, seen[0].label);
     QCOMPARE(afterCancel[0].bar, 25);
@@ -350,27 +368,27 @@ void TestUpdateDownload::progressDisplay()
         withLength ? "HTTP/1.0 200 OK\r\nContent-Length: 3000\r\n\r\n" : "HTTP/1.0 200 OK\r\n\r\n";
     m_rig.server->route(fileTarget, ScriptedHttpServer::drip(head, body, 3, 60));
     servePage();
-    QVERIFY(m_rig.checker->getInfo());
+    QVERIFY(m_rig.checker->getInfo().ok());
 
     WindowWatch watch;
     QStringList startLabels;
     QList<int> startBars;
     watch.onShown = [&](QDialog *dialog) {
         if (auto *window = qobject_cast<DownloadProgressDialog *>(dialog)) {
-            startLabels << window->lblDownloading->text() + '/' + window->lblProgress->text();
-            startBars << window->pbarProgress->value();
+            startLabels << headingText(window) + '/' + progressText(window);
+            startBars << barValue(window);
         }
     };
     QStringList seenLabels;
     QList<int> seenBars;
-    m_rig.checker->onDownloadProgress = [&](QObject *, qint64, qint64) {
-        seenLabels << m_rig.checker->progressWindow()->lblProgress->text();
-        seenBars << m_rig.checker->progressWindow()->pbarProgress->value();
-    };
+    connect(m_rig.checker.get(), &UpdateChecker::downloadProgress, this, [&] {
+        seenLabels << progressText(m_rig.checker->progressWindow());
+        seenBars << barValue(m_rig.checker->progressWindow());
+    });
 
     // Two downloads: the second window starts empty again.
-    QVERIFY(m_rig.checker->downloadUpdate(path("first.bin")));
-    QVERIFY(m_rig.checker->downloadUpdate(path("second.bin")));
+    QVERIFY(m_rig.checker->downloadUpdate(path("first.bin")).ok());
+    QVERIFY(m_rig.checker->downloadUpdate(path("second.bin")).ok());
     QCOMPARE(readFile(path("second.bin")), body);
     QCOMPARE(watch.names(), QStringList({"ProgressForm", "ProgressForm"}));
     QCOMPARE(watch.shown[0].title, QStringLiteral("Download Progress"));
@@ -388,27 +406,27 @@ void TestUpdateDownload::progressArithmetic()
         fileTarget,
         ScriptedHttpServer::drip("HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n", "ab", 2, 30));
     servePage();
-    QVERIFY(m_rig.checker->getInfo());
+    QVERIFY(m_rig.checker->getInfo().ok());
     QStringList labels;
     QList<int> bars;
     bool done = false;
-    m_rig.checker->onDownloadProgress = [&](QObject *, qint64, qint64) {
+    connect(m_rig.checker.get(), &UpdateChecker::downloadProgress, this, [&] {
         if (done)
             return;
         done = true;
         DownloadProgressDialog *window = m_rig.checker->progressWindow();
         const auto show = [&](qint64 received, qint64 size) {
-            m_rig.checker->showDownloadProgress(received, size);
-            labels << window->lblProgress->text();
-            bars << window->pbarProgress->value();
+            window->showProgress(received, size);
+            labels << progressText(window);
+            bars << barValue(window);
         };
         show(21474837, 42949674);     // the product passes 32 bits
         show(3000000000, 4000000000); // counts past 2 GiB
         show(10, 100);                // the bar never moves back
         show(5000000000, 4000000000); // more than announced: a full bar
         show(4000, 0);                // no usable length: unchanged
-    };
-    QVERIFY(m_rig.checker->downloadUpdate(path("small.bin")));
+    });
+    QVERIFY(m_rig.checker->downloadUpdate(path("small.bin")).ok());
     QCOMPARE(labels, QStringList({"21,474,837 of 42,949,674 bytes received.",
                                   "3,000,000,000 of 4,000,000,000 bytes received.",
                                   "10 of 100 bytes received.",
@@ -448,12 +466,13 @@ void TestUpdateDownload::folderDownload()
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("target")));
     const QString folder = path(QStringLiteral("target/"));
 
-    QCOMPARE(m_rig.checker->downloadUpdate(folder), !saved.isEmpty());
+    const UpdateResult result = m_rig.checker->downloadUpdate(folder);
+    QCOMPARE(result.ok(), !saved.isEmpty());
     QCOMPARE(entries(m_dir->path()), QStringList{"target"});
     if (saved.isEmpty()) {
         QCOMPARE(entries(folder), QStringList());
         QCOMPARE(m_rig.server->requests().size(), 1); // the page only
-        QVERIFY(!m_rig.checker->lastError().isEmpty());
+        QVERIFY(!result.error.isEmpty());
     } else {
         QCOMPARE(entries(folder), QStringList{saved});
         QCOMPARE(m_rig.checker->localFileName(), folder + saved);
@@ -467,16 +486,15 @@ void TestUpdateDownload::fileCannotBeCreated()
     m_rig.server->route(fileTarget, ScriptedHttpServer::answer(200, "OK", updateBytes));
     m_rig.desktop->messageAnswers.enqueue(MessageAnswer::Yes);
     m_rig.desktop->saveAnswers.enqueue(chosenFile(path("no-such-folder/update")));
-    // From an event, as the dialog's button runs it.
-    bool returned = false;
-    QTimer::singleShot(0, this, [&] {
-        m_rig.checker->getUpdate();
-        returned = true;
-    });
-    QTRY_COMPARE(m_rig.handler->messages.size(), 1);
-    QVERIFY(!returned);
-    QVERIFY2(m_rig.handler->messages[0].startsWith("Cannot create file"),
-             qPrintable(m_rig.handler->messages[0]));
+    // From an event, as the dialog's button runs it: the failure comes back
+    // as a value for the caller's general message.
+    std::optional<UpdateResult> result;
+    QTimer::singleShot(0, this, [&] { result = m_rig.checker->getUpdate(); });
+    QTRY_VERIFY(result);
+    QVERIFY(result->isUnexpected());
+    QVERIFY2(result->error.startsWith("Cannot create file \"" +
+                                      QDir::toNativeSeparators(path("no-such-folder/update.EXE"))),
+             qPrintable(result->error));
     QCOMPARE(boxes(m_rig.desktop->messages), QStringList{downloadQuestion});
     QCOMPARE(m_rig.server->requests().size(), 1);
 }
@@ -529,7 +547,7 @@ void TestUpdateDownload::signatureBeforeStart()
     m_rig.desktop->messageAnswers << MessageAnswer::Yes << MessageAnswer::Yes;
     m_rig.desktop->saveAnswers.enqueue(chosenFile(path("update")));
 
-    QVERIFY(m_rig.checker->getUpdate());
+    QVERIFY(m_rig.checker->getUpdate().ok());
     QCOMPARE(readFile(path("update.EXE")), served);
     if (started) {
         QCOMPARE(boxes(m_rig.desktop->messages), QStringList({downloadQuestion, installQuestion}));
@@ -586,7 +604,7 @@ void TestUpdateDownload::readMeFile()
         {{"readmefile", (m_rig.server->url(QStringLiteral("/docs/")) + lastPart).toLatin1()}});
     m_rig.server->enqueue(ScriptedHttpServer::answer(200, "OK", readMe));
     m_rig.server->enqueue(ScriptedHttpServer::answer(200, "OK", signature));
-    const bool result = m_rig.checker->displayReadMe(false);
+    const bool result = m_rig.checker->displayReadMe(false).ok();
     qputenv("TMPDIR", savedTmp);
 
     QVERIFY(result);
@@ -629,7 +647,7 @@ void TestUpdateDownload::readMeQuestion()
     m_rig.server->route("/readme.txt", ScriptedHttpServer::answer(200, "OK", "Read me"));
     WindowWatch watch;
 
-    QVERIFY(!m_rig.checker->displayReadMe(true));
+    QVERIFY(!m_rig.checker->displayReadMe(true).ok());
     QCOMPARE(boxes(m_rig.desktop->messages), messages);
     QCOMPARE(m_rig.server->requests().size(), 1);
     QVERIFY(!watch.names().contains(QStringLiteral("ReadMeForm")));
@@ -669,7 +687,7 @@ void TestUpdateDownload::readMeWindow()
         QTimer::singleShot(0, button, &QPushButton::click);
     };
 
-    QVERIFY(m_rig.checker->displayReadMe(false));
+    QVERIFY(m_rig.checker->displayReadMe(false).ok());
     QCOMPARE(watch.names(), QStringList({"WaitForm", "WaitForm", "ReadMeForm"}));
     QCOMPARE(watch.shown[1].message, QStringLiteral("Retrieving ReadMe..."));
     QCOMPARE(watch.shown[2].title, QStringLiteral("Read Me"));
@@ -689,8 +707,9 @@ void TestUpdateDownload::readMeFetchFails()
     servePage({{"readme", m_rig.server->url(QStringLiteral("/readme.txt")).toLatin1()}});
     m_rig.server->route("/readme.txt", ScriptedHttpServer::answer(404, "Not Found"));
     WindowWatch watch;
-    QVERIFY(m_rig.checker->displayReadMe(false));
-    QCOMPARE(m_rig.checker->lastError(), QStringLiteral("Not Found"));
+    const UpdateResult result = m_rig.checker->displayReadMe(false);
+    QVERIFY(result.ok());
+    QCOMPARE(result.error, QStringLiteral("Not Found"));
     QCOMPARE(watch.names(), QStringList({"WaitForm", "WaitForm"}));
     QCOMPARE(watch.shown[1].message, QStringLiteral("Retrieving ReadMe..."));
     QCOMPARE(boxes(m_rig.desktop->messages), QStringList());

@@ -1,18 +1,14 @@
 #include "update/http/HttpClient.h"
 
-#include "update/http/HttpException.h"
-
 #include <QMetaObject>
 #include <QTcpSocket>
 
-#include <exception>
 #include <utility>
 
 namespace norvale::update {
 
 namespace {
 
-const QString busyText = QStringLiteral("HTTP component is busy");
 const QString lineTooLongText = QStringLiteral("HTTP line too long");
 const QString abortedText = QStringLiteral("Connection aborted on request");
 const QString timedOutText = QStringLiteral("Connection timed out");
@@ -42,10 +38,10 @@ HttpClient::~HttpClient()
     dropSocket();
 }
 
-void HttpClient::startGet()
+bool HttpClient::startGet()
 {
     if (busy())
-        throw HttpException(busyText);
+        return false;
     m_phase = Phase::Running;
     m_statusCode = 0;
     m_reasonPhrase.clear();
@@ -66,6 +62,7 @@ void HttpClient::startGet()
                 startHop();
         },
         Qt::QueuedConnection);
+    return true;
 }
 
 void HttpClient::abort()
@@ -230,15 +227,14 @@ bool HttpClient::writeBody(QByteArrayView block)
         return false;
     }
     m_bytesReceived += block.size();
-    if (onBodyData)
-        deliver([this] { onBodyData(this); });
+    emit bodyReceived();
     return true;
 }
 
 void HttpClient::failFromReader()
 {
     switch (m_reader.error()) {
-    case HttpResponseReader::Error::LineTooLong: endWithLineTooLong(); return;
+    case HttpResponseReader::Error::LineTooLong: finish(LineTooLong, lineTooLongText); return;
     case HttpResponseReader::Error::BadStatusLine:
         finish(BadStatusLine, QStringLiteral("Invalid HTTP status line"));
         return;
@@ -283,47 +279,7 @@ void HttpClient::finish(quint16 error, const QString &failureText)
         m_reasonPhrase = failureText;
     }
     m_phase = Phase::Idle;
-    if (onRequestDone)
-        deliver([this, error] { onRequestDone(this, RequestGet, error); });
-}
-
-// A line the buffer cannot hold is the client's own exception: raised from a
-// call the client posts to itself, so that it reaches the application's
-// exception handler through the event loop and nothing else; the request's
-// end is reported right after it.
-void HttpClient::endWithLineTooLong()
-{
-    dropSocket();
-    m_idleTimer.stop();
-    m_totalTimer.stop();
-    ++m_generation;
-    m_statusCode = 404;
-    m_reasonPhrase = lineTooLongText;
-    m_phase = Phase::Ending;
-    QMetaObject::invokeMethod(
-        this, [] { throw HttpException(lineTooLongText); }, Qt::QueuedConnection);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_phase = Phase::Idle;
-            if (onRequestDone)
-                deliver([this] { onRequestDone(this, RequestGet, LineTooLong); });
-        },
-        Qt::QueuedConnection);
-}
-
-// The callers' handlers run inside socket and timer signals; an exception
-// from them must not unwind through Qt, so it is raised again from a call of
-// its own that goes straight to the application's exception handler.
-template <typename Call> void HttpClient::deliver(Call &&call)
-{
-    try {
-        call();
-    } catch (...) {
-        QMetaObject::invokeMethod(
-            this, [error = std::current_exception()] { std::rethrow_exception(error); },
-            Qt::QueuedConnection);
-    }
+    emit requestDone(error);
 }
 
 } // namespace norvale::update

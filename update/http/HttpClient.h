@@ -1,8 +1,11 @@
 // The program's HTTP client: one plain HTTP/1.0 GET at a time, worked off
 // asynchronously on the calling thread's event loop. The body goes into the
 // receive stream block by block as it arrives; the end of every request is
-// reported once through onRequestDone. Relocations are followed here, so the
-// caller sees only the last response.
+// reported once by requestDone, with any failure as a value. Relocations are
+// followed here, so the caller sees only the last response.
+// Written by hand rather than on QNetworkAccessManager, which sends HTTP/1.1
+// with headers of its own, because the update servers are asked with exactly
+// the HTTP/1.0 request bytes of HttpAddress::getRequest.
 #pragma once
 
 #include "update/http/HostLookup.h"
@@ -17,8 +20,6 @@
 #include <QString>
 #include <QTimer>
 
-#include <functional>
-
 class QTcpSocket;
 
 namespace norvale::update {
@@ -26,10 +27,7 @@ namespace norvale::update {
 class HttpClient : public QObject {
     Q_OBJECT
 public:
-    // The kind of request onRequestDone reports; this client only ever GETs.
-    static constexpr int RequestGet = 1;
-
-    // The `error` onRequestDone reports: 0 when the exchange ended normally
+    // The `error` requestDone reports: 0 when the exchange ended normally
     // (whatever status the server answered), one of these otherwise.
     enum RequestError : quint16 {
         NoError = 0,
@@ -47,6 +45,9 @@ public:
         BadAddress,
     };
 
+    // No byte moving for this long ends a request, unless set otherwise: the
+    // one default of every limit the update check puts on its requests.
+    static constexpr int defaultIdleTimeout = 30000;
     // Relocations followed for one request before it fails.
     static constexpr int maxRedirections = 20;
     // Bytes taken from the socket at a time; also the bound of its read buffer.
@@ -69,11 +70,10 @@ public:
     QIODevice *receiveStream() const { return m_stream; }
 
     // Starts a GET of url() and returns at once; all else happens in the
-    // event loop. Throws HttpException("HTTP component is busy") while a
-    // request runs.
-    void startGet();
+    // event loop. False, and nothing changes, while a request runs.
+    bool startGet();
     // Ends the running request at once: status 404, "Connection aborted on
-    // request", and onRequestDone is called before Abort returns. Does
+    // request", and requestDone is emitted before abort returns. Does
     // nothing when no request runs (or it has already ended).
     void abort();
 
@@ -86,15 +86,8 @@ public:
     qint64 bytesReceived() const { return m_bytesReceived; }
     // From the response's Content-Length; -1 when it announced none.
     qint64 contentLength() const { return m_contentLength; }
-    // True from startGet until onRequestDone has been called.
+    // True from startGet until requestDone has been emitted.
     bool busy() const { return m_phase != Phase::Idle; }
-
-    // Fired for every block of body written to the stream, bytesReceived already
-    // counting it.
-    std::function<void(QObject *sender)> onBodyData;
-    // Fired once per request after it has ended, always from the event loop
-    // or from Abort, never from inside startGet.
-    std::function<void(QObject *sender, int rqType, quint16 error)> onRequestDone;
 
     // No byte moving for this long ends the request ("Connection timed out").
     void setIdleTimeout(int ms) { m_idleTimeoutMs = ms; }
@@ -108,8 +101,17 @@ public:
     // Replaces the system resolver (for tests).
     void setHostLookup(HostLookup lookup) { m_hostLookup = std::move(lookup); }
 
+signals:
+    // For every block of body written to the stream, bytesReceived already
+    // counting it.
+    void bodyReceived();
+    // Once per request after it has ended (error 0 or a RequestError), from
+    // the event loop or from abort, never from inside startGet. Receivers
+    // must not throw.
+    void requestDone(quint16 error);
+
 private:
-    enum class Phase { Idle, Running, Ending };
+    enum class Phase { Idle, Running };
 
     void startHop();
     void connectTo(const QList<QHostAddress> &addresses, quint16 port);
@@ -125,14 +127,12 @@ private:
     void dropSocket();
     void touch();
     void finish(quint16 error, const QString &failureText = {});
-    void endWithLineTooLong();
-    template <typename Call> void deliver(Call &&call);
 
     QString m_url;
     QString m_proxy;
     QString m_proxyPort = QStringLiteral("80");
     QIODevice *m_stream = nullptr;
-    int m_idleTimeoutMs = 30000;
+    int m_idleTimeoutMs = defaultIdleTimeout;
     int m_totalTimeoutMs = 0;
     HostLookup m_hostLookup;
 

@@ -1,6 +1,7 @@
-// The update component as a module the program loads on first use. Its
-// platform calls bind to the program's own copies: the program exports its
-// symbols, and the dynamic linker looks in the program first.
+// The update component as a module the program loads on first use. The
+// update code in it is its own and private to it: only the entry below is
+// exported. Its platform calls go to the shared base the program links too
+// (libnorvale_platform, libnorvale_files), so both use one copy of it.
 #include "update/ui/UpdateComponent.h"
 
 #include "ProductInfo.h"

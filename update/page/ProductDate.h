@@ -10,8 +10,8 @@
 
 namespace norvale::update {
 
-// The page's date does not read: a conversion error, reported by the
-// application's exception handler with its general message.
+// The page's date does not read: a conversion error. The page check turns it
+// into a value; the program reports it with its general message.
 class PageDateError : public std::runtime_error {
 public:
     explicit PageDateError(const QString &message)

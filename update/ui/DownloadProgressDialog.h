@@ -1,10 +1,11 @@
 // The download progress window: a heading, the byte counts, a bar and a
-// Cancel button that aborts the transfer. Built empty; the update checker
-// adds the controls (createProgressWindow).
+// Cancel button. Cancel asks for the transfer to end; the window closes when
+// the transfer reports its end, not on the click itself.
 #pragma once
 
 #include "update/ui/RequestWindow.h"
 
+class QFont;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -14,20 +15,25 @@ namespace norvale::update {
 class DownloadProgressDialog : public RequestWindow {
     Q_OBJECT
 public:
-    explicit DownloadProgressDialog(QWidget *parent = nullptr);
+    explicit DownloadProgressDialog(const QFont &font, QWidget *parent = nullptr);
 
-    QProgressBar *pbarProgress = nullptr;
-    QLabel *lblDownloading = nullptr;
-    QLabel *lblProgress = nullptr;
-    QPushButton *btnCancel = nullptr;
-
+    void setHeading(const QString &text);
+    // Shows the counts and moves the bar; the bar never moves back, and stays
+    // full beyond 100 %. Nothing changes after Cancel, nor when the server
+    // announced no usable length (fileSize 0 or less).
+    void showProgress(qint64 bytesReceived, qint64 fileSize);
     bool isCancelled() const { return m_cancelled; }
 
-    // Aborts the shared HTTP client's request; the window closes when that
-    // request reports its end, not on the click itself.
-    void btnCancelClick();
+signals:
+    void cancelRequested();
 
 private:
+    void cancel();
+
+    QLabel *m_heading = nullptr;
+    QLabel *m_counts = nullptr;
+    QProgressBar *m_bar = nullptr;
+    QPushButton *m_cancelButton = nullptr;
     bool m_cancelled = false;
 };
 

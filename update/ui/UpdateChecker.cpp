@@ -1,81 +1,22 @@
 #include "update/ui/UpdateChecker.h"
 
+#include "platform/Application.h"
 #include "platform/Desktop.h"
-#include "update/http/HttpException.h"
+#include "update/check/PageCheckJob.h"
 #include "update/page/DownloadFileName.h"
-#include "update/page/PageLines.h"
-#include "update/page/PageParser.h"
 #include "update/page/VersionCompare.h"
 #include "update/signature/FileSignature.h"
 #include "update/ui/DownloadProgressDialog.h"
+#include "update/ui/RequestWindow.h"
+#include "update/ui/RunUnderWindow.h"
 
-#include <QBuffer>
-#include <QDialog>
 #include <QWidget>
 
 namespace norvale::update {
 
-namespace {
-
-// Routes the shared client's request-done event to the component whose
-// request it was.
-struct RequestDoneRouter {
-    QPointer<UpdateChecker> checker;
-
-    void requestDone(QObject *, int, quint16 error)
-    {
-        if (checker)
-            checker->requestDone(error);
-    }
-};
-
-// One client and one event sink for the whole program, made by the first
-// getInfo and freed with the component that made them.
-HttpClient *sharedClient = nullptr;
-RequestDoneRouter *sharedEvents = nullptr;
-
-std::optional<QString> httpExceptionMessage(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const HttpException &e) {
-        return e.message();
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
-} // namespace
-
-HttpClient *sharedHttpClient()
-{
-    return sharedClient;
-}
-
 UpdateChecker::UpdateChecker(QObject *owner) : QObject(owner), m_updateKey(makerUpdateKey()) {}
 
-UpdateChecker::~UpdateChecker()
-{
-    if (m_hooked)
-        unhookAppException();
-    if (m_ownsClient) {
-        // A request still running ends here unreported.
-        delete sharedClient;
-        sharedClient = nullptr;
-        delete sharedEvents;
-        sharedEvents = nullptr;
-    } else if (sharedClient && sharedClient->receiveStream() == m_receiveStream.get()) {
-        sharedClient->setReceiveStream(nullptr);
-    }
-    delete m_waitWindow;
-    delete m_progressWindow;
-}
-
-void UpdateChecker::setActive(bool active)
-{
-    if (!active)
-        m_active = false;
-}
+UpdateChecker::~UpdateChecker() = default;
 
 void UpdateChecker::setHomeUrl(const QString &url)
 {
@@ -100,53 +41,29 @@ void UpdateChecker::setUiFont(const QFont &font)
     m_usesOwnerFont = false;
 }
 
+HttpSettings UpdateChecker::waitWindowRequest() const
+{
+    return {m_proxyHost, m_proxyPort, m_idleTimeout, m_waitDeadline};
+}
+
+HttpSettings UpdateChecker::progressWindowRequest() const
+{
+    return {m_proxyHost, m_proxyPort, m_idleTimeout, 0};
+}
+
+QDialog *UpdateChecker::waitWindow() const
+{
+    return m_waitWindow;
+}
+
+DownloadProgressDialog *UpdateChecker::progressWindow() const
+{
+    return m_progressWindow;
+}
+
 bool UpdateChecker::offersNewerVersion() const
 {
     return update::isNewerVersion(m_versionFormat, m_currentVersion, productVersion());
-}
-
-HttpClient &UpdateChecker::httpClient()
-{
-    if (!sharedClient) {
-        sharedEvents = new RequestDoneRouter;
-        sharedClient = new HttpClient(this);
-        sharedClient->onRequestDone = [](QObject *sender, int rqType, quint16 error) {
-            sharedEvents->requestDone(sender, rqType, error);
-        };
-        m_ownsClient = true;
-    }
-    // Whoever starts the next request hears of its end.
-    sharedEvents->checker = this;
-    return *sharedClient;
-}
-
-HttpClient &UpdateChecker::clientUnderWaitWindow()
-{
-    HttpClient &client = httpClient();
-    client.setIdleTimeout(m_idleTimeout);
-    client.setTotalTimeout(m_waitDeadline);
-    return client;
-}
-
-HttpClient &UpdateChecker::clientUnderProgressWindow()
-{
-    HttpClient &client = httpClient();
-    client.setIdleTimeout(m_idleTimeout);
-    client.setTotalTimeout(0);
-    return client;
-}
-
-void UpdateChecker::giveReceiveStream(std::unique_ptr<QIODevice> stream)
-{
-    httpClient().setReceiveStream(stream.get());
-    m_receiveStream = std::move(stream);
-}
-
-void UpdateChecker::dropReceiveStream()
-{
-    if (sharedClient)
-        sharedClient->setReceiveStream(nullptr);
-    m_receiveStream.reset();
 }
 
 bool UpdateChecker::anyTagGiven() const
@@ -158,135 +75,70 @@ bool UpdateChecker::anyTagGiven() const
              t.downloadTag.isEmpty() && t.redirectTag.isEmpty() && t.runParamsTag.isEmpty());
 }
 
-bool UpdateChecker::getInfo()
+void UpdateChecker::noteRequestEnd(const HttpGetResult &http)
 {
-    return fetchInfo(0);
+    m_lastError = http.succeeded() ? QString() : http.reasonPhrase;
+    // A line the client cannot hold is its own kind of failure, with a box
+    // of its own before whatever the failed request leads to.
+    if (http.lineTooLong())
+        showMessage(QStringLiteral("Error retrieving update information.\rException: %1.")
+                        .arg(http.reasonPhrase),
+                    QStringLiteral("Exception"), MessageIcon::Warning);
 }
 
-bool UpdateChecker::fetchInfo(int redirectsFollowed)
+UpdateResult UpdateChecker::getInfo()
 {
     if (m_active)
-        return true;
+        return UpdateResult::succeeded();
     if (m_homeUrl.isEmpty()) {
         showMessage(QStringLiteral(
                         "Can not retrieve version information\rbecause no home url was provided."),
                     QStringLiteral("Missing Home URL"), MessageIcon::Warning);
-        return false;
+        return UpdateResult::failed();
     }
     if (!anyTagGiven()) {
         showMessage(QStringLiteral("Can not retrieve version information\rbecause no tag "
                                    "information was provided."),
                     QStringLiteral("Missing Tag Information"), MessageIcon::Warning);
-        return false;
+        return UpdateResult::failed();
     }
-    hookAppException();
-
-    HttpClient &client = clientUnderWaitWindow();
-    if (!m_proxyHost.isEmpty()) {
-        client.setProxy(m_proxyHost);
-        client.setProxyPort(QString::number(m_proxyPort));
-    } else {
-        client.setProxy(QString());
-        client.setProxyPort(QStringLiteral("80"));
+    // One window for the whole chain of pages, shown again for each.
+    const std::unique_ptr<RequestWindow> window =
+        createWaitWindow(QStringLiteral("Checking For Update..."));
+    m_waitWindow = window.get();
+    UpdateResult result = fetchPage(*window, m_homeUrl);
+    for (int redirects = 0; result.ok() && !m_page.redirectUrl.isEmpty(); ++redirects) {
+        if (redirects == maxRedirectTags) {
+            // A page that keeps redirecting (to itself, say) would never end.
+            m_lastError = QStringLiteral("Too many redirects");
+            m_page.clear();
+            result = UpdateResult::failed(m_lastError);
+            break;
+        }
+        result = fetchPage(*window, pageText(m_page.redirectUrl));
     }
-    auto buffer = std::make_unique<QBuffer>();
-    buffer->open(QIODevice::ReadWrite);
-    const QPointer<QBuffer> page = buffer.get();
-    giveReceiveStream(std::move(buffer));
-    m_lastError.clear();
-    client.setUrl(m_page.redirectUrl.isEmpty() ? m_homeUrl : pageText(m_page.redirectUrl));
-    client.startGet();
-
-    if (!m_waitWindow)
-        m_waitWindow = createWaitWindow(QStringLiteral("Checking For Update..."));
-    m_waitWindow->exec();
-
-    if (client.statusCode() > 200) {
-        m_lastError = client.reasonPhrase();
-        showMessage(QString::number(client.statusCode()), Application::title, MessageIcon::None);
-    }
-    m_page.clear();
-    const QByteArray body = page ? page->data() : QByteArray();
-    dropReceiveStream();
-    bool fetched = m_lastError.isEmpty();
-    if (fetched) {
-        parsePageInfo(splitPageLines(body), m_infoTags, m_dateFormat, m_page);
-        m_downloadFileName = downloadFileName(downloadUrl());
-    }
-
-    if (!m_page.redirectUrl.isEmpty()) {
-        if (redirectsFollowed < maxRedirectTags)
-            return fetchInfo(redirectsFollowed + 1);
-        // A page that keeps redirecting (to itself, say) would never end.
-        m_lastError = QStringLiteral("Too many redirects");
-        m_page.clear();
-        fetched = false;
-    }
-    delete m_waitWindow;
-    m_active = fetched;
-    return m_active;
+    m_active = result.ok();
+    return result;
 }
 
-void UpdateChecker::requestDone(quint16 error)
+UpdateResult UpdateChecker::fetchPage(RequestWindow &waitWindow, const QString &url)
 {
-    if (error != 0)
-        m_lastError = sharedClient ? sharedClient->reasonPhrase() : QString();
-    else
-        m_lastError.clear();
-    if (m_waitWindow)
-        m_waitWindow->done(QDialog::Accepted);
-    if (m_progressWindow)
-        m_progressWindow->done(m_progressWindow->isCancelled() ? QDialog::Rejected : QDialog::Accepted);
-}
-
-void UpdateChecker::hookAppException()
-{
-    Application *app = Application::instance();
-    if (!app || app->exceptionHandler() == this)
-        return;
-    m_previousHandler = app->exceptionHandler();
-    app->setExceptionHandler(this);
-    m_hooked = true;
-}
-
-void UpdateChecker::unhookAppException()
-{
-    // Only while this component is the one in front; a handler put in front
-    // of it later stays where it is.
-    Application *app = Application::instance();
-    if (app && app->exceptionHandler() == this)
-        app->setExceptionHandler(m_previousHandler);
-    m_previousHandler = nullptr;
-    m_hooked = false;
-}
-
-void UpdateChecker::handleException(QObject *sender, std::exception_ptr error)
-{
-    const std::optional<QString> message = httpExceptionMessage(error);
-    if (!message) {
-        if (m_previousHandler)
-            m_previousHandler->handleException(sender, error);
-        return;
+    PageCheckJob job(url, m_infoTags, m_dateFormat, waitWindowRequest());
+    const PageCheckResult fetched = runUnderWindow<PageCheckResult>(waitWindow, job);
+    noteRequestEnd(fetched.http);
+    if (!fetched.http.succeeded())
+        showMessage(QString::number(fetched.http.statusCode), Application::title,
+                    MessageIcon::None);
+    m_page = fetched.page;
+    if (fetched.dateError) {
+        // What was read before the date stays; the page counts as not read.
+        m_page.redirectUrl.clear();
+        return UpdateResult::unexpected(*fetched.dateError);
     }
-    m_lastError = *message;
-    // The waiting operation goes on once its window has closed.
-    if (m_waitWindow) {
-        m_waitWindow->done(QDialog::Rejected);
-        m_waitWindow->deleteLater();
-        m_waitWindow = nullptr;
-    }
-    if (m_progressWindow) {
-        m_progressWindow->done(QDialog::Rejected);
-        m_progressWindow->deleteLater();
-        m_progressWindow = nullptr;
-    }
-    dropReceiveStream();
-    if (sharedClient)
-        sharedClient->onBodyData = nullptr;
-    unhookAppException();
-    showMessage(
-        QStringLiteral("Error retrieving update information.\rException: %1.").arg(*message),
-        QStringLiteral("Exception"), MessageIcon::Warning);
+    if (!fetched.http.succeeded())
+        return UpdateResult::failed(m_lastError);
+    m_downloadFileName = downloadFileName(downloadUrl());
+    return UpdateResult::succeeded();
 }
 
 } // namespace norvale::update

@@ -1,16 +1,18 @@
-// The update checker: knows the installed version and the
+// The update checker of the windows: knows the installed version and the
 // address of the maker's update page, fetches and reads that page (getInfo),
-// and downloads, checks and starts the update it offers (getUpdate). Each
-// request is waited for inside a modal window of its own that the end of the
-// request closes. While a check has run, the component's exception handler
-// sits in front of the application's and takes the HTTP client's errors.
+// and downloads, checks and starts the update it offers (getUpdate). The
+// requests themselves are jobs (update/check/) that report their end by a
+// signal; this class shows the modal windows the user sees while one runs
+// (the wait window, the download progress window), opening each with exec()
+// and closing it when the job's end arrives, and it shows the messages the
+// outcome calls for. Every outcome comes back as an UpdateResult; nothing
+// here throws, and nothing goes through the application's exception hook.
 #pragma once
 
-#include "platform/Application.h"
-#include "update/http/HttpClient.h"
+#include "update/check/HttpGetJob.h"
 #include "update/page/PageInfo.h"
-#include "update/ui/DownloadProgressDialog.h"
 #include "update/ui/UpdateOptions.h"
+#include "update/ui/UpdateResult.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -18,28 +20,21 @@
 #include <QPointer>
 #include <QString>
 
-#include <exception>
-#include <memory>
 #include <optional>
-#include <stdexcept>
 
 class QDialog;
-class QIODevice;
 
 namespace norvale::update {
 
-// The HTTP client that all requests of the update checker go through;
-// nullptr until the first getInfo has created it.
-HttpClient *sharedHttpClient();
+class DownloadProgressDialog;
+class RequestWindow;
 
-// A local file that cannot be created for a download.
-class FileCreateError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-class UpdateChecker : public QObject, public norvale::ExceptionHandler {
+class UpdateChecker : public QObject {
     Q_OBJECT
+    // For a caller that knows the checker only as a QObject (the program,
+    // through the update module).
+    Q_PROPERTY(QString homeUrl READ homeUrl)
+    Q_PROPERTY(QFont uiFont READ uiFont)
 public:
     // A chain of redirect tags longer than this fails with "Too many redirects".
     static constexpr int maxRedirectTags = 10;
@@ -50,16 +45,16 @@ public:
     explicit UpdateChecker(QObject *owner = nullptr);
     ~UpdateChecker() override;
 
-    // True once a retrieval has succeeded. Writing false stores false;
-    // writing true changes nothing.
+    // True once a retrieval has succeeded; the page is then not fetched again
+    // until the home address changes or forgetInfo is called.
     bool isActive() const { return m_active; }
-    void setActive(bool active);
+    void forgetInfo() { m_active = false; }
     QString currentVersion() const { return m_currentVersion; }
     void setCurrentVersion(const QString &version) { m_currentVersion = version; }
     PageDateFormat dateFormat() const { return m_dateFormat; }
     void setDateFormat(PageDateFormat format) { m_dateFormat = format; }
     // Only an address that begins with "http://" (any letter case) is taken;
-    // taking it makes Active false. Anything else is ignored.
+    // taking it makes the checker inactive. Anything else is ignored.
     QString homeUrl() const { return m_homeUrl; }
     void setHomeUrl(const QString &url);
     PageTags &infoTags() { return m_infoTags; }
@@ -85,19 +80,21 @@ public:
     void setUpdateKey(const QString &key) { m_updateKey = key; }
 
     // Limits of the requests, both failing as "Connection timed out". No
-    // byte moving for idleTimeout ends any request. A request waited for
-    // under the wait window (the page, a signature, the read-me text) also
-    // ends after waitDeadline in all, since that window offers no way out; a
-    // download under the progress window has its Cancel button instead, and
-    // a large file on a slow line may take as long as it takes.
-    static constexpr int defaultIdleTimeout = 30000;
+    // byte moving for idleTimeout (HttpClient's default unless set) ends any
+    // request. A request waited for under the wait window (the page, a
+    // signature, the read-me text) also ends after waitDeadline in all,
+    // since that window offers no way out; a download under the progress
+    // window has its Cancel button instead, and a large file on a slow line
+    // may take as long as it takes.
     static constexpr int defaultWaitDeadline = 60000;
     int idleTimeout() const { return m_idleTimeout; }
     void setIdleTimeout(int ms) { m_idleTimeout = ms; }
     int waitDeadline() const { return m_waitDeadline; }
     void setWaitDeadline(int ms) { m_waitDeadline = ms; }
-
-    DownloadProgressHandler onDownloadProgress;
+    // Route and limits of a request under the wait window and under the
+    // progress window.
+    HttpSettings waitWindowRequest() const;
+    HttpSettings progressWindowRequest() const;
 
     // What the page said, kept until the next fetch.
     QString downloadUrl() const { return pageText(m_page.downloadUrl); }
@@ -110,96 +107,85 @@ public:
     QString productReadMeExt() const { return pageText(m_page.productReadMeExt); }
     QString productVersion() const { return pageText(m_page.productVersion); }
     QString runParams() const { return pageText(m_page.runParams); }
-    QString lastError() const { return m_lastError; }
     // The file name the download address suggests, and where the last
     // update download went.
     QString suggestedFileName() const { return m_downloadFileName; }
     QString localFileName() const { return m_localFileName; }
 
-    // Fetches and reads the page unless Active; true when the information
-    // is present. A page date that does not read leaves by PageDateError.
-    bool getInfo();
+    // Fetches and reads the page under the wait window unless active.
+    // Succeeded when the information is present; Unexpected when the page's
+    // date does not read.
+    UpdateResult getInfo();
     bool offersNewerVersion() const;
 
     // The whole interactive update: asks, saves the file where the user
-    // chooses, and starts it once its signature holds. True when the file
-    // was downloaded.
-    bool getUpdate();
+    // chooses, and starts it once its signature holds. Succeeded when the
+    // file was downloaded; Unexpected when it could not be created.
+    UpdateResult getUpdate();
     // Downloads downloadUrl to the file, or into the folder when the path
-    // ends in a separator. True when the transfer succeeded.
-    bool downloadUpdate(const QString &fileName);
-    // One GET into a local file under the progress window. The file is only
-    // replaced when the whole transfer succeeded. Throws FileCreateError when
-    // the file cannot be written there.
-    bool downloadFile(const QString &url, const QString &fileName, const QString &caption);
-    // Offers and shows the read-me; false when there was none, the
+    // ends in a separator. Succeeded when the transfer succeeded.
+    UpdateResult downloadUpdate(const QString &fileName);
+    // Offers and shows the read-me; Failed when there was none, the
     // information was not available or the user declined.
-    bool displayReadMe(bool ask);
+    UpdateResult displayReadMe(bool ask);
 
-    // The windows, built and not yet shown; the caller frees them.
-    QDialog *createWaitWindow(const QString &text);
-    DownloadProgressDialog *createProgressWindow();
-    // Fetches productReadMe under the wait window; nullptr when it failed.
-    QDialog *createReadMeWindow();
+    // The windows while they are up.
+    QDialog *waitWindow() const;
+    DownloadProgressDialog *progressWindow() const;
 
-    void onHttpBodyData();
-    void reportDownloadProgress(qint64 bytesReceived, qint64 fileSize);
-    void showDownloadProgress(qint64 bytesReceived, qint64 fileSize);
-
-    void hookAppException();
-    void unhookAppException();
-    // Takes the HTTP client's exceptions; passes every other one on to the
-    // handler that was installed before, when there was one.
-    void handleException(QObject *sender, std::exception_ptr error) override;
-
-    // The windows while they exist.
-    QDialog *waitWindow() const { return m_waitWindow; }
-    DownloadProgressDialog *progressWindow() const { return m_progressWindow; }
-
-    // The end of a request of the shared client.
-    void requestDone(quint16 error);
+signals:
+    // For every block of a download, after the progress window has shown it;
+    // the counts are 64-bit so that files beyond 2 GiB report correctly;
+    // fileSize is 0 or less when the server announced no length.
+    void downloadProgress(qint64 bytesReceived, qint64 fileSize);
 
 private:
-    bool fetchInfo(int redirectsFollowed);
     bool anyTagGiven() const;
-    HttpClient &httpClient();
-    // The shared client, with the limits of a request under the wait window
-    // or under the progress window.
-    HttpClient &clientUnderWaitWindow();
-    HttpClient &clientUnderProgressWindow();
-    void giveReceiveStream(std::unique_ptr<QIODevice> stream);
-    void dropReceiveStream();
+    // The page fetched and read once, with its boxes; the redirect tags are
+    // followed by getInfo.
+    UpdateResult fetchPage(RequestWindow &waitWindow, const QString &url);
+    // A GET into memory under a wait window showing text; none when it
+    // failed (the reason in m_lastError).
+    std::optional<QByteArray> fetchUnderWaitWindow(const QString &url, const QString &text,
+                                                   std::unique_ptr<QIODevice> buffer);
+    // One GET into a local file under the progress window headed caption.
+    UpdateResult downloadFile(const QString &url, const QString &fileName, const QString &caption);
     std::optional<QByteArray> fetchSignature(const QString &fileUrl);
     bool startVerified(const QString &path, const QString &fileUrl, const QString &runParams);
-    void showCanNotStart();
+    // Fetches productReadMe and shows it in the read-me window.
+    void showReadMeText();
+    // Takes the end of a request: its reason when it failed, and the
+    // client's own line-buffer failure reported in its box.
+    void noteRequestEnd(const HttpGetResult &http);
+
+    // The windows, built and not yet shown.
+    std::unique_ptr<RequestWindow> createWaitWindow(const QString &text);
+    std::unique_ptr<DownloadProgressDialog> createProgressWindow(const QString &caption);
+    std::unique_ptr<QDialog> createReadMeWindow(const QByteArray &text);
 
     bool m_active = false;
     QString m_currentVersion;
     PageDateFormat m_dateFormat = PageDateFormat::MonthDayYear;
     QString m_homeUrl;
     PageTags m_infoTags;
-    UpdateOptions m_options =
-        UpdateOption::DisplayUi | UpdateOption::DisplayReadMe | UpdateOption::RunUpdate | UpdateOption::ExitDuringUpdate;
+    UpdateOptions m_options = UpdateOption::DisplayUi | UpdateOption::DisplayReadMe |
+                              UpdateOption::RunUpdate | UpdateOption::ExitDuringUpdate;
     QString m_proxyHost;
     qint32 m_proxyPort = 80;
-    QFont m_uiFont; // UIFontObject
+    QFont m_uiFont;
     bool m_usesOwnerFont = true;
     VersionFormat m_versionFormat = VersionFormat::BuildNumber;
     QString m_updateKey;
-    int m_idleTimeout = defaultIdleTimeout;
+    int m_idleTimeout = HttpClient::defaultIdleTimeout;
     int m_waitDeadline = defaultWaitDeadline;
 
-    PageInfo m_page; // redirectUrl among the page values
-    QString m_lastError;
+    PageInfo m_page;     // redirectUrl among the page values
+    QString m_lastError; // the reason the last failed request gave
     QString m_downloadFileName;
     QString m_localFileName;
 
-    bool m_hooked = false;
-    norvale::ExceptionHandler *m_previousHandler = nullptr;
-    bool m_ownsClient = false;
-    std::unique_ptr<QIODevice> m_receiveStream; // the client's receive stream, owned here
-    QPointer<DownloadProgressDialog> m_progressWindow;
     QPointer<QDialog> m_waitWindow;
+    QPointer<DownloadProgressDialog> m_progressWindow;
 };
 
 } // namespace norvale::update

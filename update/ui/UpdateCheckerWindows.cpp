@@ -1,34 +1,22 @@
 // The windows the update checker builds in code: the wait window, the
-// download progress window and the read-me window with its fetch.
+// download progress window and the read-me window.
 #include "update/ui/UpdateChecker.h"
 
 #include "platform/ScreenPlacement.h"
 #include "update/page/PageLines.h"
 #include "update/ui/DownloadProgressDialog.h"
 #include "update/ui/ReadMeLayout.h"
+#include "update/ui/RequestWindow.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 
 namespace norvale::update {
 
 namespace {
-
-constexpr Qt::Alignment centredText = Qt::AlignHCenter | Qt::AlignTop;
-
-QLabel *addLabel(QWidget *window, const char *name, const QRect &place, const QString &text = {})
-{
-    auto *label = new QLabel(text, window);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setAlignment(centredText);
-    return label;
-}
 
 QSize screenSize()
 {
@@ -47,86 +35,51 @@ QString readMeText(const QByteArray &body)
 
 } // namespace
 
-QDialog *UpdateChecker::createWaitWindow(const QString &text)
+std::unique_ptr<RequestWindow> UpdateChecker::createWaitWindow(const QString &text)
 {
-    auto *window = new RequestWindow;
+    auto window = std::make_unique<RequestWindow>();
     window->setObjectName(QStringLiteral("WaitForm"));
     window->setWindowTitle(QStringLiteral("Please Wait"));
     window->setFixedSize(240, 100);
-    QLabel *label = addLabel(window, "lblWaitMessage", QRect(0, 27, 232, 23), text);
+    auto *label = new QLabel(text, window.get());
+    label->setObjectName(QStringLiteral("lblWaitMessage"));
+    label->setGeometry(0, 27, 232, 23);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(m_uiFont);
     return window;
 }
 
-DownloadProgressDialog *UpdateChecker::createProgressWindow()
+std::unique_ptr<DownloadProgressDialog> UpdateChecker::createProgressWindow(const QString &caption)
 {
-    auto *window = new DownloadProgressDialog;
-    window->setObjectName(QStringLiteral("ProgressForm"));
-    window->setWindowTitle(QStringLiteral("Download Progress"));
-    window->setFixedSize(272, 123);
-    window->setFont(m_uiFont);
-
-    window->lblDownloading = addLabel(window, "lblDownloading", QRect(2, 10, 268, 18));
-    window->lblProgress = addLabel(window, "lblProgress", QRect(2, 60, 268, 22));
-
-    window->pbarProgress = new QProgressBar(window);
-    window->pbarProgress->setObjectName(QStringLiteral("pbarProgress"));
-    window->pbarProgress->setGeometry(36, 40, 200, 14);
-    window->pbarProgress->setRange(0, 100);
-    window->pbarProgress->setTextVisible(false);
-    window->pbarProgress->setCursor(Qt::WaitCursor);
-
-    window->btnCancel = new QPushButton(QStringLiteral("&Cancel"), window);
-    window->btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    window->btnCancel->setGeometry(102, 94, 68, 22);
-    window->btnCancel->setAutoDefault(false);
-    window->btnCancel->setCursor(Qt::ArrowCursor);
-    connect(window->btnCancel, &QPushButton::clicked, window, &DownloadProgressDialog::btnCancelClick);
+    auto window = std::make_unique<DownloadProgressDialog>(m_uiFont);
+    window->setHeading(caption);
     return window;
 }
 
-QDialog *UpdateChecker::createReadMeWindow()
+std::unique_ptr<QDialog> UpdateChecker::createReadMeWindow(const QByteArray &text)
 {
-    HttpClient &client = clientUnderWaitWindow();
-    auto buffer = std::make_unique<QBuffer>();
-    buffer->open(QIODevice::ReadWrite);
-    const QPointer<QBuffer> received = buffer.get();
-    giveReceiveStream(std::move(buffer));
-    m_lastError.clear();
-    client.setUrl(productReadMe());
-    client.startGet();
-    delete m_waitWindow;
-    m_waitWindow = createWaitWindow(QStringLiteral("Retrieving ReadMe..."));
-    m_waitWindow->exec();
+    const ReadMeLayout layout = readMeLayout(screenSize());
+    auto window = std::make_unique<QDialog>(nullptr, Qt::Dialog | Qt::CustomizeWindowHint |
+                                                         Qt::WindowTitleHint);
+    window->setObjectName(QStringLiteral("ReadMeForm"));
+    window->setWindowTitle(QStringLiteral("Read Me"));
+    window->setFixedSize(layout.window);
+    window->setFont(m_uiFont);
 
-    QDialog *window = nullptr;
-    if (client.statusCode() > 200) {
-        m_lastError = client.reasonPhrase();
-    } else {
-        const ReadMeLayout layout = readMeLayout(screenSize());
-        window = new QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        window->setObjectName(QStringLiteral("ReadMeForm"));
-        window->setWindowTitle(QStringLiteral("Read Me"));
-        window->setFixedSize(layout.window);
-        window->setFont(m_uiFont);
+    // Plain text only: what the server sends is never rendered as markup.
+    auto *memo = new QPlainTextEdit(window.get());
+    memo->setObjectName(QStringLiteral("memReadMe"));
+    memo->setGeometry(layout.memo);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setFont(m_uiFont);
+    memo->setPlainText(readMeText(text));
 
-        // Plain text only: what the server sends is never rendered as markup.
-        auto *memo = new QPlainTextEdit(window);
-        memo->setObjectName(QStringLiteral("memReadMe"));
-        memo->setGeometry(layout.memo);
-        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        memo->setFont(m_uiFont);
-        memo->setPlainText(readMeText(received ? received->data() : QByteArray()));
-
-        auto *button = new QPushButton(QStringLiteral("&Ok"), window);
-        button->setObjectName(QStringLiteral("btnOk"));
-        button->setGeometry(layout.button);
-        connect(button, &QPushButton::clicked, window, &QDialog::accept);
-        centerOnScreen(window);
-    }
-    dropReceiveStream();
-    delete m_waitWindow;
+    auto *button = new QPushButton(QStringLiteral("&Ok"), window.get());
+    button->setObjectName(QStringLiteral("btnOk"));
+    button->setGeometry(layout.button);
+    connect(button, &QPushButton::clicked, window.get(), &QDialog::accept);
+    centerOnScreen(window.get());
     return window;
 }
 

@@ -20,9 +20,13 @@ QObject *createChecker(QObject *owner, const QFont &uiFont)
     return checker;
 }
 
-QDialog *createDialog(QWidget *parent, QObject *checker, const QString &referralTag)
+QDialog *createDialog(QWidget *parent, QObject *checker, const QString &referralTag,
+                      const UpdateComponent::ErrorReporter &reportError)
 {
-    return new UpdateDialog(parent, qobject_cast<UpdateChecker *>(checker), referralTag);
+    auto *dialog = new UpdateDialog(parent, qobject_cast<UpdateChecker *>(checker), referralTag);
+    if (reportError)
+        QObject::connect(dialog, &UpdateDialog::unexpectedError, dialog, reportError);
+    return dialog;
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // tests and tools that link the component in hand it over directly.
 #pragma once
 
+#include <functional>
+
 class QDialog;
 class QFont;
 class QObject;
@@ -15,14 +17,20 @@ namespace norvale::update {
 struct UpdateComponent {
     // Raised whenever these entries change, so a program never uses a module
     // built for another layout of them.
-    static constexpr int interfaceVersion = 1;
+    static constexpr int interfaceVersion = 2;
+
+    // Shows an error the update check did not foresee (the program: its
+    // general message).
+    using ErrorReporter = std::function<void(const QString &message)>;
 
     // The program's update checker ("WebFileInfo"), configured as the
     // program's own, with its windows in uiFont; owned by owner.
     QObject *(*createChecker)(QObject *owner, const QFont &uiFont);
     // The update dialog over parent for a checker made by createChecker;
-    // referralTag is appended to the page address. The caller frees it.
-    QDialog *(*createDialog)(QWidget *parent, QObject *checker, const QString &referralTag);
+    // referralTag is appended to the page address; reportError gets what
+    // the check did not foresee. The caller frees it.
+    QDialog *(*createDialog)(QWidget *parent, QObject *checker, const QString &referralTag,
+                             const ErrorReporter &reportError);
 };
 
 // The component's entries, from the update library linked into this binary.

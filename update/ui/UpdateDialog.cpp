@@ -84,14 +84,14 @@ UpdateDialog::UpdateDialog(QWidget *parent, update::UpdateChecker *updateChecker
     setFixedSize(411, 220);
     setFont(arialFont(11));
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(6, 6, 399, 186);
-    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken); // lowered outside, raised inside
-    Panel1->setAutoFillBackground(true);
-    QPalette white = Panel1->palette();
+    m_panel = new QFrame(this);
+    m_panel->setObjectName(QStringLiteral("Panel1"));
+    m_panel->setGeometry(6, 6, 399, 186);
+    m_panel->setFrameStyle(QFrame::Box | QFrame::Sunken); // lowered outside, raised inside
+    m_panel->setAutoFillBackground(true);
+    QPalette white = m_panel->palette();
     white.setColor(QPalette::Window, Qt::white);
-    Panel1->setPalette(white);
+    m_panel->setPalette(white);
 
     createLabels();
     createButtons();
@@ -100,7 +100,7 @@ UpdateDialog::UpdateDialog(QWidget *parent, update::UpdateChecker *updateChecker
 
 void UpdateDialog::createLabels()
 {
-    // In the order of the form; places are on Panel1.
+    // In the order of the form; places are on the panel.
     // clang-format off
     const std::array<LabelSpec, 20> labelSpecs = {{
         {&UpdateDialog::lblApplicationName, "lblApplicationName", {180, 31, 100, 15}, " Application Name", 12, blue, Plain},
@@ -126,7 +126,7 @@ void UpdateDialog::createLabels()
     }};
     // clang-format on
     for (const LabelSpec &spec : labelSpecs) {
-        auto *label = new QLabel(QString::fromLatin1(spec.caption), Panel1);
+        auto *label = new QLabel(QString::fromLatin1(spec.caption), m_panel);
         label->setObjectName(QLatin1String(spec.name));
         label->setGeometry(spec.place);
         label->setFont(arialFont(spec.fontPixels, spec.style & Bold));
@@ -179,12 +179,14 @@ void UpdateDialog::createButtons()
         button->setAutoDefault(false);
         button->setVisible(spec.shown);
         if (spec.click)
-            connect(button, &QPushButton::clicked, this, spec.click);
+            connect(button, &QPushButton::clicked, this, [this, click = spec.click] {
+                runStep([this, click] { (this->*click)(); });
+            });
         else
             connect(button, &QPushButton::clicked, this, &QWidget::close);
         this->*spec.member = button;
     }
-    setTabOrder(Panel1, btnCheckForUpdate);
+    setTabOrder(m_panel, btnCheckForUpdate);
     setTabOrder(btnCheckForUpdate, btnRetrieveUpdate);
     setTabOrder(btnRetrieveUpdate, btnClose);
 }
@@ -212,21 +214,36 @@ bool UpdateDialog::event(QEvent *event)
     // and only after the activation has been handled.
     if (event->type() == QEvent::WindowActivate && !m_activatedOnce) {
         m_activatedOnce = true;
-        QMetaObject::invokeMethod(this, &UpdateDialog::checkUpdate, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { runStep([this] { checkUpdate(); }); }, Qt::QueuedConnection);
     }
     return CentredDialog::event(event);
+}
+
+template <typename Step> void UpdateDialog::runStep(Step step)
+{
+    try {
+        step();
+    } catch (const std::exception &error) {
+        emit unexpectedError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        emit unexpectedError(QStringLiteral("Unknown error"));
+    }
 }
 
 void UpdateDialog::checkUpdate()
 {
     if (!m_updateChecker)
         return;
-    // Restored also when getInfo ends by an exception (a page date that does
-    // not read), which then goes on to the application's handler.
     WaitCursor cursor;
-    if (!m_updateChecker->getInfo()) {
-        cursor.restore();
-        showMessage(QStringLiteral("Get Info failed due to:\r\n") + m_updateChecker->lastError(),
+    const update::UpdateResult result = m_updateChecker->getInfo();
+    cursor.restore();
+    if (result.isUnexpected()) {
+        emit unexpectedError(result.error);
+        return;
+    }
+    if (!result.ok()) {
+        showMessage(QStringLiteral("Get Info failed due to:\r\n") + result.error,
                     Application::title, MessageIcon::None);
         return;
     }
@@ -249,11 +266,11 @@ bool UpdateDialog::isUpdateAvailable() const
 
 void UpdateDialog::retrieveUpdate()
 {
-    if (!m_updateChecker)
+    // Only after a check that found the information.
+    if (!m_updateChecker || !m_updateChecker->isActive())
         return;
-    m_updateChecker->setActive(true); // changes nothing; the check left it as it was
-    if (m_updateChecker->isActive())
-        m_updateChecker->getUpdate();
+    if (const update::UpdateResult result = m_updateChecker->getUpdate(); result.isUnexpected())
+        emit unexpectedError(result.error);
 }
 
 } // namespace norvale

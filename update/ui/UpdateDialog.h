@@ -1,6 +1,9 @@
 // The update dialog: checks the maker's update page through the main
 // window's update checker, shows the installed and the offered version,
 // and offers a newer one. Created anew for each opening; the opener frees it.
+// An error the update check did not foresee (a page date that does not
+// read, a download file that cannot be created) leaves by unexpectedError,
+// for the opener to report with its general message.
 #pragma once
 
 #include "platform/CentredDialog.h"
@@ -28,6 +31,9 @@ public:
     // "http://" + the maker's host + "/kelvomo.htm".
     static QString updatePageAddress();
 
+signals:
+    void unexpectedError(const QString &message);
+
 protected:
     bool event(QEvent *event) override;
 
@@ -39,8 +45,11 @@ private:
     // The version label shows a newer version than the installed one.
     bool isUpdateAvailable() const;
     void retrieveUpdate();
+    // Runs a button's or the activation's step; whatever it throws leaves
+    // by unexpectedError, never through Qt.
+    template <typename Step> void runStep(Step step);
 
-    QFrame *Panel1 = nullptr;
+    QFrame *m_panel = nullptr;
     QLabel *lblApplicationName = nullptr;
     QLabel *lblDeveloper = nullptr;
     QLabel *lblDate = nullptr;

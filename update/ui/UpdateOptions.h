@@ -1,10 +1,8 @@
-// The update checker's options and its download progress event.
+// The update checker's options.
 #pragma once
 
 #include <QFlags>
-#include <QObject>
-
-#include <functional>
+#include <QtGlobal>
 
 namespace norvale::update {
 
@@ -18,11 +16,5 @@ enum class UpdateOption : quint8 {
 };
 Q_DECLARE_FLAGS(UpdateOptions, UpdateOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(UpdateOptions)
-
-// Called for every block of a download, also after Cancel. The counts are
-// 64-bit so that files beyond 2 GiB report correctly; fileSize is 0 or less
-// when the server announced no length.
-using DownloadProgressHandler =
-    std::function<void(QObject *sender, qint64 bytesReceived, qint64 fileSize)>;
 
 } // namespace norvale::update

@@ -1,4 +1,4 @@
-#include "update/ui/CappedBuffer.h"
+#include "update/check/CappedBuffer.h"
 
 namespace norvale::update {
 
