@@ -49,7 +49,7 @@ bool setFrequencyFromWord(schedule::LoanInputs &inputs, QStringView word)
     const QString text = listTextOf(word);
     if (text.isEmpty())
         return false;
-    const auto frequency = calc::frequencyIndexOf(text);
+    const auto frequency = calc::frequencyFromText(text);
     if (!frequency)
         return false;
     inputs.frequency = *frequency;
@@ -58,7 +58,7 @@ bool setFrequencyFromWord(schedule::LoanInputs &inputs, QStringView word)
 
 void setDefaultFrequency(schedule::LoanInputs &inputs)
 {
-    inputs.frequency = calc::defaults::frequencyIndex;
+    inputs.frequency = calc::defaults::frequency;
 }
 
 QStringList frequencyShortWords()

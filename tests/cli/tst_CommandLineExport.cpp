@@ -86,7 +86,7 @@ void TestCommandLineExport::csvIsTheWindowsExport()
 
     schedule::LoanInputs inputs;
     inputs.amount = amount;
-    inputs.frequency = *calc::frequencyIndexOf(frequency);
+    inputs.frequency = *calc::frequencyFromText(frequency);
     inputs.count = count;
     inputs.rate = rate;
     const schedule::ExtraPayments extras{perPayment, oneOffs};

@@ -58,7 +58,7 @@ private slots:
         page.setDotsPerMeterY(11811);
         page.fill(Qt::white);
         ChartPicture picture;
-        picture.setData(chartOf(Loan{10000000, 6, 360, 8750}, ExtraPayments{20000, {}}));
+        picture.setData(chartOf(Loan{10000000, Frequency::Monthly, 360, 8750}, ExtraPayments{20000, {}}));
         QFont font(QStringLiteral("Arial"));
         font.setPointSizeF(9);
         {
@@ -92,7 +92,7 @@ private slots:
     {
         QFETCH(int, width);
         ChartPicture picture;
-        picture.setData(chartOf(Loan{10000000, 6, 360, 8750}, ExtraPayments{20000, {}}));
+        picture.setData(chartOf(Loan{10000000, Frequency::Monthly, 360, 8750}, ExtraPayments{20000, {}}));
         const QRect area(0, 0, width, 300);
         const QFont font;
         const QList<ChartPicture::LegendEntry> legend = picture.legendLayout(area, font);

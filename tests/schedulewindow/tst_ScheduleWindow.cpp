@@ -486,7 +486,7 @@ private slots:
         QCOMPARE(viewRowTexts(window, 3),
                  (QStringList{"Total", "$1,015.02", "$15.02", "$1,000.00", "", ""}));
         // Weekly payments without dates: loan years of 52 payments.
-        window.setLoan(loanOf(5200, 3, 104, 0));
+        window.setLoan(loanOf(5200, calc::Frequency::Weekly, 104, 0));
         QCOMPARE(viewRowTexts(window, 52).first(), QString("\u25be Year 1"));
         QCOMPARE(viewRowTexts(window, 105).first(), QString("\u25be Year 2"));
         QCOMPARE(viewRowTexts(window, 106).first(), QString("Total"));
