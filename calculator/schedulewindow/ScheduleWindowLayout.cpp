@@ -49,7 +49,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption,
 
 // The narrowest the what-if area goes: its fields stay readable and the
 // panel scrolls sideways inside it.
-constexpr int whatIfMinimumWidth = 220;
+constexpr int whatIfMinimumWidth = 200;
 
 } // namespace
 

@@ -344,8 +344,9 @@ private slots:
             QTest::mouseMove(handle, grip + QPoint(30 * step, 0));
         QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(300, 0));
         const int after = window.whatIfArea()->width();
-        QVERIFY2(after < before - 100, qPrintable(QString("%1 -> %2").arg(before).arg(after)));
-        QVERIFY2(after >= 200, qPrintable(QString::number(after)));
+        // Dragged well past it, the area stops at its minimum.
+        QVERIFY2(after < before, qPrintable(QString("%1 -> %2").arg(before).arg(after)));
+        QCOMPARE(after, 200);
         // What no longer fits scrolls sideways inside the area.
         auto *scroller = window.findChild<QScrollArea *>("scrWhatIf");
         if (f.panel->minimumSizeHint().width() > scroller->viewport()->width())

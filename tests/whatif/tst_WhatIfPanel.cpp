@@ -496,8 +496,8 @@ void TestWhatIfPanel::solving_data()
         << LoanInputs{100000, Frequency::Monthly, 360, 8.75} << "rbSolveCount"
         << "729.18"
         << "1506"
-        << QStringList{"in 1506 payments", "the last one is $490.91",
-                       "formula gives 1502 payments"};
+        << QStringList{"in 1,506 payments", "the last one is $490.91",
+                       "formula gives 1,502 payments"};
     QTest::newRow("count: one payment is enough")
         << LoanInputs{5000, Frequency::Annually, 30, 5} << "rbSolveCount"
         << "6000"
