@@ -1,6 +1,6 @@
 #include "shell/HintTracker.h"
 
-#include "shell/widgets/Hint.h"
+#include "platform/Hint.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -85,7 +85,8 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    // FormDestroy. The update checker, a child, goes with the window.
+    // The update checker, a child, goes with the window; the exception hook
+    // must not point at a window that is gone.
     if (Application *app = Application::instance(); app && app->exceptionHandler() == this)
         app->setExceptionHandler(nullptr);
 }
@@ -114,7 +115,7 @@ void MainWindow::finishCreation()
     if (Application *app = Application::instance()) {
         connect(app, &QGuiApplication::applicationStateChanged, this,
                 [](Qt::ApplicationState state) {
-                    // ApplicationActivate: the active form comes to the front.
+                    // The program becomes active: its active window comes to the front.
                     if (state == Qt::ApplicationActive)
                         if (QWidget *active = QApplication::activeWindow())
                             active->raise();
@@ -129,8 +130,6 @@ void MainWindow::finishCreation()
         reportUncaught(this, std::current_exception());
         return; // the first-run steps wait for a start whose pass succeeds
     }
-    if (!m_run)
-        helpCommand(/*HELP_CONTEXT*/ 1, 10000);
     m_run = true;
 }
 
@@ -240,7 +239,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    helpCommand(/*HELP_QUIT*/ 2, 0);
     // A failed save reports its error and leaves the window open.
     if (!saveValuesAtExit()) {
         event->ignore();
@@ -269,11 +267,6 @@ void MainWindow::handleException(QObject *, std::exception_ptr error)
 void MainWindow::showGeneralError()
 {
     showMessage(generalErrorText(), QStringLiteral("Information"), MessageIcon::Information);
-}
-
-bool MainWindow::helpCommand(int, int)
-{
-    return false; // no help file is named
 }
 
 void MainWindow::bringToFront()

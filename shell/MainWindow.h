@@ -43,7 +43,7 @@ public:
     // True once a start-up pass has succeeded (kept in the settings file).
     bool firstRunDone() const { return m_run; }
     CalculatorPanel *panel() const { return m_panel; }
-    // The update checker ("WebFileInfo"), made with the update component the
+    // The update checker, made with the update component the
     // first time it is needed; null when the component cannot be loaded,
     // with the reason in *error.
     QObject *updateChecker(QString *error = nullptr);
@@ -96,9 +96,6 @@ private:
     void statusBarResize();
     void showHint(const QString &hint);
 
-    // Requests to the help service; no help file is named, so none reaches it.
-    bool helpCommand(int command, int data);
-
     QString m_programFolder;
     QString m_settingsFolder;
     QString m_referralTag;
@@ -116,7 +113,7 @@ private:
     UrlLabel *m_urlOnline = nullptr;
     QTabWidget *m_notebook = nullptr;
     PictureLabel *m_imgScreenShot = nullptr;
-    PictureLabel *m_image1 = nullptr;
+    PictureLabel *m_onlinePicture = nullptr;
     StatusBar *m_statusBar = nullptr;
     QMenu *m_popupMenu = nullptr;
     HintTracker *m_hintTracker = nullptr;

@@ -65,9 +65,6 @@ void MainWindow::createMenus()
     const auto reset = [this](QAction *action) {
         connect(action, &QAction::triggered, this, [this, action] { m_panel->reset(action); });
     };
-    const auto help = [this](QAction *action, int command) {
-        connect(action, &QAction::triggered, this, [this, command] { helpCommand(command, 0); });
-    };
 
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
@@ -116,12 +113,11 @@ void MainWindow::createMenus()
 
     QMenu *helpMenu = bar->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("Help1"));
-    help(addEntry(helpMenu, "Contents1", QStringLiteral("&Contents"), hidden), /*HELP_CONTENTS*/ 3);
+    // The help entries stay hidden: the program has no help file to open.
+    addEntry(helpMenu, "Contents1", QStringLiteral("&Contents"), hidden);
     addSeparator(helpMenu, "N8", false);
-    help(addEntry(helpMenu, "SearchforHelpOn1", QStringLiteral("&Search for Help On..."), hidden),
-         /*HELP_PARTIALKEY*/ 0x105);
-    help(addEntry(helpMenu, "HowtoUseHelp1", QStringLiteral("&How to Use Help"), hidden),
-         /*HELP_HELPONHELP*/ 4);
+    addEntry(helpMenu, "SearchforHelpOn1", QStringLiteral("&Search for Help On..."), hidden);
+    addEntry(helpMenu, "HowtoUseHelp1", QStringLiteral("&How to Use Help"), hidden);
     addSeparator(helpMenu, "N9", false);
     connect(addEntry(helpMenu, "About1", QStringLiteral("&About..."), {}, glyphs::about),
             &QAction::triggered, this, &MainWindow::showAbout);

@@ -120,13 +120,13 @@ void MainWindow::createNotebook(QWidget *client)
                        "</font><font size=\"1\">%2</font><br></p>")
             .arg(anchor(brandedVendorHost()), list));
     label4->setHint(QStringLiteral("Click to launch your web browser and visit Norvaleweb ..."));
-    m_image1 = new PictureLabel(panel4);
-    m_image1->setObjectName(QStringLiteral("Image1"));
-    m_image1->setGeometry(138, 109, 180, 97);
-    m_image1->setPicture(pictures::webCalculator);
-    m_image1->setHint(QStringLiteral("Click to go online and learn more about Norvale"));
-    m_image1->setAccessibleName(QStringLiteral("Learn more about Norvale online"));
-    connect(m_image1, &PictureLabel::clicked, this, &MainWindow::openPictureTarget);
+    m_onlinePicture = new PictureLabel(panel4);
+    m_onlinePicture->setObjectName(QStringLiteral("Image1"));
+    m_onlinePicture->setGeometry(138, 109, 180, 97);
+    m_onlinePicture->setPicture(pictures::webCalculator);
+    m_onlinePicture->setHint(QStringLiteral("Click to go online and learn more about Norvale"));
+    m_onlinePicture->setAccessibleName(QStringLiteral("Learn more about Norvale online"));
+    connect(m_onlinePicture, &PictureLabel::clicked, this, &MainWindow::openPictureTarget);
     auto *price = new QLabel(QStringLiteral("$39.95 each or all for $179.95 USD  Prices valid until 1/1/2006"),
                              panel4);
     price->setObjectName(QStringLiteral("Label7"));

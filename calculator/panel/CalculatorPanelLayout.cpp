@@ -6,6 +6,7 @@
 #include "calculator/panel/FixedDecimalEdit.h"
 #include "calculator/panel/FrequencyList.h"
 #include "platform/ArialFont.h"
+#include "platform/Hint.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -57,7 +58,7 @@ void placeField(QWidget *field, const char *name, int top, const QString &hint, 
 {
     field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(fieldLeft, top, fieldWidth, fieldHeight);
-    field->setProperty("hint", hint);
+    setHint(field, hint);
     colour(field, QPalette::Base, base);
 }
 

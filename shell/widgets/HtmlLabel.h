@@ -5,7 +5,7 @@
 // target through the desktop shell; any other target is only signalled.
 #pragma once
 
-#include "shell/widgets/Hint.h"
+#include "platform/Hint.h"
 
 #include <QColor>
 #include <QTextDocument>

@@ -10,7 +10,7 @@
 // vertical offset (picture left 5, caption left 26).
 #pragma once
 
-#include "shell/widgets/Hint.h"
+#include "platform/Hint.h"
 #include "shell/widgets/Pictures.h"
 
 #include <QAbstractButton>

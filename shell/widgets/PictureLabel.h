@@ -2,7 +2,7 @@
 // over it sets the hand pointer, which it keeps from then on.
 #pragma once
 
-#include "shell/widgets/Hint.h"
+#include "platform/Hint.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -5,7 +5,7 @@
 // mouse button over a panel, and its resizing.
 #pragma once
 
-#include "shell/widgets/Hint.h"
+#include "platform/Hint.h"
 
 #include <QColor>
 #include <QFont>

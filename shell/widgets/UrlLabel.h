@@ -3,7 +3,7 @@
 // is over it, and opens its address through the desktop shell when clicked.
 #pragma once
 
-#include "shell/widgets/Hint.h"
+#include "platform/Hint.h"
 
 #include <QColor>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "shell/widgets/Hint.h"
+#include "platform/Hint.h"
 #include "tests/support/TestMain.h"
 
 #include <QWidget>

@@ -23,7 +23,7 @@ struct UpdateComponent {
     // general message).
     using ErrorReporter = std::function<void(const QString &message)>;
 
-    // The program's update checker ("WebFileInfo"), configured as the
+    // The program's update checker, configured as the
     // program's own, with its windows in uiFont; owned by owner.
     QObject *(*createChecker)(QObject *owner, const QFont &uiFont);
     // The update dialog over parent for a checker made by createChecker;

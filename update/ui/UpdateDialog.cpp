@@ -5,6 +5,7 @@
 #include "BuildConfig.h"
 #include "ProductInfo.h"
 #include "platform/Desktop.h"
+#include "platform/Hint.h"
 #include "update/page/VersionCompare.h"
 #include "update/ui/UpdateChecker.h"
 
@@ -174,8 +175,12 @@ void UpdateDialog::createButtons()
         button->setFont(arialFont(12));
         if (const QString glyph = QString::fromLatin1(spec.glyph); QFile::exists(glyph))
             button->setIcon(QIcon(glyph));
-        button->setToolTip(QString::fromLatin1(spec.hint));
-        button->setStatusTip(QString::fromLatin1(spec.longHint));
+        // "short|long" as every hint of the program: the tooltip shows the
+        // short part, the main window's status bar the long one.
+        const QString longHint = QString::fromLatin1(spec.longHint);
+        setHint(button, longHint.isEmpty() ? QString::fromLatin1(spec.hint)
+                                           : QString::fromLatin1(spec.hint) + u'|' + longHint);
+        setShowHintAsTooltip(button, true);
         button->setAutoDefault(false);
         button->setVisible(spec.shown);
         if (spec.click)

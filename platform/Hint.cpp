@@ -1,4 +1,4 @@
-#include "shell/widgets/Hint.h"
+#include "platform/Hint.h"
 
 #include <QVariant>
 #include <QWidget>
