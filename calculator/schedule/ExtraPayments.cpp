@@ -20,7 +20,7 @@ QString missingPaymentMessage(qint64 number, qint64 count)
 
 bool ExtraPayments::isEmpty() const
 {
-    return perPayment == 0 && oneOffs.isEmpty();
+    return perPayment == 0 && oneOffs.isEmpty() && recurring.amount == 0;
 }
 
 QString extraPaymentsProblem(const ExtraPayments &extras, qint64 count)
@@ -32,6 +32,17 @@ QString extraPaymentsProblem(const ExtraPayments &extras, qint64 count)
             return negativeExtraMessage();
         if (extra.paymentNumber < 1 || extra.paymentNumber > count)
             return missingPaymentMessage(extra.paymentNumber, count);
+    }
+    const RecurringExtra &recurring = extras.recurring;
+    if (recurring.amount < 0)
+        return negativeExtraMessage();
+    if (recurring.amount > 0) {
+        if (recurring.every < 1)
+            return QStringLiteral("A recurring extra must come every 1 or more payments, not "
+                                  "every %1.")
+                .arg(recurring.every);
+        if (recurring.from < 1 || recurring.from > count)
+            return missingPaymentMessage(recurring.from, count);
     }
     return {};
 }

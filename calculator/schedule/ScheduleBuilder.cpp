@@ -32,6 +32,15 @@ std::vector<OneOffExtra> mergedOneOffs(const QList<OneOffExtra> &oneOffs)
     return result;
 }
 
+// The last payment, at most count, that the recurring extra falls on; 0 when
+// it falls on none.
+qint64 lastRecurringPayment(const RecurringExtra &recurring, qint64 count)
+{
+    if (recurring.amount <= 0 || recurring.from > count)
+        return 0;
+    return recurring.from + (count - recurring.from) / recurring.every * recurring.every;
+}
+
 } // namespace
 
 class ScheduleBuilder {
@@ -100,6 +109,8 @@ bool ScheduleBuilder::fillRows(Schedule &schedule, const Cents payment, const Pe
     const Cents perPayment = schedule.m_extras.perPayment;
     const std::vector<OneOffExtra> oneOffs = mergedOneOffs(schedule.m_extras.oneOffs);
     auto nextOneOff = oneOffs.begin();
+    const RecurringExtra &recurring = schedule.m_extras.recurring;
+    const qint64 lastRecurring = lastRecurringPayment(recurring, loan.count);
 
     RowStore<ScheduleRow> &rows = schedule.m_rows;
     rows.reserve(static_cast<std::size_t>(loan.count));
@@ -140,6 +151,9 @@ bool ScheduleBuilder::fillRows(Schedule &schedule, const Cents payment, const Pe
             extra = std::min(extra, maxCents - nextOneOff->amount) + nextOneOff->amount;
             ++nextOneOff;
         }
+        if (period <= lastRecurring && period >= recurring.from &&
+            (period - recurring.from) % recurring.every == 0)
+            extra = std::min(extra, maxCents - recurring.amount) + recurring.amount;
         row.extra = std::min(extra, balance);
         balance -= row.extra;
         row.balance = balance;
@@ -162,7 +176,7 @@ bool ScheduleBuilder::fillRows(Schedule &schedule, const Cents payment, const Pe
         // last is this one again: keep it once instead of repeating it.
         const qint32 repeats = count - 1 - period;
         if (row.principal == 0 && row.extra == 0 && perPayment == 0 &&
-            nextOneOff == oneOffs.end() && repeats > 0) {
+            nextOneOff == oneOffs.end() && period >= lastRecurring && repeats > 0) {
             const __int128 repeatedInterest = static_cast<__int128>(row.interest) * repeats;
             const __int128 repeatedPaid = static_cast<__int128>(row.payment) * repeats;
             if (cumulative + repeatedInterest > maxCents || totalPaid + repeatedPaid > maxCents)

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTimer>
 
 namespace norvale::whatif {
@@ -64,6 +65,9 @@ WhatIfPanel::WhatIfPanel(QWidget *parent, calc::NumberLocale locale)
 void WhatIfPanel::connectControls()
 {
     connect(m_perPaymentEdit, &QLineEdit::textChanged, this, &WhatIfPanel::readPerPaymentExtra);
+    connect(m_recurringEdit, &QLineEdit::textChanged, this, &WhatIfPanel::readRecurringExtra);
+    connect(m_recurringEvery, &QSpinBox::valueChanged, this, &WhatIfPanel::passOnExtras);
+    connect(m_recurringFrom, &QSpinBox::valueChanged, this, &WhatIfPanel::passOnExtras);
     connect(m_oneOffs, &OneOffExtrasEditor::changed, this, &WhatIfPanel::passOnExtras);
     connect(m_hasFirstDate, &QCheckBox::toggled, this, [this](bool on) {
         m_firstDate->setEnabled(on);
@@ -93,6 +97,11 @@ void WhatIfPanel::setLoan(const LoanInputs &inputs)
 {
     if (sameInputs(inputs, m_inputs))
         return;
+    // "Once a year" follows the frequency until another interval is chosen.
+    if (m_recurringEvery->value() == schedule::paymentsPerYear(m_inputs.frequency)) {
+        const QSignalBlocker blocker(m_recurringEvery);
+        m_recurringEvery->setValue(schedule::paymentsPerYear(inputs.frequency));
+    }
     m_inputs = inputs;
     m_oneOffs->setPaymentCount(loanPaymentCount());
     passOnExtras();
@@ -132,10 +141,40 @@ void WhatIfPanel::readPerPaymentExtra()
     passOnExtras();
 }
 
+void WhatIfPanel::readRecurringExtra()
+{
+    const auto amount = schedule::readExtraAmount(m_recurringEdit->text(), m_locale);
+    // As with the extra per payment, a refused entry pays nothing.
+    m_recurringAmount = amount ? *amount : 0;
+    m_recurringRefusal = amount ? QString() : amount.message();
+    passOnExtras();
+}
+
+schedule::RecurringExtra WhatIfPanel::recurringWithinLoan()
+{
+    const qint64 from = m_recurringFrom->value();
+    const qint64 count = loanPaymentCount();
+    QString why = m_recurringRefusal;
+    if (why.isEmpty() && m_recurringAmount > 0 && count > 0 && from > count)
+        why =
+            tr("There is no payment number %1; the loan has payments 1 to %2.")
+                .arg(calc::wholeNumberText(from, m_locale), calc::wholeNumberText(count, m_locale));
+    if (!why.isEmpty()) {
+        m_recurringMessage->setText(why + u' ' +
+                                    tr("No recurring extra is paid until the entry is corrected."));
+        return {};
+    }
+    m_recurringMessage->clear();
+    if (m_recurringAmount == 0 || from > count)
+        return {};
+    return {m_recurringAmount, m_recurringEvery->value(), from};
+}
+
 void WhatIfPanel::passOnExtras()
 {
     schedule::ExtraPayments extras;
     extras.perPayment = m_perPayment;
+    extras.recurring = recurringWithinLoan();
     extras.oneOffs = m_oneOffs->extrasWithinLoan();
     if (extras == m_extras)
         return;

@@ -1,8 +1,8 @@
 // The what-if inputs beside the schedule: extra payments (an amount with
-// every payment and a list of one-off extras), an optional first payment
-// date, and "Solve for": the number of payments, the rate or the amount that
-// a payment the user can afford gives. It takes the main window's loan and
-// says what changed; the schedule and the main window do the rest.
+// every payment, an amount every N-th payment and a list of one-off extras), an optional first
+// payment date, and "Solve for": the number of payments, the rate or the amount that a payment the
+// user can afford gives. It takes the main window's loan and says what changed; the schedule and
+// the main window do the rest.
 //
 // Every accepted edit is passed on at once: a schedule of the longest loan
 // builds in well under a millisecond, so nothing is deferred.
@@ -21,10 +21,12 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QDateEdit;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace norvale::whatif {
 
@@ -65,11 +67,16 @@ private:
     // Building (WhatIfPanelLayout.cpp).
     void createControls();
     QGroupBox *createExtrasGroup();
+    QFormLayout *createRecurringRows(QWidget *group);
     QGroupBox *createDateGroup();
     QGroupBox *createSolveGroup();
     void connectControls();
 
     void readPerPaymentExtra();
+    void readRecurringExtra();
+    // The recurring extra the loan can take (none while refused or starting
+    // after the last payment), saying why in its message line when none.
+    schedule::RecurringExtra recurringWithinLoan();
     void passOnExtras();
     void showDateNote();
     void passOnDate();
@@ -86,6 +93,9 @@ private:
     calc::NumberLocale m_locale;
     schedule::LoanInputs m_inputs;
     schedule::Cents m_perPayment = 0;
+    schedule::Cents m_recurringAmount = 0;
+    // Why the recurring amount typed is refused; empty when it is not.
+    QString m_recurringRefusal;
     schedule::ExtraPayments m_extras;
     SolveAnswer m_answer;
     bool m_answerShown = false;
@@ -94,6 +104,10 @@ private:
 
     QLineEdit *m_perPaymentEdit = nullptr;
     QLabel *m_perPaymentMessage = nullptr;
+    QLineEdit *m_recurringEdit = nullptr;
+    QSpinBox *m_recurringEvery = nullptr;
+    QSpinBox *m_recurringFrom = nullptr;
+    QLabel *m_recurringMessage = nullptr;
     OneOffExtrasEditor *m_oneOffs = nullptr;
     QCheckBox *m_hasFirstDate = nullptr;
     QDateEdit *m_firstDate = nullptr;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace norvale::whatif {
@@ -63,6 +64,8 @@ QGroupBox *WhatIfPanel::createExtrasGroup()
         QStringLiteral("Paid toward the principal with every regular payment"));
     m_perPaymentMessage = messageLabel("lblExtraPerPaymentMessage",
                                        QStringLiteral("Extra per payment message"), group);
+    // Before the one-off editor, so that Tab meets them in the order shown.
+    QFormLayout *recurringForm = createRecurringRows(group);
     m_oneOffs = new OneOffExtrasEditor(m_locale, group);
 
     auto *form = new QFormLayout;
@@ -70,8 +73,34 @@ QGroupBox *WhatIfPanel::createExtrasGroup()
     auto *layout = new QVBoxLayout(group);
     layout->addLayout(form);
     layout->addWidget(m_perPaymentMessage);
+    layout->addLayout(recurringForm);
+    layout->addWidget(m_recurringMessage);
     layout->addWidget(m_oneOffs);
     return group;
+}
+
+QFormLayout *WhatIfPanel::createRecurringRows(QWidget *group)
+{
+    m_recurringEdit = named(new QLineEdit(group), "edtRecurringExtra", tr("Recurring extra"));
+    m_recurringEdit->setToolTip(tr("Paid toward the principal every so many payments"));
+    m_recurringEvery = named(new QSpinBox(group), "spnRecurringEvery",
+                             tr("Recurring extra every so many payments"));
+    m_recurringEvery->setRange(1, 1000);
+    // Once a year until the loan says otherwise.
+    m_recurringEvery->setValue(schedule::paymentsPerYear(m_inputs.frequency));
+    m_recurringFrom =
+        named(new QSpinBox(group), "spnRecurringFrom", tr("Recurring extra from payment number"));
+    m_recurringFrom->setRange(1, static_cast<int>(schedule::maxPayments));
+    m_recurringFrom->setValue(1);
+    m_recurringMessage =
+        messageLabel("lblRecurringExtraMessage", tr("Recurring extra message"), group);
+
+    // One field a row, so the panel stays narrow.
+    auto *form = new QFormLayout;
+    form->addRow(tr("Recurrin&g extra:"), m_recurringEdit);
+    form->addRow(tr("E&very (payments):"), m_recurringEvery);
+    form->addRow(tr("From &payment:"), m_recurringFrom);
+    return form;
 }
 
 QGroupBox *WhatIfPanel::createDateGroup()

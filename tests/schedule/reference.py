@@ -48,12 +48,17 @@ def regular_payment(amount_cents, freq, count, rate_thousandths) -> int:
     return int(exact.quantize(Decimal(1), rounding=ROUND_HALF_UP))
 
 
-def schedule(amount, freq, count, rate, per_payment=0, one_offs=()):
+def schedule(amount, freq, count, rate, per_payment=0, one_offs=(), recurring=None):
+    """recurring: (amount, every, from), paid on from, from + every, ..."""
     i = periodic(rate, freq)
     pay = regular_payment(amount, freq, count, rate)
     extra_at = {}
     for number, cents in one_offs:
         extra_at[number] = extra_at.get(number, 0) + cents
+    if recurring:
+        cents, every, start = recurring
+        for number in range(start, count + 1, every):
+            extra_at[number] = extra_at.get(number, 0) + cents
     rows = []
     balance, cumulative, paid, extra_total = amount, 0, 0, 0
     never_amortises = False
@@ -122,19 +127,39 @@ SCHEDULES = [
     ("per payment and one-off together", 2500000, 4, 130, 5500, 1000, ((26, 200000),)),
     ("extra on the last payment has nothing left to pay", 100000, 6, 12, 6000, 0, ((12, 5000),)),
     ("extras when the payment rounds to 0.00", 99, 6, 400, 1000, 1, ()),
+    # recurring: amount, every, from
+    ("once a year from payment 6", 10000000, 6, 360, 8750, 0, (), (500000, 12, 6)),
+    ("recurring with per payment and a one-off on the same payment", 2500000, 4, 130, 5500,
+     1000, ((26, 200000),), (30000, 3, 2)),
+    ("recurring larger than the balance clears it", 100000, 6, 12, 6000, 0, (), (40000, 2, 1)),
+    ("recurring every payment from the last", 100000, 6, 12, 6000, 0, (), (100, 1, 12)),
+    ("recurring late in a loan that never amortises", 99, 6, 400, 1000, 0, (), (10, 100, 150)),
 ]
+
+
+def extras_cpp(per, one_offs, recurring):
+    one = "QList<OneOffExtra>{" + ", ".join("{%d, %d}" % o for o in one_offs) + "}"
+    if not recurring:
+        return "ExtraPayments{%d, %s}" % (per, one)
+    return "ExtraPayments{%d, %s, RecurringExtra{%d, %d, %d}}" % ((per, one) + tuple(recurring))
 
 
 def schedule_rows():
     print("// schedules")
-    for name, amount, freq, count, rate, per, one_offs in SCHEDULES:
-        rows, s, warnings = schedule(amount, freq, count, rate, per, one_offs)
+    for name, amount, freq, count, rate, per, one_offs, *recurring in SCHEDULES:
+        recurring = recurring[0] if recurring else None
+        rows, s, warnings = schedule(amount, freq, count, rate, per, one_offs, recurring)
         n = len(rows)
         picks = sorted({0, 1, n // 2, n - 2, n - 1} & set(range(n)))
-        one = "QList<OneOffExtra>{" + ", ".join("{%d, %d}" % o for o in one_offs) + "}"
+        if recurring:
+            # Every row the recurring extra falls on, and the one after it.
+            _, every, start = recurring
+            for number in range(start, min(n, start + 3 * every) + 1, every):
+                picks = sorted(set(picks) | ({number - 1, number} & set(range(n))))
+            picks = sorted(set(picks) | ({o[0] - 1 for o in one_offs} & set(range(n))))
         print('    QTest::newRow("%s")' % name)
-        print("        << Loan{%d, Frequency::%s, %d, %d} << ExtraPayments{%d, %s}" %
-              (amount, FREQ_NAME[freq], count, rate, per, one))
+        print("        << Loan{%d, Frequency::%s, %d, %d} << %s" %
+              (amount, FREQ_NAME[freq], count, rate, extras_cpp(per, one_offs, recurring)))
         print("        << Totals{%d, %d, %d, %d, %d, %d} << %s" %
               (s["payment"], s["made"], s["last"], s["interest"], s["paid"], s["extra"],
                cpp_warnings(warnings)))
@@ -143,15 +168,16 @@ def schedule_rows():
 
 def savings_rows():
     print("// savings")
-    for name, amount, freq, count, rate, per, one_offs in SCHEDULES:
-        if not per and not one_offs:
+    for name, amount, freq, count, rate, per, one_offs, *recurring in SCHEDULES:
+        recurring = recurring[0] if recurring else None
+        if not per and not one_offs and not recurring:
             continue
         _, base, _ = schedule(amount, freq, count, rate)
-        _, withx, _ = schedule(amount, freq, count, rate, per, one_offs)
-        one = "QList<OneOffExtra>{" + ", ".join("{%d, %d}" % o for o in one_offs) + "}"
+        _, withx, _ = schedule(amount, freq, count, rate, per, one_offs, recurring)
         print('    QTest::newRow("%s")' % name)
-        print("        << Loan{%d, Frequency::%s, %d, %d} << ExtraPayments{%d, %s} << Cents{%d} "
-              "<< qint64{%d};" % (amount, FREQ_NAME[freq], count, rate, per, one, base["interest"] - withx["interest"],
+        print("        << Loan{%d, Frequency::%s, %d, %d} << %s << Cents{%d} "
+              "<< qint64{%d};" % (amount, FREQ_NAME[freq], count, rate,
+               extras_cpp(per, one_offs, recurring), base["interest"] - withx["interest"],
                base["made"] - withx["made"]))
 
 

@@ -68,6 +68,7 @@ private slots:
     void mainWindowInputsBecomeCentsAndThousandths_data();
     void mainWindowInputsBecomeCentsAndThousandths();
     void aNonAmortisingLoanKeepsOneRowForItsRepeats();
+    void aRecurringExtraOfZeroIsNone();
     void aMillionPaymentsTakeAtMost64BytesEach();
     void warningsAreSaidInWords();
     void aCopyOutlivesItsOriginal();
@@ -261,6 +262,68 @@ void TestSchedule::figuresMatchTheReference_data()
                           {49, {0, 0, 0, 1, 49, 0, 50}},
                           {97, {0, 0, 0, 1, 1, 0, 98}},
                           {98, {0, 0, 0, 1, 0, 0, 99}}};
+    QTest::newRow("once a year from payment 6")
+        << Loan{10000000, Frequency::Monthly, 360, 8750}
+        << ExtraPayments{0, QList<OneOffExtra>{}, RecurringExtra{500000, 12, 6}}
+        << Totals{78670, 126, 78670, 5398656, 15398656, 5486236} << ScheduleWarnings()
+        << QList<SpotRow>{{0, {78670, 72917, 5753, 0, 9994247, 72917, 1}},
+                          {1, {78670, 72875, 5795, 0, 9988452, 145792, 2}},
+                          {5, {78670, 72704, 5966, 500000, 9464845, 436865, 6}},
+                          {6, {78670, 69014, 9656, 0, 9455189, 505879, 7}},
+                          {17, {78670, 68211, 10459, 500000, 8844217, 1260277, 18}},
+                          {18, {78670, 64489, 14181, 0, 8830036, 1324766, 19}},
+                          {29, {78670, 63309, 15361, 500000, 8167052, 2027152, 30}},
+                          {30, {78670, 59551, 19119, 0, 8147933, 2086703, 31}},
+                          {41, {78670, 57961, 20709, 500000, 7428202, 2732342, 42}},
+                          {42, {78670, 54164, 24506, 0, 7403696, 2786506, 43}},
+                          {63, {78670, 46233, 32437, 0, 6308034, 3842914, 64}},
+                          {124, {78670, 4629, 74041, 0, 560817, 5394567, 125}},
+                          {125, {78670, 4089, 74581, 486236, 0, 5398656, 126}}};
+    QTest::newRow("recurring with per payment and a one-off on the same payment")
+        << Loan{2500000, Frequency::Biweekly, 130, 5500}
+        << ExtraPayments{1000, QList<OneOffExtra>{{26, 200000}}, RecurringExtra{30000, 3, 2}}
+        << Totals{22016, 77, 4190, 203406, 2703406, 1026000} << ScheduleWarnings()
+        << QList<SpotRow>{{0, {22016, 5288, 16728, 1000, 2482272, 5288, 1}},
+                          {1, {22016, 5251, 16765, 31000, 2434507, 10539, 2}},
+                          {2, {22016, 5150, 16866, 1000, 2416641, 15689, 3}},
+                          {4, {22016, 5074, 16942, 31000, 2350795, 25875, 5}},
+                          {5, {22016, 4973, 17043, 1000, 2332752, 30848, 6}},
+                          {7, {22016, 4896, 17120, 31000, 2266551, 40679, 8}},
+                          {8, {22016, 4795, 17221, 1000, 2248330, 45474, 9}},
+                          {10, {22016, 4717, 17299, 31000, 2181771, 54947, 11}},
+                          {11, {22016, 4615, 17401, 1000, 2163370, 59562, 12}},
+                          {25, {22016, 3805, 18211, 231000, 1549712, 118128, 26}},
+                          {38, {22016, 2515, 19501, 1000, 1168434, 156058, 39}},
+                          {75, {22016, 57, 21959, 1000, 4181, 203397, 76}},
+                          {76, {4190, 9, 4181, 0, 0, 203406, 77}}};
+    QTest::newRow("recurring larger than the balance clears it")
+        << Loan{100000, Frequency::Monthly, 12, 6000}
+        << ExtraPayments{0, QList<OneOffExtra>{}, RecurringExtra{40000, 2, 1}}
+        << Totals{8607, 3, 8607, 977, 100977, 75156} << ScheduleWarnings()
+        << QList<SpotRow>{{0, {8607, 500, 8107, 40000, 51893, 500, 1}},
+                          {1, {8607, 259, 8348, 0, 43545, 759, 2}},
+                          {2, {8607, 218, 8389, 35156, 0, 977, 3}}};
+    QTest::newRow("recurring every payment from the last")
+        << Loan{100000, Frequency::Monthly, 12, 6000}
+        << ExtraPayments{0, QList<OneOffExtra>{}, RecurringExtra{100, 1, 12}}
+        << Totals{8607, 12, 8603, 3280, 103280, 0} << ScheduleWarnings()
+        << QList<SpotRow>{{0, {8607, 500, 8107, 0, 91893, 500, 1}},
+                          {1, {8607, 459, 8148, 0, 83745, 959, 2}},
+                          {6, {8607, 254, 8353, 0, 42393, 2642, 7}},
+                          {10, {8607, 85, 8522, 0, 8560, 3237, 11}},
+                          {11, {8603, 43, 8560, 0, 0, 3280, 12}}};
+    QTest::newRow("recurring late in a loan that never amortises")
+        << Loan{99, Frequency::Monthly, 400, 1000}
+        << ExtraPayments{0, QList<OneOffExtra>{}, RecurringExtra{10, 100, 150}}
+        << Totals{0, 400, 69, 0, 99, 30}
+        << ScheduleWarnings(ScheduleWarning::PaymentRoundsToZero | ScheduleWarning::NeverAmortises |
+                            ScheduleWarning::Balloon)
+        << QList<SpotRow>{{0, {0, 0, 0, 0, 99, 0, 1}},      {1, {0, 0, 0, 0, 99, 0, 2}},
+                          {149, {0, 0, 0, 10, 89, 0, 150}}, {150, {0, 0, 0, 0, 89, 0, 151}},
+                          {200, {0, 0, 0, 0, 89, 0, 201}},  {249, {0, 0, 0, 10, 79, 0, 250}},
+                          {250, {0, 0, 0, 0, 79, 0, 251}},  {349, {0, 0, 0, 10, 69, 0, 350}},
+                          {350, {0, 0, 0, 0, 69, 0, 351}},  {398, {0, 0, 0, 0, 69, 0, 399}},
+                          {399, {69, 0, 69, 0, 0, 0, 400}}};
 }
 
 void TestSchedule::figuresMatchTheReference()
@@ -344,6 +407,26 @@ void TestSchedule::savingsAgainstTheLoanWithoutExtras_data()
     QTest::newRow("extras when the payment rounds to 0.00")
         << Loan{99, Frequency::Monthly, 400, 1000} << ExtraPayments{1, QList<OneOffExtra>{}}
         << Cents{0} << qint64{301};
+    QTest::newRow("once a year from payment 6")
+        << Loan{10000000, Frequency::Monthly, 360, 8750}
+        << ExtraPayments{0, QList<OneOffExtra>{}, RecurringExtra{500000, 12, 6}} << Cents{12922641}
+        << qint64{234};
+    QTest::newRow("recurring with per payment and a one-off on the same payment")
+        << Loan{2500000, Frequency::Biweekly, 130, 5500}
+        << ExtraPayments{1000, QList<OneOffExtra>{{26, 200000}}, RecurringExtra{30000, 3, 2}}
+        << Cents{158711} << qint64{53};
+    QTest::newRow("recurring larger than the balance clears it")
+        << Loan{100000, Frequency::Monthly, 12, 6000}
+        << ExtraPayments{0, QList<OneOffExtra>{}, RecurringExtra{40000, 2, 1}} << Cents{2303}
+        << qint64{9};
+    QTest::newRow("recurring every payment from the last")
+        << Loan{100000, Frequency::Monthly, 12, 6000}
+        << ExtraPayments{0, QList<OneOffExtra>{}, RecurringExtra{100, 1, 12}} << Cents{0}
+        << qint64{0};
+    QTest::newRow("recurring late in a loan that never amortises")
+        << Loan{99, Frequency::Monthly, 400, 1000}
+        << ExtraPayments{0, QList<OneOffExtra>{}, RecurringExtra{10, 100, 150}} << Cents{0}
+        << qint64{0};
 }
 
 void TestSchedule::savingsAgainstTheLoanWithoutExtras()
@@ -403,6 +486,18 @@ void TestSchedule::noScheduleForBadInputs_data()
     QTest::newRow("a one-off on payment 0")
         << LoanInputs{1000, Frequency::Monthly, 12, 5} << ExtraPayments{0, {{0, 100}}}
         << "no payment number 0";
+    QTest::newRow("a negative recurring extra")
+        << LoanInputs{1000, Frequency::Monthly, 12, 5} << ExtraPayments{0, {}, {-1, 12, 1}}
+        << "cannot be negative";
+    QTest::newRow("a recurring extra every 0 payments")
+        << LoanInputs{1000, Frequency::Monthly, 12, 5} << ExtraPayments{0, {}, {100, 0, 1}}
+        << "every 1 or more payments, not every 0";
+    QTest::newRow("a recurring extra from payment 0")
+        << LoanInputs{1000, Frequency::Monthly, 12, 5} << ExtraPayments{0, {}, {100, 12, 0}}
+        << "no payment number 0";
+    QTest::newRow("a recurring extra from after the last payment")
+        << LoanInputs{1000, Frequency::Monthly, 12, 5} << ExtraPayments{0, {}, {100, 1, 13}}
+        << "no payment number 13; the loan has payments 1 to 12";
     QTest::newRow("totals beyond cents at a million percent a period")
         << LoanInputs{99999999999.99, Frequency::Constant, 100, 1e6} << ExtraPayments{}
         << "too large";
@@ -452,6 +547,25 @@ void TestSchedule::mainWindowInputsBecomeCentsAndThousandths()
     const Result<Loan> converted = loanFromInputs(inputs);
     QVERIFY2(converted.ok(), qPrintable(converted.message()));
     QCOMPARE(converted.value(), loan);
+}
+
+void TestSchedule::aRecurringExtraOfZeroIsNone()
+{
+    const Loan loan{100000, Frequency::Monthly, 12, 6000};
+    // Whatever its every and from, a zero amount is no extra and no fault.
+    const ExtraPayments none{0, {}, {0, 0, 99}};
+    QVERIFY(none.isEmpty());
+    QCOMPARE(extraPaymentsProblem(none, loan.count), QString());
+    const Schedule withNone = buildSchedule(loan, none);
+    QVERIFY2(withNone.isValid(), qPrintable(withNone.errorMessage()));
+    QCOMPARE(withNone.summary().totalPaid, buildSchedule(loan).summary().totalPaid);
+
+    // An amount makes the extras count, and tell apart from others.
+    const ExtraPayments some{0, {}, {1, 12, 1}};
+    QVERIFY(!some.isEmpty());
+    QVERIFY(!(some == ExtraPayments{}));
+    QVERIFY(!(some == ExtraPayments{0, {}, {1, 12, 2}}));
+    QCOMPARE(buildSchedule(loan, some).summary().totalExtra, Cents{1});
 }
 
 void TestSchedule::aNonAmortisingLoanKeepsOneRowForItsRepeats()

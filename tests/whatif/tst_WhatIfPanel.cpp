@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include <memory>
@@ -23,8 +24,10 @@ using schedule::Cents;
 using schedule::ExtraPayments;
 using schedule::LoanInputs;
 using schedule::OneOffExtra;
+using schedule::RecurringExtra;
 
 Q_DECLARE_METATYPE(LoanInputs)
+Q_DECLARE_METATYPE(RecurringExtra)
 
 class TestWhatIfPanel : public QObject {
     Q_OBJECT
@@ -44,6 +47,9 @@ private slots:
     void oneOffExtraRefused_data();
     void oneOffExtraRefused();
     void extrasBeyondAShorterLoanAreLeftOut();
+    void recurringExtra_data();
+    void recurringExtra();
+    void recurringExtraFollowsTheLoan();
 
     void firstPaymentDateOnAndOff();
     void frequencyWithoutCalendarIsExplained();
@@ -60,6 +66,7 @@ private:
     {
         return m_ui->find<QAbstractButton>(QLatin1String(name));
     }
+    QSpinBox *spin(const char *name) const { return m_ui->find<QSpinBox>(QLatin1String(name)); }
     QString text(const char *label) const
     {
         return m_ui->find<QLabel>(QLatin1String(label))->text();
@@ -128,10 +135,11 @@ void TestWhatIfPanel::accessibleNames()
     QCOMPARE(names, (QStringList{"btnAddExtra", "btnChangeExtra", "btnRemoveExtra", "btnSolve",
                                  "btnUseValues", "chkFirstPayment", "dteFirstPayment",
                                  "edtAffordablePayment", "edtExtraAmount", "edtExtraNumber",
-                                 "edtExtraPerPayment", "rbSolveAmount", "rbSolveCount",
-                                 "rbSolveRate", "tblOneOffExtras"}));
-    for (const char *message :
-         {"lblExtraPerPaymentMessage", "lblOneOffMessage", "lblDateNote", "lblSolveAnswer"})
+                                 "edtExtraPerPayment", "edtRecurringExtra", "rbSolveAmount",
+                                 "rbSolveCount", "rbSolveRate", "spnRecurringEvery",
+                                 "spnRecurringFrom", "tblOneOffExtras"}));
+    for (const char *message : {"lblExtraPerPaymentMessage", "lblRecurringExtraMessage",
+                                "lblOneOffMessage", "lblDateNote", "lblSolveAnswer"})
         QVERIFY(!m_ui->find<QLabel>(QLatin1String(message))->accessibleName().isEmpty());
 }
 
@@ -174,6 +182,9 @@ void TestWhatIfPanel::mnemonics_data()
 
     QTest::newRow("Alt+X: the extras group") << Qt::Key_X << "edtExtraPerPayment";
     QTest::newRow("Alt+Y: extra per payment") << Qt::Key_Y << "edtExtraPerPayment";
+    QTest::newRow("Alt+G: recurring extra") << Qt::Key_G << "edtRecurringExtra";
+    QTest::newRow("Alt+V: recurring every") << Qt::Key_V << "spnRecurringEvery";
+    QTest::newRow("Alt+P: recurring from payment") << Qt::Key_P << "spnRecurringFrom";
     QTest::newRow("Alt+M: payment number") << Qt::Key_M << "edtExtraNumber";
     QTest::newRow("Alt+T: amount") << Qt::Key_T << "edtExtraAmount";
     QTest::newRow("Alt+L: the list") << Qt::Key_L << "tblOneOffExtras";
@@ -415,6 +426,110 @@ void TestWhatIfPanel::extrasBeyondAShorterLoanAreLeftOut()
     addOneOff(QStringLiteral("1"), QStringLiteral("1"));
     QCOMPARE(text("lblOneOffMessage"),
              QStringLiteral("There is no loan to add an extra payment to."));
+}
+
+void TestWhatIfPanel::recurringExtra_data()
+{
+    QTest::addColumn<QString>("typed");
+    // Typed into the spin boxes; empty leaves them as they are.
+    QTest::addColumn<QString>("every");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<RecurringExtra>("passedOn");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("once a year from the first payment by default")
+        << "500"
+        << ""
+        << "" << RecurringExtra{50000, 12, 1} << "";
+    QTest::newRow("every third payment from payment 2") << "25.50"
+                                                        << "3"
+                                                        << "2" << RecurringExtra{2550, 3, 2} << "";
+    QTest::newRow("from the last payment") << "1,000"
+                                           << "1"
+                                           << "360" << RecurringExtra{100000, 1, 360} << "";
+    QTest::newRow("zero is none") << "0"
+                                  << "4"
+                                  << "" << RecurringExtra{} << "";
+    QTest::newRow("words are refused")
+        << "ten"
+        << ""
+        << "" << RecurringExtra{} << "\"ten\" is not an amount of money. Type 1,000.50 or 1000.50.";
+    QTest::newRow("negative is refused")
+        << "-5"
+        << ""
+        << "" << RecurringExtra{} << "An extra payment cannot be negative.";
+    QTest::newRow("from after the last payment is left out")
+        << "100"
+        << ""
+        << "361" << RecurringExtra{}
+        << "There is no payment number 361; the loan has payments 1 to 360.";
+}
+
+void TestWhatIfPanel::recurringExtra()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, every);
+    QFETCH(QString, from);
+    QFETCH(RecurringExtra, passedOn);
+    QFETCH(QString, message);
+
+    // Beside a per-payment extra, which it leaves as it is.
+    test::typeInto(edit("edtExtraPerPayment"), QStringLiteral("10"));
+    if (!every.isEmpty())
+        test::typeInto(spin("spnRecurringEvery"), every);
+    if (!from.isEmpty())
+        test::typeInto(spin("spnRecurringFrom"), from);
+    test::typeInto(edit("edtRecurringExtra"), typed);
+
+    QCOMPARE(m_ui->panel->extras().recurring, passedOn);
+    QCOMPARE(m_ui->extrasSent.last().recurring, passedOn);
+    QCOMPARE(m_ui->extrasSent.last().perPayment, Cents{1000});
+    // Nothing refused was ever passed on.
+    for (const ExtraPayments &sent : std::as_const(m_ui->extrasSent))
+        QVERIFY(sent.recurring.amount >= 0);
+    if (message.isEmpty())
+        QCOMPARE(text("lblRecurringExtraMessage"), QString());
+    else
+        QCOMPARE(text("lblRecurringExtraMessage"),
+                 message +
+                     QStringLiteral(" No recurring extra is paid until the entry is corrected."));
+    QCOMPARE(edit("edtRecurringExtra")->text(), typed);
+}
+
+void TestWhatIfPanel::recurringExtraFollowsTheLoan()
+{
+    auto *every = spin("spnRecurringEvery");
+    test::typeInto(edit("edtRecurringExtra"), QStringLiteral("100"));
+    test::typeInto(spin("spnRecurringFrom"), QStringLiteral("300"));
+    QCOMPARE(m_ui->extrasSent.last().recurring, (RecurringExtra{10000, 12, 300}));
+
+    // A shorter loan never reaches payment 300; the longer one again does.
+    m_ui->panel->setLoan({100000, Frequency::Monthly, 240, 8.75});
+    QCOMPARE(m_ui->extrasSent.last().recurring, RecurringExtra{});
+    QVERIFY2(text("lblRecurringExtraMessage").contains(u"no payment number 300"),
+             qPrintable(text("lblRecurringExtraMessage")));
+    m_ui->panel->setLoan(test::defaultLoan());
+    QCOMPARE(m_ui->extrasSent.last().recurring, (RecurringExtra{10000, 12, 300}));
+    QCOMPARE(text("lblRecurringExtraMessage"), QString());
+
+    // "Once a year" follows the frequency...
+    m_ui->panel->setLoan({100000, Frequency::Weekly, 360, 8.75});
+    QCOMPARE(every->value(), 52);
+    QCOMPARE(m_ui->extrasSent.last().recurring, (RecurringExtra{10000, 52, 300}));
+    // ...until the user chooses another interval, by the arrow keys here.
+    every->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(every, Qt::Key_Up);
+    QCOMPARE(m_ui->extrasSent.last().recurring, (RecurringExtra{10000, 53, 300}));
+    m_ui->panel->setLoan(test::defaultLoan());
+    QCOMPARE(every->value(), 53);
+    QCOMPARE(m_ui->extrasSent.last().recurring, (RecurringExtra{10000, 53, 300}));
+
+    // The spin boxes keep to their ranges whatever is typed.
+    test::typeInto(every, QStringLiteral("5000"));
+    QVERIFY(every->value() <= 1000);
+    QCOMPARE(m_ui->extrasSent.last().recurring.every, every->value());
+    test::typeInto(spin("spnRecurringFrom"), QStringLiteral("0"));
+    QVERIFY(m_ui->extrasSent.last().recurring.from >= 1);
 }
 
 // --- The first payment date -------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -29,6 +30,7 @@ private slots:
 
     void wheelScrollsPastUnfocusedBoxes();
     void focusedBoxTakesTheWheel();
+    void wheelPassesOverTheRecurringBoxes();
 
     void secondExtraForAPayment_data();
     void secondExtraForAPayment();
@@ -125,6 +127,28 @@ void TestWhatIfPanelInUse::wheelScrollsPastUnfocusedBoxes()
     QVERIFY2(m_scroller->verticalScrollBar()->value() > scrolledTo,
              qPrintable(QString::number(m_scroller->verticalScrollBar()->value())));
     QCOMPARE(m_ui->datesSent.last(), QDate(2026, 12, 17));
+}
+
+void TestWhatIfPanelInUse::wheelPassesOverTheRecurringBoxes()
+{
+    test::typeInto(find<QLineEdit>("edtRecurringExtra"), QStringLiteral("100"));
+    for (const char *name : {"spnRecurringEvery", "spnRecurringFrom"}) {
+        auto *box = find<QSpinBox>(name);
+        const int before = box->value();
+        find<QLineEdit>("edtAffordablePayment")->setFocus(Qt::OtherFocusReason);
+        m_scroller->ensureWidgetVisible(box);
+        turnWheel(box, 2);
+        QCOMPARE(box->value(), before);
+        QVERIFY(!box->hasFocus());
+
+        // Once the user works in it, the wheel changes it and the change is
+        // passed on.
+        box->setFocus(Qt::TabFocusReason);
+        m_scroller->ensureWidgetVisible(box);
+        turnWheel(box, 1);
+        QCOMPARE(box->value(), before + 1);
+    }
+    QCOMPARE(m_ui->extrasSent.last().recurring, (schedule::RecurringExtra{10000, 13, 2}));
 }
 
 void TestWhatIfPanelInUse::focusedBoxTakesTheWheel()
