@@ -41,6 +41,12 @@ QList<SummaryItem> inputItems(const Schedule &schedule, const PaymentDates &date
                                 groupedNumber(extra.paymentNumber, locale));
         items.append({QStringLiteral("One-off extras"), oneOffs.join(QStringLiteral(", "))});
     }
+    if (extras.recurring.amount != 0)
+        items.append({QStringLiteral("Recurring extra"),
+                      QStringLiteral("%1 every %2 payments from payment %3")
+                          .arg(moneyText(extras.recurring.amount, locale),
+                               groupedNumber(extras.recurring.every, locale),
+                               groupedNumber(extras.recurring.from, locale))});
     return items;
 }
 

@@ -6,6 +6,7 @@
 #include "tests/schedulewindow/WindowFixture.h"
 
 #include "calculator/schedulewindow/ScheduleChart.h"
+#include "calculator/schedulewindow/ScheduleSummaryText.h"
 #include "calculator/schedulewindow/ScheduleTableModel.h"
 #include "calculator/schedulewindow/ScheduleTableView.h"
 #include "tests/support/TestMain.h"
@@ -93,6 +94,21 @@ class TestScheduleWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void theInputsNameEveryKindOfExtra()
+    {
+        // As the page's heading lists them: each kind of extra by its figures.
+        const Loan loan{10000000, calc::Frequency::Monthly, 360, 8750};
+        const ExtraPayments extras(5000, {{12, 100000}}, RecurringExtra{25000, 12, 6});
+        const Schedule schedule = buildSchedule(loan, extras);
+        const QList<SummaryItem> items =
+            inputItems(schedule, PaymentDates(), calc::NumberLocale::unitedStates());
+        QVERIFY(items.contains(SummaryItem{"Extra per payment", "$50.00"}));
+        QVERIFY(items.contains(SummaryItem{"One-off extras", "$1,000.00 with payment 12"}));
+        QVERIFY(items.contains(SummaryItem{"Recurring extra", "$250.00 every 12 payments from payment 6"}));
+        QVERIFY(!inputItems(buildSchedule(loan), PaymentDates(), calc::NumberLocale::unitedStates())
+                     .contains(SummaryItem{"Recurring extra", "$0.00 every 1 payments from payment 1"}));
+    }
+
     void showsTheLoan_data()
     {
         QTest::addColumn<LoanInputs>("inputs");
