@@ -98,11 +98,12 @@ void OneOffExtrasEditor::createControls()
     grid->addWidget(m_number, 0, 1);
     grid->addWidget(labelFor(m_amount, tr("Amoun&t:"), this), 1, 0);
     grid->addWidget(m_amount, 1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_add);
-    buttons->addWidget(m_change);
-    buttons->addWidget(m_remove);
-    buttons->addStretch();
+    // Two rows of buttons, so the panel can be narrow.
+    auto *buttons = new QGridLayout;
+    buttons->addWidget(m_add, 0, 0);
+    buttons->addWidget(m_change, 0, 1);
+    buttons->addWidget(m_remove, 1, 0);
+    buttons->setColumnStretch(2, 1);
     grid->addLayout(buttons, 2, 0, 1, 2);
     grid->addWidget(labelFor(m_table, tr("&List of one-off extras:"), this), 3, 0, 1, 2);
     grid->addWidget(m_table, 4, 0, 1, 2);

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +30,15 @@ Widget *named(Widget *widget, const char *name, const QString &accessibleName)
     widget->setObjectName(QString::fromLatin1(name));
     widget->setAccessibleName(accessibleName);
     return widget;
+}
+
+// A form whose labels go above their fields once the panel is too narrow
+// for both side by side.
+QFormLayout *narrowingForm()
+{
+    auto *form = new QFormLayout;
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    return form;
 }
 
 QLabel *messageLabel(const char *name, const QString &accessibleName, QWidget *parent)
@@ -68,7 +78,7 @@ QGroupBox *WhatIfPanel::createExtrasGroup()
     QFormLayout *recurringForm = createRecurringRows(group);
     m_oneOffs = new OneOffExtrasEditor(m_locale, group);
 
-    auto *form = new QFormLayout;
+    auto *form = narrowingForm();
     form->addRow(QStringLiteral("Extra per pa&yment:"), m_perPaymentEdit);
     auto *layout = new QVBoxLayout(group);
     layout->addLayout(form);
@@ -96,7 +106,7 @@ QFormLayout *WhatIfPanel::createRecurringRows(QWidget *group)
         messageLabel("lblRecurringExtraMessage", tr("Recurring extra message"), group);
 
     // One field a row, so the panel stays narrow.
-    auto *form = new QFormLayout;
+    auto *form = narrowingForm();
     form->addRow(tr("Recurrin&g extra:"), m_recurringEdit);
     form->addRow(tr("E&very (payments):"), m_recurringEvery);
     form->addRow(tr("From &payment:"), m_recurringFrom);
@@ -119,12 +129,10 @@ QGroupBox *WhatIfPanel::createDateGroup()
     m_firstDate->setEnabled(false);
     m_dateNote = messageLabel("lblDateNote", QStringLiteral("Payment dates note"), group);
 
-    auto *row = new QHBoxLayout;
-    row->addWidget(m_hasFirstDate);
-    row->addWidget(m_firstDate);
-    row->addStretch();
+    // The date under its check box, so the panel can be narrow.
     auto *layout = new QVBoxLayout(group);
-    layout->addLayout(row);
+    layout->addWidget(m_hasFirstDate, 0, Qt::AlignLeft);
+    layout->addWidget(m_firstDate, 0, Qt::AlignLeft);
     layout->addWidget(m_dateNote);
     return group;
 }
@@ -173,12 +181,13 @@ QGroupBox *WhatIfPanel::createSolveGroup()
     m_useValues->setAutoDefault(false);
     m_useValues->setEnabled(false);
 
-    auto *form = new QFormLayout;
+    auto *form = narrowingForm();
     form->addRow(QStringLiteral("Payment I can affor&d:"), m_affordable);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_solve);
-    buttons->addWidget(m_useValues);
-    buttons->addStretch();
+    // Two rows, so the panel can be narrow: nothing here moves when it widens.
+    auto *buttons = new QGridLayout;
+    buttons->addWidget(m_solve, 0, 0);
+    buttons->addWidget(m_useValues, 1, 0, 1, 2);
+    buttons->setColumnStretch(1, 1);
     auto *layout = new QVBoxLayout(group);
     layout->addLayout(form);
     layout->addLayout(choices);

@@ -40,6 +40,7 @@ private slots:
     void usedAnswerSaysWhatWasApplied();
     void answerWithExtrasSaysItIgnoresThem();
     void controlsStayWhereTheyWereClicked();
+    void panelNarrowsWithTheSplitter();
 
     void wholeDateTypedOverTheSelection_data();
     void wholeDateTypedOverTheSelection();
@@ -293,6 +294,7 @@ void TestWhatIfPanelInUse::answerWithExtrasSaysItIgnoresThem()
 
 void TestWhatIfPanelInUse::controlsStayWhereTheyWereClicked()
 {
+
     auto *table = find<QTableWidget>("tblOneOffExtras");
     const int listHeight = table->height();
     auto *rate = find<QAbstractButton>("rbSolveRate");
@@ -313,6 +315,21 @@ void TestWhatIfPanelInUse::controlsStayWhereTheyWereClicked()
     QCOMPARE(rate->mapToGlobal(QPoint()), rateAt);
     QCOMPARE(use->mapToGlobal(QPoint()), useAt);
     QCOMPARE(table->height(), listHeight);
+}
+
+void TestWhatIfPanelInUse::panelNarrowsWithTheSplitter()
+{
+    // One field a row and the buttons in two rows: the panel fits the schedule
+    // window's narrowest what-if area (about 220 pixels with its scroll bar)
+    // with no control cut, where it once needed 470.
+    QVERIFY2(m_ui->panel->minimumSizeHint().width() <= 220,
+             qPrintable(QString::number(m_ui->panel->minimumSizeHint().width())));
+    // Its minimum with a vertical scroll bar beside it: nothing scrolls sideways.
+    m_ui->window.resize(m_ui->panel->minimumSizeHint().width() +
+                            m_scroller->verticalScrollBar()->sizeHint().width() + 40,
+                        300);
+    QTest::qWait(0);
+    QVERIFY(!m_scroller->horizontalScrollBar()->isVisible());
 }
 
 // --- The first payment date ---------------------------------------------------
