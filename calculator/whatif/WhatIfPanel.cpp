@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -267,8 +268,11 @@ void WhatIfPanel::showUsedAnswer()
 
 void WhatIfPanel::bringIntoView(QWidget *widget)
 {
-    // Once the layout has given the answer its place.
+    // Once the layout has given the answer its place: the panel's layout, then
+    // the scroll area's, each answering the other's request.
     QTimer::singleShot(0, widget, [widget] {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         for (QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
             if (auto *scroller = qobject_cast<QScrollArea *>(parent)) {
                 scroller->ensureWidgetVisible(widget, 0, 8);
