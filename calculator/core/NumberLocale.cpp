@@ -38,6 +38,14 @@ NumberLocale NumberLocale::fromQLocale(const QLocale &locale)
     return result;
 }
 
+NumberLocale NumberLocale::withSeparators(QStringView decimal, QStringView group)
+{
+    NumberLocale result;
+    result.decimalSeparator = decimal.toString();
+    result.thousandsSeparator = group.toString();
+    return result;
+}
+
 NumberLocale NumberLocale::unitedStates()
 {
     return {QStringLiteral("."), QStringLiteral(","), QStringLiteral("$"), QStringLiteral("¤#"),

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringView>
 
 namespace norvale::calc {
 
@@ -19,6 +20,9 @@ struct NumberLocale {
 
     static NumberLocale fromSystem();
     static NumberLocale fromQLocale(const QLocale &locale);
+
+    // Just these separators, no currency symbol: for text typed in a plain form.
+    static NumberLocale withSeparators(QStringView decimal, QStringView group);
 
     // Fixed forms, independent of the machine: "$", ",", ".", parentheses.
     static NumberLocale unitedStates();

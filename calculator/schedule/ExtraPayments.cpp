@@ -60,10 +60,8 @@ Result<Cents> readExtraAmount(QStringView text, const calc::NumberLocale &locale
 Result<Cents> readExtraAmount(QStringView text, QStringView decimalSeparator,
                               QStringView groupSeparator)
 {
-    calc::NumberLocale locale;
-    locale.decimalSeparator = decimalSeparator.toString();
-    locale.thousandsSeparator = groupSeparator.toString();
-    return readExtraAmount(text, locale);
+    return readExtraAmount(text,
+                           calc::NumberLocale::withSeparators(decimalSeparator, groupSeparator));
 }
 
 Result<qint64> readPaymentNumber(QStringView text, qint64 count)

@@ -218,10 +218,7 @@ Result<Cents> readMoneyText(QStringView text, const calc::NumberLocale &locale)
 Result<Cents> readMoneyText(QStringView text, QStringView decimalSeparator,
                             QStringView groupSeparator)
 {
-    calc::NumberLocale locale;
-    locale.decimalSeparator = decimalSeparator.toString();
-    locale.thousandsSeparator = groupSeparator.toString();
-    return readMoneyText(text, locale);
+    return readMoneyText(text, calc::NumberLocale::withSeparators(decimalSeparator, groupSeparator));
 }
 
 } // namespace norvale::schedule
