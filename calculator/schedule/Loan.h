@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calculator/core/Frequency.h"
+#include "calculator/core/LoanInputs.h"
 #include "calculator/schedule/Money.h"
 #include "calculator/schedule/Result.h"
 
@@ -17,15 +18,8 @@ namespace norvale::schedule {
 // The most payments a schedule lists.
 inline constexpr qint64 maxPayments = 1'000'000;
 
-// The inputs of the main window's last successful calculation pass, as it
-// holds them: the amount, the frequency, the number of payments and the
-// annual rate in percent.
-struct LoanInputs {
-    double amount = 0;
-    calc::Frequency frequency = calc::defaults::frequency;
-    int count = 0;
-    double rate = 0;
-};
+// The inputs of the main window's last successful calculation pass.
+using LoanInputs = calc::LoanInputs;
 
 struct Loan {
     Cents amount = 0;
