@@ -3,13 +3,11 @@
 #pragma once
 
 #include "calculator/core/NumberLocale.h"
-#include "calculator/schedule/Loan.h"
 #include "platform/Application.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
-#include <optional>
 
 class QMenu;
 class QTabWidget;
@@ -121,7 +119,6 @@ private:
     const update::UpdateComponent *m_updateComponent = nullptr;
     QPointer<QObject> m_updateChecker; // a child of this window
     // The inputs of the last pass that succeeded, for the schedule window.
-    std::optional<schedule::LoanInputs> m_lastPass;
     QPointer<schedulewindow::ScheduleWindow> m_scheduleWindow;
 };
 

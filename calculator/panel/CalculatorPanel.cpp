@@ -28,6 +28,9 @@ CalculatorPanel::CalculatorPanel(QWidget *parent, calc::NumberLocale locale)
     createFields();
     chainTabOrder();
     connectPasses();
+    m_loanModel = new calc::LoanModel(this);
+    connect(m_loanModel, &calc::LoanModel::valueRequested, this,
+            [this](calc::LoanField field, double value) { applyValue(field, value); });
 }
 
 void CalculatorPanel::connectPasses()
@@ -92,36 +95,27 @@ void CalculatorPanel::showResults()
     // The totals come from the payment as computed, not as shown in cents.
     m_edtTotalPaid->setValue(static_cast<long double>(payment) * count);
     m_edtInterestPaid->setValue(static_cast<long double>(count) * payment - amount);
-    emit passSucceeded(amount, frequency, count, rate);
+    m_loanModel->publish(calc::LoanInputs{amount, frequency, count, rate});
 }
 
-bool CalculatorPanel::applyValue(calc::LoanField field, const QString &plainText)
+bool CalculatorPanel::applyValue(calc::LoanField field, double value)
 {
-    bool ok = false;
-    const double number = plainText.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(number))
+    if (!std::isfinite(value))
         return false;
     try {
         QObject *exited = nullptr;
         switch (field) {
-        case calc::LoanField::Amount: {
-            // Read the way the amount field reads what was typed into it.
-            QString typed = plainText.trimmed();
-            typed.replace(u'.', m_locale.decimalSeparator);
-            const std::optional<long double> amount = calc::parseAmountEntry(typed, m_locale);
-            if (!amount)
-                return false;
+        case calc::LoanField::Amount:
             exited = m_edtLoan;
-            m_edtLoan->setValue(*amount);
+            m_edtLoan->setValue(value);
             break;
-        }
         case calc::LoanField::Count:
             exited = m_edtTerm;
-            m_edtTerm->setValue(number);
+            m_edtTerm->setValue(value);
             break;
         case calc::LoanField::Rate:
             exited = m_edtInterest;
-            m_edtInterest->setValue(number);
+            m_edtInterest->setValue(value);
             break;
         }
         calculate(exited);

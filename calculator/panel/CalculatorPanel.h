@@ -6,6 +6,7 @@
 
 #include "calculator/core/Frequency.h"
 #include "calculator/core/LoanField.h"
+#include "calculator/core/LoanModel.h"
 #include "calculator/core/NumberLocale.h"
 
 #include <QFrame>
@@ -32,12 +33,10 @@ public:
     void calculate(QObject *sender);
     // The results step that ends every pass.
     void showResults();
-    // Writes a value into the field of an input as if the user had typed it,
-    // and runs the pass that leaving the field runs. The text is in plain
-    // form, "." for decimals and no grouping ("250000.00", "360", "8.750"),
-    // whatever the locale. False, changing nothing, when it is no number.
+    // Puts a value into the field of an input and runs the pass that leaving
+    // the field runs. False, changing nothing, when the value is not finite.
     // Never throws: a failed pass is handled as when the user leaves a field.
-    bool applyValue(calc::LoanField field, const QString &plainText);
+    bool applyValue(calc::LoanField field, double value);
     // The default inputs in the fields, the list and the frequency.
     void setDefaultInputs();
     // The reset: default inputs, focus to the amount field, a pass.
@@ -79,6 +78,10 @@ public:
 
     const calc::NumberLocale &numberLocale() const { return m_locale; }
 
+    // The loan of the latest pass that succeeded, for the windows that work
+    // on it; a value they request is applied as by applyValue.
+    calc::LoanModel *loanModel() const { return m_loanModel; }
+
     static const QString mathErrorCaption;
     static const QString mathErrorText;
 
@@ -88,8 +91,6 @@ signals:
     void passFailedUnexpectedly(const QString &reason);
     // A calculation pass begins, whatever started it and however it ends.
     void passStarted();
-    // A pass got through to its results, with the inputs it computed from.
-    void passSucceeded(double amount, calc::Frequency frequency, int count, double rate);
 
 private:
     void setUpPanel();
@@ -108,6 +109,7 @@ private:
     double m_lastTerm = 0;
     double m_lastPayment = 0;
 
+    calc::LoanModel *m_loanModel = nullptr;
     AmountEdit *m_edtLoan = nullptr;
     FrequencyList *m_cbFrequency = nullptr;
     FixedDecimalEdit *m_edtTerm = nullptr;

@@ -62,11 +62,6 @@ void ScheduleWindow::guarded(const std::function<void()> &action)
     }
 }
 
-MoneyFormatter ScheduleWindow::moneyFormatter() const
-{
-    return schedulewindow::moneyFormatter(m_locale);
-}
-
 QRect ScheduleWindow::placeBeside(const QRect &owner, QSize frame, const QRect &room, int minWidth)
 {
     QRect placed(QPoint(), frame.boundedTo(room.size()));
@@ -121,12 +116,18 @@ void ScheduleWindow::showOver(QWidget *owner)
     activateWindow();
 }
 
+void ScheduleWindow::followLoan(const calc::LoanModel *model)
+{
+    connect(model, &calc::LoanModel::changed, this, &ScheduleWindow::setLoan);
+    if (model->inputs())
+        setLoan(*model->inputs());
+}
+
 void ScheduleWindow::setLoan(const LoanInputs &inputs)
 {
     m_inputs = inputs;
     m_hasLoan = true;
     m_stale = true;
-    emit loanChanged(m_inputs);
     refreshWhenVisible();
 }
 
@@ -208,7 +209,7 @@ void ScheduleWindow::present()
     if (!difference.isEmpty())
         summary += u'\n' + difference;
     m_summary->setText(summary);
-    const QStringList warnings = m_schedule->warningMessages(moneyFormatter());
+    const QStringList warnings = m_schedule->warningMessages(schedulewindow::moneyFormatter(m_locale));
     m_warnings->setText(warnings.join(u'\n'));
     m_warnings->setVisible(!warnings.isEmpty());
     const QStringList remarks = notes();

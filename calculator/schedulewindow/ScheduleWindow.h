@@ -5,6 +5,7 @@
 // window's what-if area. Modeless, built on first use.
 #pragma once
 
+#include "calculator/core/LoanModel.h"
 #include "calculator/core/NumberLocale.h"
 #include "calculator/schedule/ExtraPayments.h"
 #include "calculator/schedule/Loan.h"
@@ -51,18 +52,14 @@ public:
     // as near to that side as the room allows. Pure: the screen is room.
     static QRect placeBeside(const QRect &owner, QSize frame, const QRect &room, int minWidth);
 
-    // --- What the what-if panel reads -------------------------------------
-    bool hasLoan() const { return m_hasLoan; }
-    const schedule::LoanInputs &loanInputs() const { return m_inputs; }
-    const schedule::ExtraPayments &extras() const { return m_extras; }
-    QDate firstPaymentDate() const { return m_firstPayment; }
     // The schedule shown (with the extras) and the same loan without them;
     // null while there is none (no loan yet, or inputs that give no table).
     std::shared_ptr<const schedule::Schedule> schedule() const { return m_schedule; }
     std::shared_ptr<const schedule::Schedule> scheduleWithoutExtras() const { return m_withoutExtras; }
-    const calc::NumberLocale &numberLocale() const { return m_locale; }
-    // Amounts as the window writes them.
-    schedule::MoneyFormatter moneyFormatter() const;
+
+    // Follows the main window's loan: shows the current one and each loan
+    // it publishes later.
+    void followLoan(const calc::LoanModel *model);
 
     // The place for the what-if panel: empty and hidden until a panel is
     // put there; the window takes ownership of it.
@@ -84,7 +81,7 @@ public:
     ScheduleChart *chart() const { return m_chart; }
 
 public slots:
-    // The main window's last successful pass.
+    // The main window's loan, after a successful pass.
     void setLoan(const norvale::schedule::LoanInputs &inputs);
     // Extras keep the schedule without them: only the one with them is rebuilt.
     void setExtras(const norvale::schedule::ExtraPayments &extras);
@@ -99,7 +96,6 @@ public slots:
 signals:
     // After every change of what the window shows.
     void scheduleChanged();
-    void loanChanged(const norvale::schedule::LoanInputs &inputs);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -23,13 +23,15 @@ SolveAnswer failure(LoanField unknown, const QString &message)
     return answer;
 }
 
-SolveAnswer success(LoanField unknown, const QString &text, const QString &valueText)
+SolveAnswer success(LoanField unknown, const QString &text, const QString &valueText,
+                    double value)
 {
     SolveAnswer answer;
     answer.solved = true;
     answer.field = unknown;
     answer.text = text;
     answer.valueText = valueText;
+    answer.value = value;
     return answer;
 }
 
@@ -69,7 +71,8 @@ SolveAnswer countAnswer(const schedule::Loan &loan, Cents payment, const calc::N
     if (solution->formulaCount != solution->count)
         text += QStringLiteral(" The rounded-up formula gives %1; the cents paid decide.")
                     .arg(paymentsText(solution->formulaCount, locale));
-    return success(LoanField::Count, text, QString::number(solution->count));
+    return success(LoanField::Count, text, QString::number(solution->count),
+                   static_cast<double>(solution->count));
 }
 
 SolveAnswer rateAnswer(const schedule::Loan &loan, Cents payment, const calc::NumberLocale &locale,
@@ -84,7 +87,8 @@ SolveAnswer rateAnswer(const schedule::Loan &loan, Cents payment, const calc::Nu
                             repayText(loan.count), money(loan.amount), rate);
     if (!solution->note.isEmpty())
         text += u' ' + solution->note;
-    return success(LoanField::Rate, text, rate);
+    return success(LoanField::Rate, text, rate,
+                   schedule::rateFromThousandths(solution->rateThousandths));
 }
 
 SolveAnswer amountAnswer(const schedule::Loan &loan, Cents payment,
@@ -98,7 +102,9 @@ SolveAnswer amountAnswer(const schedule::Loan &loan, Cents payment,
             .arg(paymentsText(loan.count, locale), money(payment),
                  schedule::rateText(loan.rateThousandths),
                  repayText(loan.count), money(*amount));
-    return success(LoanField::Amount, text, schedule::plainCentsText(*amount));
+    // An exact count of cents over 100: the double nearest to the decimal.
+    return success(LoanField::Amount, text, schedule::plainCentsText(*amount),
+                   static_cast<double>(*amount) / 100);
 }
 
 } // namespace

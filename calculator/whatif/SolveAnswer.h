@@ -22,6 +22,8 @@ struct SolveAnswer {
     // grouping): the count as a whole number ("361"), the rate with three
     // decimals ("8.750"), the amount in cents ("99999.95").
     QString valueText;
+    // The same value as a number, for the main window's field.
+    double value = 0;
 };
 
 // Solves loan for unknown at payment. The unknown's own current value plays

@@ -94,6 +94,14 @@ QDate WhatIfPanel::firstPaymentDate() const
     return m_hasFirstDate->isChecked() ? m_firstDate->date() : QDate();
 }
 
+void WhatIfPanel::followLoan(calc::LoanModel *model)
+{
+    connect(model, &calc::LoanModel::changed, this, &WhatIfPanel::setLoan);
+    connect(this, &WhatIfPanel::useValueRequested, model, &calc::LoanModel::requestValue);
+    if (model->inputs())
+        setLoan(*model->inputs());
+}
+
 void WhatIfPanel::setLoan(const LoanInputs &inputs)
 {
     if (sameInputs(inputs, m_inputs))
@@ -249,7 +257,7 @@ void WhatIfPanel::useAnswer()
     m_answerLabel->setText(usedValueText(m_answer, m_locale));
     // The main window's pass hands the new loan back before the emit returns.
     m_answerUsed = true;
-    emit useValueRequested(m_answer.field, m_answer.valueText);
+    emit useValueRequested(m_answer.field, m_answer.value);
     m_answerUsed = false;
 }
 

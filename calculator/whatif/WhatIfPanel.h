@@ -9,6 +9,7 @@
 #pragma once
 
 #include "calculator/core/LoanField.h"
+#include "calculator/core/LoanModel.h"
 #include "calculator/core/NumberLocale.h"
 #include "calculator/schedule/ExtraPayments.h"
 #include "calculator/schedule/Loan.h"
@@ -46,6 +47,10 @@ public:
     // The latest answer of "Solve for"; solved is false before the first.
     const SolveAnswer &answer() const { return m_answer; }
 
+    // Follows the main window's loan: takes each loan it publishes (and the
+    // current one), and asks it to take a solved value the user uses.
+    void followLoan(calc::LoanModel *model);
+
 public slots:
     // The main window's loan, after each successful calculation pass. Extras
     // beyond its last payment are left out, and a shown answer is solved
@@ -59,9 +64,9 @@ signals:
     void extrasChanged(const norvale::schedule::ExtraPayments &extras);
     // An invalid date: no dates.
     void firstPaymentDateChanged(QDate date);
-    // "Use these values": write valueText into the main window's field and
-    // run its calculation pass (see SolveAnswer for the text's form).
-    void useValueRequested(norvale::calc::LoanField field, const QString &valueText);
+    // "Use these values": put value into the main window's field and run
+    // its calculation pass.
+    void useValueRequested(norvale::calc::LoanField field, double value);
 
 private:
     // Building (WhatIfPanelLayout.cpp).

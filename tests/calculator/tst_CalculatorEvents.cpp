@@ -37,9 +37,10 @@ private slots:
     void typedAmountTakenByThePass();
     void applyingAValue_data();
     void applyingAValue();
-    void applyingTextThatIsNoNumber_data();
-    void applyingTextThatIsNoNumber();
+    void applyingAValueThatIsNoNumber_data();
+    void applyingAValueThatIsNoNumber();
     void applyingAValueWhosePassFails();
+    void loanModelHoldsTheLastPassThatSucceeded();
 
     void resetRunsAPassEvenOnDefaults();
     void rateTextThatIsNoNumberResetsNothing();
@@ -234,7 +235,7 @@ void TestCalculatorEvents::applyingAValue_data()
 {
     QTest::addColumn<NumberLocale>("locale");
     QTest::addColumn<LoanField>("field");
-    QTest::addColumn<QString>("plainText");
+    QTest::addColumn<double>("value");
     QTest::addColumn<QString>("fieldText");
     QTest::addColumn<QString>("payment");
     QTest::addColumn<QString>("term");
@@ -246,30 +247,30 @@ void TestCalculatorEvents::applyingAValue_data()
     // payments are the exact level payments rounded to the cent.
     const NumberLocale us = NumberLocale::unitedStates();
     const NumberLocale de = NumberLocale::germany();
-    QTest::newRow("a count") << us << LoanField::Count << "361"
+    QTest::newRow("a count") << us << LoanField::Count << 361.0
                              << "361"
                              << "$786.25"
                              << "30.08 years." << 100000.0 << 361.0 << 8.75;
-    QTest::newRow("a rate with three decimals") << us << LoanField::Rate << "7.125"
+    QTest::newRow("a rate with three decimals") << us << LoanField::Rate << 7.125
                                                 << "7.125"
                                                 << "$673.72"
                                                 << "30.00 years." << 100000.0 << 360.0 << 7.125;
-    QTest::newRow("an amount in cents") << us << LoanField::Amount << "99999.95"
+    QTest::newRow("an amount in cents") << us << LoanField::Amount << 99999.95
                                         << "$99,999.95"
                                         << "$786.70"
                                         << "30.00 years." << 99999.95 << 360.0 << 8.75;
     QTest::newRow("an amount where the decimals are commas")
-        << de << LoanField::Amount << "250000.00"
+        << de << LoanField::Amount << 250000.0
         << "250.000,00 €"
         << "1.966,75 €"
         << "30,00 years." << 250000.0 << 360.0 << 8.75;
     QTest::newRow("a rate where the decimals are commas")
-        << de << LoanField::Rate << "6.500"
+        << de << LoanField::Rate << 6.5
         << "6,500"
         << "632,07 €"
         << "30,00 years." << 100000.0 << 360.0 << 6.5;
     QTest::newRow("a count where the decimals are commas")
-        << de << LoanField::Count << "240"
+        << de << LoanField::Count << 240.0
         << "240"
         << "883,71 €"
         << "20,00 years." << 100000.0 << 240.0 << 8.75;
@@ -279,7 +280,7 @@ void TestCalculatorEvents::applyingAValue()
 {
     QFETCH(NumberLocale, locale);
     QFETCH(LoanField, field);
-    QFETCH(QString, plainText);
+    QFETCH(double, value);
     QFETCH(QString, fieldText);
     QFETCH(QString, payment);
     QFETCH(QString, term);
@@ -295,7 +296,7 @@ void TestCalculatorEvents::applyingAValue()
                               : field == LoanField::Count ? panel->edtTerm()
                                                           : panel->edtInterest();
 
-    QVERIFY(panel->applyValue(field, plainText));
+    QVERIFY(panel->applyValue(field, value));
     QCOMPARE(target->text(), fieldText);
     // The pass ran over the new value: outputs, term label and last values.
     QCOMPARE(panel->edtPayment()->text(), payment);
@@ -307,26 +308,25 @@ void TestCalculatorEvents::applyingAValue()
     QVERIFY(handler.errors.isEmpty());
 }
 
-void TestCalculatorEvents::applyingTextThatIsNoNumber_data()
+void TestCalculatorEvents::applyingAValueThatIsNoNumber_data()
 {
     QTest::addColumn<LoanField>("field");
-    QTest::addColumn<QString>("plainText");
+    QTest::addColumn<double>("value");
 
-    QTest::newRow("empty amount") << LoanField::Amount << "";
-    QTest::newRow("words for a count") << LoanField::Count << "many";
-    QTest::newRow("infinite rate") << LoanField::Rate << "inf";
-    QTest::newRow("no number rate") << LoanField::Rate << "nan";
-    QTest::newRow("comma decimals are not plain") << LoanField::Rate << "8,750";
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("infinite amount") << LoanField::Amount << infinity;
+    QTest::newRow("no number for a count") << LoanField::Count << std::nan("");
+    QTest::newRow("negative infinite rate") << LoanField::Rate << -infinity;
 }
 
-void TestCalculatorEvents::applyingTextThatIsNoNumber()
+void TestCalculatorEvents::applyingAValueThatIsNoNumber()
 {
     QFETCH(LoanField, field);
-    QFETCH(QString, plainText);
+    QFETCH(double, value);
 
     test::RecordingExceptionHandler handler;
     m_panel->edtPayment()->setValue(1);
-    QVERIFY(!m_panel->applyValue(field, plainText));
+    QVERIFY(!m_panel->applyValue(field, value));
     QCOMPARE(m_panel->edtLoan()->text(), QStringLiteral("$100,000.00"));
     QCOMPARE(m_panel->edtTerm()->text(), QStringLiteral("360"));
     QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("8.750"));
@@ -343,7 +343,7 @@ void TestCalculatorEvents::applyingAValueWhosePassFails()
     test::RecordingExceptionHandler handler;
     bool applied = false;
     try {
-        applied = m_panel->applyValue(LoanField::Rate, QStringLiteral("-1300"));
+        applied = m_panel->applyValue(LoanField::Rate, -1300);
     } catch (...) {
         QFAIL("applyValue let an exception out");
     }
@@ -353,6 +353,27 @@ void TestCalculatorEvents::applyingAValueWhosePassFails()
     QCOMPARE(m_desktop->messages.first().text, CalculatorPanel::mathErrorText);
     QCOMPARE(m_panel->lastInterest(), -1300.0);
     QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("8.750"));
+}
+
+void TestCalculatorEvents::loanModelHoldsTheLastPassThatSucceeded()
+{
+    calc::LoanModel *model = m_panel->loanModel();
+    QSignalSpy published(model, &calc::LoanModel::changed);
+    m_panel->calculate(m_panel);
+    QCOMPARE(published.size(), 1);
+    const calc::LoanInputs defaults{100000, Frequency::Monthly, 360, 8.75};
+    QCOMPARE(model->inputs(), std::optional(defaults));
+
+    // A value another window asks for is applied, and its pass publishes.
+    model->requestValue(LoanField::Count, 240);
+    QCOMPARE(m_panel->edtTerm()->text(), QStringLiteral("240"));
+    QCOMPARE(published.size(), 2);
+    QCOMPARE(model->inputs()->count, 240);
+
+    // A pass that fails publishes nothing: the model keeps the last good loan.
+    model->requestValue(LoanField::Rate, -1300);
+    QCOMPARE(published.size(), 2);
+    QCOMPARE(model->inputs()->rate, 8.75);
 }
 
 // --- Reset and recovery -----------------------------------------------------

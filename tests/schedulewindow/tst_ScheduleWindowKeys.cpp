@@ -26,16 +26,17 @@ using namespace norvale::test;
 namespace {
 
 // The window as the main window builds it: the real what-if panel in its
-// area, wired the same way.
+// area, both following one loan model, wired the same way.
 struct PanelFixture : WindowFixture {
+    calc::LoanModel model;
     whatif::WhatIfPanel *panel =
         new whatif::WhatIfPanel(nullptr, calc::NumberLocale::unitedStates());
 
     PanelFixture()
     {
+        window.followLoan(&model);
         window.setWhatIfPanel(panel);
-        QObject::connect(&window, &ScheduleWindow::loanChanged, panel,
-                         &whatif::WhatIfPanel::setLoan);
+        panel->followLoan(&model);
         QObject::connect(panel, &whatif::WhatIfPanel::extrasChanged, &window,
                          &ScheduleWindow::setExtras);
         QObject::connect(panel, &whatif::WhatIfPanel::firstPaymentDateChanged, &window,
@@ -44,6 +45,7 @@ struct PanelFixture : WindowFixture {
 
     ScheduleWindow &active(const LoanInputs &inputs)
     {
+        model.publish(inputs);
         shown(inputs);
         window.activateWindow();
         if (!QTest::qWaitForWindowActive(&window))

@@ -24,7 +24,7 @@ struct WhatIfWindow {
 
     QList<schedule::ExtraPayments> extrasSent;
     QList<QDate> datesSent;
-    QList<std::pair<calc::LoanField, QString>> valuesSent;
+    QList<std::pair<calc::LoanField, double>> valuesSent;
 
     WhatIfWindow() : panel(new whatif::WhatIfPanel(&window, calc::NumberLocale::unitedStates()))
     {
@@ -37,8 +37,8 @@ struct WhatIfWindow {
         QObject::connect(panel, &whatif::WhatIfPanel::firstPaymentDateChanged, panel,
                          [this](QDate date) { datesSent.append(date); });
         QObject::connect(panel, &whatif::WhatIfPanel::useValueRequested, panel,
-                         [this](calc::LoanField field, const QString &text) {
-                             valuesSent.append({field, text});
+                         [this](calc::LoanField field, double value) {
+                             valuesSent.append({field, value});
                          });
     }
 

@@ -713,7 +713,7 @@ void TestWhatIfPanel::solving()
                                                         : LoanField::Amount;
     QCOMPARE(m_ui->valuesSent.size(), 1);
     QCOMPARE(m_ui->valuesSent.last().first, field);
-    QCOMPARE(m_ui->valuesSent.last().second, value);
+    QCOMPARE(m_ui->valuesSent.last().second, value.toDouble());
 }
 
 void TestWhatIfPanel::solvingByEnter()
@@ -726,7 +726,7 @@ void TestWhatIfPanel::solvingByEnter()
     // Alt+U uses the answer (a button's mnemonic clicks it a moment later).
     QTest::keyClick(affordable, Qt::Key_U, Qt::AltModifier);
     QTRY_COMPARE(m_ui->valuesSent.size(), 1);
-    QCOMPARE(m_ui->valuesSent.last().second, QStringLiteral("180"));
+    QCOMPARE(m_ui->valuesSent.last().second, 180.0);
 
     // Alt+B chooses the amount, Alt+O solves again.
     QTest::keyClick(affordable, Qt::Key_B, Qt::AltModifier);
@@ -747,7 +747,7 @@ void TestWhatIfPanel::answerFollowsTheLoan()
     QVERIFY2(text("lblSolveAnswer").contains(QStringLiteral("the last one is $418.09")),
              qPrintable(text("lblSolveAnswer")));
     QTest::mouseClick(button("btnUseValues"), Qt::LeftButton);
-    QCOMPARE(m_ui->valuesSent.last().second, QStringLiteral("63"));
+    QCOMPARE(m_ui->valuesSent.last().second, 63.0);
 }
 
 void TestWhatIfPanel::staleAnswerCannotBeUsed()

@@ -255,8 +255,9 @@ void TestWhatIfPanelInUse::usedAnswerSaysWhatWasApplied()
 {
     // The main window takes the value and hands its new loan back at once.
     QObject::connect(m_ui->panel, &whatif::WhatIfPanel::useValueRequested, m_ui->panel,
-                     [this](calc::LoanField, const QString &count) {
-                         m_ui->panel->setLoan({250000, calc::Frequency::Monthly, count.toInt(), 6.875});
+                     [this](calc::LoanField, double count) {
+                         m_ui->panel->setLoan({250000, calc::Frequency::Monthly,
+                                               static_cast<int>(count), 6.875});
                      });
     m_ui->panel->setLoan({250000, calc::Frequency::Monthly, 360, 6.875});
     test::typeInto(find<QLineEdit>("edtAffordablePayment"), QStringLiteral("2000"));
@@ -267,7 +268,7 @@ void TestWhatIfPanelInUse::usedAnswerSaysWhatWasApplied()
     auto *use = find<QAbstractButton>("btnUseValues");
     QTest::mouseClick(use, Qt::LeftButton);
     QCOMPARE(m_ui->valuesSent.size(), 1);
-    QCOMPARE(m_ui->valuesSent.last().second, QStringLiteral("221"));
+    QCOMPARE(m_ui->valuesSent.last().second, 221.0);
     // What the main window now holds, its payment a little under the one typed.
     QCOMPARE(text("lblSolveAnswer"),
              QStringLiteral("Put in the main window: 221 payments. The payment is now $1,997.44."));
