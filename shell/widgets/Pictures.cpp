@@ -142,7 +142,7 @@ QIcon loadProgramIcon()
     // The sizes a title bar and a task bar ask for; the larger ones are for
     // the desktop's menu, which takes them from the installed files.
     for (const int size : {16, 32, 48}) {
-        const QImage image = readPng(QStringLiteral(":/icons/norvale-loan-calculator-%1.png").arg(size));
+        const QImage image = readPng(pictures::programIconPng(size));
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
     }

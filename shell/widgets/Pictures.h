@@ -1,6 +1,8 @@
-// The compiled-in pictures and the ways the widgets turn them into pixmaps
-// and icons.
+// The ways the widgets turn the compiled-in pictures (resources/PicturePaths.h)
+// into pixmaps and icons.
 #pragma once
+
+#include "resources/PicturePaths.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -10,29 +12,6 @@
 #include <functional>
 
 namespace norvale {
-
-namespace pictures {
-inline const QString logo = QStringLiteral(":/images/logo.svg");                    // 277 x 75
-inline const QString webCalculator = QStringLiteral(":/images/web-calculator.svg"); // 180 x 97
-inline const QString programIcon = QStringLiteral(":/icons/norvale-loan-calculator.svg");
-} // namespace pictures
-
-// 16 x 16 glyphs of the toolbar, the menus and the dialog buttons.
-namespace glyphs {
-inline const QString reset = QStringLiteral(":/glyphs/reset.svg");
-inline const QString schedule = QStringLiteral(":/glyphs/schedule.svg");
-inline const QString update = QStringLiteral(":/glyphs/update.svg");
-inline const QString about = QStringLiteral(":/glyphs/about.svg");
-inline const QString exit = QStringLiteral(":/glyphs/exit.svg");
-inline const QString web = QStringLiteral(":/glyphs/web.svg");
-inline const QString blog = QStringLiteral(":/glyphs/blog.svg");
-inline const QString mail = QStringLiteral(":/glyphs/mail.svg");
-inline const QString ok = QStringLiteral(":/glyphs/ok.svg");
-inline const QString checkUpdate = QStringLiteral(":/glyphs/check-update.svg");
-inline const QString retrieveUpdate = QStringLiteral(":/glyphs/retrieve-update.svg");
-} // namespace glyphs
-
-inline constexpr QSize glyphSize{16, 16};
 
 // Registers the compiled-in pictures; every function here and every widget
 // calls it, so only code that loads ":/..." paths by itself before any of

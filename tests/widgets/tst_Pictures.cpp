@@ -40,23 +40,8 @@ void TestPictures::svgPictures_data()
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("logo") << pictures::logo << QSize(277, 75);
-    QTest::newRow("web calculator picture") << pictures::webCalculator << QSize(180, 97);
-    QTest::newRow("program icon") << pictures::programIcon << QSize(256, 256);
-    const QList<std::pair<const char *, QString>> glyphList{
-        {"reset", glyphs::reset},
-        {"update", glyphs::update},
-        {"about", glyphs::about},
-        {"exit", glyphs::exit},
-        {"web", glyphs::web},
-        {"blog", glyphs::blog},
-        {"mail", glyphs::mail},
-        {"ok", glyphs::ok},
-        {"check update", glyphs::checkUpdate},
-        {"retrieve update", glyphs::retrieveUpdate}};
-    for (const auto &[name, resource] : glyphList)
-        QTest::newRow(qPrintable(QStringLiteral("glyph %1").arg(name)))
-            << resource << QSize(16, 16);
+    for (const CataloguedPicture &picture : pictureCatalogue)
+        QTest::newRow(picture.name) << picture.resource << picture.size;
 }
 
 void TestPictures::svgPictures()
@@ -119,9 +104,9 @@ void TestPictures::programIconSizes()
     const QIcon icon = programIcon();
     for (const int size : {16, 32, 48})
         QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    for (const int size : pictures::programIconSizes) {
         const QSize expected(size, size);
-        const QImage png(QStringLiteral(":/icons/norvale-loan-calculator-%1.png").arg(size));
+        const QImage png(pictures::programIconPng(size));
         QCOMPARE(png.size(), expected);
         QVERIFY(visiblePixels(png) > size * size / 4);
     }
@@ -189,7 +174,7 @@ void TestPictures::deferredIconDrawsAsTheIconItStandsFor()
 
     QIcon direct;
     for (const int side : {16, 32, 48})
-        direct.addFile(QStringLiteral(":/icons/norvale-loan-calculator-%1.png").arg(side));
+        direct.addFile(pictures::programIconPng(side));
     int made = 0;
     const QIcon deferred = deferredIcon([&] {
         ++made;

@@ -7,6 +7,7 @@
 #include "platform/Desktop.h"
 #include "platform/Hint.h"
 #include "update/page/VersionCompare.h"
+#include "resources/PicturePaths.h"
 #include "update/ui/UpdateChecker.h"
 
 #include <QFile>
@@ -148,7 +149,7 @@ void UpdateDialog::createButtons()
         const char *name;
         QRect place;
         const char *caption;
-        const char *glyph; // from the program's pictures, when they are compiled in
+        const QString &glyph; // from the program's pictures, when they are compiled in
         const char *hint;
         const char *longHint;
         bool shown;
@@ -157,12 +158,12 @@ void UpdateDialog::createButtons()
     // clang-format off
     const std::array<ButtonSpec, 3> buttons = {{
         {&UpdateDialog::btnCheckForUpdate, "btnCheckForUpdate", {6, 194, 129, 24},
-         "Check for &Update", ":/glyphs/check-update.svg", " Check for Update ...", "", false,
+         "Check for &Update", glyphs::checkUpdate, " Check for Update ...", "", false,
          &UpdateDialog::checkUpdate},
         {&UpdateDialog::btnRetrieveUpdate, "btnRetrieveUpdate", {141, 194, 129, 24},
-         " &Retrieve Update", ":/glyphs/retrieve-update.svg", " Retrieve Update ...", "", false,
+         " &Retrieve Update", glyphs::retrieveUpdate, " Retrieve Update ...", "", false,
          &UpdateDialog::retrieveUpdate},
-        {&UpdateDialog::btnClose, "btnClose", {326, 194, 76, 24}, " &OK", ":/glyphs/ok.svg",
+        {&UpdateDialog::btnClose, "btnClose", {326, 194, 76, 24}, " &OK", glyphs::ok,
          "Close", " Close Update Wizard", true, nullptr},
     }};
     // clang-format on
@@ -173,8 +174,8 @@ void UpdateDialog::createButtons()
         button->setAccessibleName(button->text().remove(u'&').trimmed());
         button->setGeometry(spec.place);
         button->setFont(arialFont(12));
-        if (const QString glyph = QString::fromLatin1(spec.glyph); QFile::exists(glyph))
-            button->setIcon(QIcon(glyph));
+        if (QFile::exists(spec.glyph))
+            button->setIcon(QIcon(spec.glyph));
         // "short|long" as every hint of the program: the tooltip shows the
         // short part, the main window's status bar the long one.
         const QString longHint = QString::fromLatin1(spec.longHint);
