@@ -122,8 +122,10 @@ QColor text(const QColor &light, const QPalette &palette)
 {
     if (!isDark(palette))
         return light;
+    // Midlight for the surfaces a style draws a shade lighter (a tab, a header).
     const QColor backgrounds[] = {palette.color(QPalette::Window), palette.color(QPalette::Base),
-                                  palette.color(QPalette::Button)};
+                                  palette.color(QPalette::Button),
+                                  palette.color(QPalette::Midlight)};
     QColor result = light;
     for (const QColor &background : backgrounds)
         if (contrastRatio(result, background) < bodyTextRatio)

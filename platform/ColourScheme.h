@@ -37,7 +37,8 @@ QColor foreground(const QColor &light, const QColor &onBackground, double ratio,
 QColor foreground(const QColor &light, const QColor &onBackground, double ratio = bodyTextRatio);
 
 // A text colour the light scheme fixes, readable on every background of the
-// palette (window, base, button) and so on any panel or field derived from it.
+// palette (window, base, button, midlight) and so on any panel or field
+// derived from it.
 QColor text(const QColor &light, const QPalette &palette);
 QColor text(const QColor &light);
 

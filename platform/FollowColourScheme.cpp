@@ -59,6 +59,7 @@ struct Fixed {
     QPalette::ColorRole role = QPalette::Window;
     QColor light;
     std::optional<QPalette::ColorRole> from;
+    std::optional<QColor> dark; // the palette's own colour with a light palette
 };
 
 // Watches one widget for changes of scheme: its fixed colours and the
@@ -93,10 +94,17 @@ public:
 
     void follow(std::function<void()> apply) { m_callbacks.push_back(std::move(apply)); }
 
+    // Top-level windows hear of a new application palette through
+    // ApplicationPaletteChange, the widgets in them through the PaletteChange
+    // that follows, as does this watcher's own setting of colours: that one,
+    // and any repeat, finds the palette already applied.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_widget && (event->type() == QEvent::ApplicationPaletteChange ||
-                                    event->type() == QEvent::ThemeChange))
+        const QEvent::Type type = event->type();
+        if (watched == m_widget && !m_applying &&
+            (type == QEvent::ApplicationPaletteChange || type == QEvent::PaletteChange ||
+             type == QEvent::ThemeChange) &&
+            (type == QEvent::ThemeChange || QGuiApplication::palette() != m_appliedFor))
             schemeChanged();
         return false;
     }
@@ -104,35 +112,46 @@ public:
 private:
     void applyColours()
     {
+        m_applying = true;
+        m_appliedFor = QGuiApplication::palette();
         QPalette palette = withoutInherited(m_widget);
         const QPalette application = QGuiApplication::palette();
         for (const Fixed &fixed : m_colours) {
             if (fixed.from)
                 palette.setColor(fixed.role, application.color(*fixed.from));
+            else if (fixed.dark)
+                palette.setColor(fixed.role,
+                                 isDark(application) ? *fixed.dark : application.color(fixed.role));
             else
                 palette.setColor(fixed.role, isBackgroundRole(fixed.role) ? background(fixed.light)
                                                                           : text(fixed.light));
         }
         m_widget->setPalette(palette);
+        m_applying = false;
     }
 
     // Runs inside Qt's event delivery: nothing may leave it.
     void schemeChanged() noexcept
     {
         try {
+            m_appliedFor = QGuiApplication::palette();
             if (!m_colours.isEmpty())
                 applyColours();
             for (const auto &apply : m_callbacks)
                 apply();
         } catch (const std::exception &error) {
+            m_applying = false;
             qWarning("colour scheme change: %s", error.what());
         } catch (...) {
+            m_applying = false;
             qWarning("colour scheme change failed");
         }
     }
 
     QWidget *m_widget;
     QList<Fixed> m_colours;
+    QPalette m_appliedFor = QGuiApplication::palette();
+    bool m_applying = false;
     std::vector<std::function<void()>> m_callbacks;
 };
 
@@ -140,12 +159,17 @@ private:
 
 void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &light)
 {
-    SchemeWatcher::of(widget)->setColour(role, {role, light, std::nullopt});
+    SchemeWatcher::of(widget)->setColour(role, {role, light, std::nullopt, std::nullopt});
 }
 
 void setColourFromRole(QWidget *widget, QPalette::ColorRole role, QPalette::ColorRole from)
 {
-    SchemeWatcher::of(widget)->setColour(role, {role, QColor(), from});
+    SchemeWatcher::of(widget)->setColour(role, {role, QColor(), from, std::nullopt});
+}
+
+void setDarkSchemeColour(QWidget *widget, QPalette::ColorRole role, const QColor &dark)
+{
+    SchemeWatcher::of(widget)->setColour(role, {role, QColor(), std::nullopt, dark});
 }
 
 void followScheme(QWidget *widget, std::function<void()> apply)

@@ -23,6 +23,10 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &light);
 // (a panel in the button face colour), now and after every change of scheme.
 void setColourFromRole(QWidget *widget, QPalette::ColorRole role, QPalette::ColorRole from);
 
+// Leaves role to the palette in the light scheme and sets it to dark in a
+// dark one: for a text on a picture that stays white in either scheme.
+void setDarkSchemeColour(QWidget *widget, QPalette::ColorRole role, const QColor &dark);
+
 // Calls apply after every change of the application palette or the theme,
 // for as long as widget lives: for colours a widget paints itself or takes
 // through a setter of its own. apply is not called now.

@@ -50,7 +50,10 @@ AboutBox::AboutBox(QWidget *parent) : CentredDialog(parent)
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(2);
     panel->setAutoFillBackground(true);
-    scheme::setColour(panel, QPalette::Window, Qt::white);
+    // The logo's white plate, in either scheme.
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
 
     m_imgLogo = new PictureLabel(panel);
     m_imgLogo->setObjectName(QStringLiteral("imgLogo"));
@@ -66,6 +69,8 @@ AboutBox::AboutBox(QWidget *parent) : CentredDialog(parent)
     trademark->setText(QStringLiteral("TM"));
     trademark->setFont(arialFont(11));
     trademark->resize(14, 14);
+    // The mark stands on the logo's white in either scheme.
+    scheme::setDarkSchemeColour(trademark, QPalette::WindowText, Qt::black);
 
     m_lblTitle = makeLabel(this, "lblTitle", 19, 108);
     m_lblTitle->setText(QString::fromUtf8(product::name));

@@ -92,6 +92,8 @@ void MainWindow::createNotebook(QWidget *client)
     trademark->setGeometry(286, 10, 14, 14);
     trademark->setFont(arialFont(11));
     trademark->setAttribute(Qt::WA_TranslucentBackground);
+    // The mark stands on the logo's white in either scheme.
+    scheme::setDarkSchemeColour(trademark, QPalette::WindowText, Qt::black);
 
     makeHtmlLabel(panel3, "HTMLabel3", {7, 88, 314, 21},
                   QStringLiteral("<p><font size=\"2\"><b>%1<br></b></font></p>")
