@@ -6,8 +6,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
+#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
