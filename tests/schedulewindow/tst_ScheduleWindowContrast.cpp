@@ -107,7 +107,12 @@ class TestScheduleWindowContrast : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void initTestCase()
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        // A caret that does not blink: two pictures differ only in colours.
+        QApplication::setCursorFlashTime(0);
+    }
     void cleanup() { usePalette(schemePalettes().constFirst().palette); }
 
     void everyTextAndLineReads_data();

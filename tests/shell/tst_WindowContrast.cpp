@@ -71,7 +71,12 @@ class TestWindowContrast : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void initTestCase()
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        // A caret that does not blink: two pictures differ only in colours.
+        QApplication::setCursorFlashTime(0);
+    }
     void cleanup() { usePalette(lightPalette()); }
 
     void everyTextReads_data();
