@@ -14,6 +14,7 @@
 #include "update/ui/UpdateDialog.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QStyleFactory>
 
 using namespace norvale;
@@ -122,7 +123,11 @@ void TestWindowContrast::everyTextReads()
         });
     failures += dialogFailures;
 
+    // The wait window as the update checker fills it: one message label.
     update::RequestWindow request(window);
+    request.setFixedSize(240, 100);
+    auto *message = new QLabel(QStringLiteral("Checking for a new version"), &request);
+    message->setGeometry(0, 27, 232, 23);
     request.show();
     failures += lowContrastIn(&request);
     update::DownloadProgressDialog progress(window->font(), window);
