@@ -38,7 +38,8 @@ QPalette withoutInherited(const QWidget *widget)
 {
     QPalette palette = widget->palette();
     const QWidget *parent = widget->parentWidget();
-    if (!parent)
+    // A window takes nothing from the widget that owns it.
+    if (!parent || widget->isWindow())
         return palette;
     const QPalette &inherited = parent->palette();
     QPalette::ResolveMask mask = palette.resolveMask();
@@ -46,6 +47,7 @@ QPalette withoutInherited(const QWidget *widget)
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const auto g = QPalette::ColorGroup(group);
             const auto r = QPalette::ColorRole(role);
+            // QPalette keeps one bit a role for each group, group after group.
             if (inherited.isBrushSet(g, r) && inherited.brush(g, r) == palette.brush(g, r))
                 mask &= ~(QPalette::ResolveMask(1) << (role + QPalette::NColorRoles * group));
         }

@@ -227,12 +227,12 @@ QList<TextSample> textsOf(QWidget *window, const QImage &image)
                     if (model->data(index).toString().isEmpty() ||
                         (view->selectionModel() && view->selectionModel()->isSelected(index)))
                         continue;
+                    // The model's own text colour where it gives one, else the view's.
                     const QVariant foreground = model->data(index, Qt::ForegroundRole);
                     const QColor text = foreground.canConvert<QBrush>()
                                             ? foreground.value<QBrush>().color()
                                             : view->palette().color(group, QPalette::Text);
-                    add(view->viewport(), QStringLiteral("cell %1,%2").arg(row).arg(column),
-                        foreground.isValid() ? text : view->palette().color(group, QPalette::Text),
+                    add(view->viewport(), QStringLiteral("cell %1,%2").arg(row).arg(column), text,
                         view->visualRect(index).adjusted(1, 1, -1, -1));
                 }
         }
