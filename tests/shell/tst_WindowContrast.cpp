@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QStyleFactory>
+#include <QTabWidget>
 
 using namespace norvale;
 using namespace norvale::test;
@@ -103,6 +104,11 @@ void TestWindowContrast::everyTextReads()
     ShellFixture shell;
     MainWindow *window = shell.createAndShow();
     QStringList failures = lowContrastIn(window);
+    // The notebook's second page: the list of calculators and the green price.
+    auto *notebook = window->findChild<QTabWidget *>(QStringLiteral("OvcNotebook1"));
+    QVERIFY(notebook);
+    notebook->setCurrentIndex(1);
+    failures += lowContrastIn(window);
 
     AboutBox about(window);
     about.show();
