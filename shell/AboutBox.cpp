@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/ArialFont.h"
+#include "platform/FollowColourScheme.h"
 #include "shell/widgets/PictureButton.h"
 #include "shell/widgets/PictureLabel.h"
 #include "shell/widgets/Pictures.h"
@@ -41,9 +42,7 @@ AboutBox::AboutBox(QWidget *parent) : CentredDialog(parent)
     setFixedSize(308, 221);
     setFont(arialFont(12));
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
+    scheme::setColourFromRole(this, QPalette::Window, QPalette::Button);
 
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -51,6 +50,7 @@ AboutBox::AboutBox(QWidget *parent) : CentredDialog(parent)
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(2);
     panel->setAutoFillBackground(true);
+    // The logo's white plate, in either scheme.
     QPalette white = panel->palette();
     white.setColor(QPalette::Window, Qt::white);
     panel->setPalette(white);
@@ -69,6 +69,8 @@ AboutBox::AboutBox(QWidget *parent) : CentredDialog(parent)
     trademark->setText(QStringLiteral("TM"));
     trademark->setFont(arialFont(11));
     trademark->resize(14, 14);
+    // The mark stands on the logo's white in either scheme.
+    scheme::setDarkSchemeColour(trademark, QPalette::WindowText, Qt::black);
 
     m_lblTitle = makeLabel(this, "lblTitle", 19, 108);
     m_lblTitle->setText(QString::fromUtf8(product::name));
@@ -84,9 +86,7 @@ AboutBox::AboutBox(QWidget *parent) : CentredDialog(parent)
     m_urlHome->setFont(linkFont);
     m_urlHome->setCaption(QString::fromUtf8(build::vendorHost));
     m_urlHome->setAccessibleName(QStringLiteral("Visit ") + m_urlHome->caption());
-    QPalette blue = m_urlHome->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    m_urlHome->setPalette(blue);
+    scheme::setColour(m_urlHome, QPalette::WindowText, Qt::blue);
     m_urlHome->setUrl(homeUrl());
     m_urlHome->setHint(QStringLiteral("Click Here to Visit Our Web Site ..."));
     m_urlHome->setShowHintAsTooltip(true);

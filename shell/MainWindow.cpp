@@ -5,6 +5,7 @@
 #include "calculator/panel/FixedDecimalEdit.h"
 #include "platform/ArialFont.h"
 #include "platform/Desktop.h"
+#include "platform/FollowColourScheme.h"
 #include "platform/ScreenPlacement.h"
 #include "shell/AboutBox.h"
 #include "shell/HintTimingStyle.h"
@@ -56,9 +57,7 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
     client->setObjectName(QStringLiteral("clientArea"));
     client->setFixedSize(clientSize);
     client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    client->setPalette(palette);
+    scheme::setColour(client, QPalette::Window, Qt::white);
     setCentralWidget(client);
 
     createToolbar(client);

@@ -2,6 +2,8 @@
 #include "shell/MainWindow.h"
 
 #include "platform/ArialFont.h"
+#include "platform/ColourScheme.h"
+#include "platform/FollowColourScheme.h"
 #include "shell/WebLinks.h"
 #include "shell/widgets/HtmlLabel.h"
 #include "shell/widgets/PictureLabel.h"
@@ -26,9 +28,7 @@ QFrame *makePagePanel(QWidget *page, const char *name)
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(2);
     panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(palette);
+    scheme::setColour(panel, QPalette::Window, Qt::white);
     return panel;
 }
 
@@ -37,7 +37,8 @@ HtmlLabel *makeHtmlLabel(QWidget *parent, const char *name, QRect geometry, cons
     auto *label = new HtmlLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
-    label->setLinkColor(Qt::blue);
+    label->setLinkColor(scheme::text(Qt::blue));
+    scheme::followScheme(label, [label] { label->setLinkColor(scheme::text(Qt::blue)); });
     label->setHtml(html);
     return label;
 }
@@ -91,6 +92,8 @@ void MainWindow::createNotebook(QWidget *client)
     trademark->setGeometry(286, 10, 14, 14);
     trademark->setFont(arialFont(11));
     trademark->setAttribute(Qt::WA_TranslucentBackground);
+    // The mark stands on the logo's white in either scheme.
+    scheme::setDarkSchemeColour(trademark, QPalette::WindowText, Qt::black);
 
     makeHtmlLabel(panel3, "HTMLabel3", {7, 88, 314, 21},
                   QStringLiteral("<p><font size=\"2\"><b>%1<br></b></font></p>")
@@ -134,22 +137,21 @@ void MainWindow::createNotebook(QWidget *client)
     price->setAlignment(Qt::AlignRight | Qt::AlignTop);
     price->setWordWrap(true);
     price->setFont(arialFont(11));
-    QPalette green = price->palette();
-    green.setColor(QPalette::WindowText, QColor(0, 128, 0));
-    price->setPalette(green);
+    scheme::setColour(price, QPalette::WindowText, QColor(0, 128, 0));
     page2->setAccessibleName(QStringLiteral("Install Norvale!"));
     m_notebook->addTab(page2, page2->accessibleName());
     m_notebook->setCurrentIndex(0);
 
     // The active tab's caption is blue.
     QTabBar *tabs = m_notebook->tabBar();
-    const QColor normalText = tabs->palette().color(QPalette::WindowText);
-    const auto colourTabs = [tabs, normalText](int current) {
+    const auto colourTabs = [tabs](int current) {
+        const QColor normalText = tabs->palette().color(QPalette::WindowText);
         for (int i = 0; i < tabs->count(); ++i)
-            tabs->setTabTextColor(i, i == current ? QColor(Qt::blue) : normalText);
+            tabs->setTabTextColor(i, i == current ? scheme::text(Qt::blue) : normalText);
     };
     connect(m_notebook, &QTabWidget::currentChanged, this, colourTabs);
     colourTabs(m_notebook->currentIndex());
+    scheme::followScheme(tabs, [tabs, colourTabs] { colourTabs(tabs->currentIndex()); });
 }
 
 } // namespace norvale

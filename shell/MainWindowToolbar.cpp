@@ -3,6 +3,8 @@
 
 #include "calculator/panel/CalculatorPanel.h"
 #include "platform/ArialFont.h"
+#include "platform/ColourScheme.h"
+#include "platform/FollowColourScheme.h"
 #include "shell/HintTracker.h"
 #include "shell/WebLinks.h"
 #include "shell/widgets/PictureButton.h"
@@ -71,7 +73,10 @@ void MainWindow::createStatusBar(QWidget *client)
     m_statusBar->setGeometry(0, 297, clientSize.width(), 19);
     const int web = m_statusBar->addPanel(QStringLiteral("WebPanel"), QStringLiteral("Norvaleweb"), 96);
     m_statusBar->setPanelFont(web, arialFont(11));
-    m_statusBar->setPanelTextColor(web, Qt::blue);
+    m_statusBar->setPanelTextColor(web, scheme::text(Qt::blue));
+    scheme::followScheme(m_statusBar, [this, web] {
+        m_statusBar->setPanelTextColor(web, scheme::text(Qt::blue));
+    });
     m_statusBar->setPanelUnderline(web, true);
     m_statusBar->setPanelBevel(web, false);
     m_statusBar->setPanelAlignment(web, Qt::AlignCenter);

@@ -6,6 +6,7 @@
 #include "calculator/panel/FixedDecimalEdit.h"
 #include "calculator/panel/FrequencyList.h"
 #include "platform/ArialFont.h"
+#include "platform/FollowColourScheme.h"
 #include "platform/Hint.h"
 
 #include <QApplication>
@@ -46,11 +47,10 @@ constexpr LabelSetting labels[] = {
     {"Label3", 44, 216, 100, "Total Amount Paid", right, false},
 };
 
+// The colour is the light scheme's; a dark scheme gets one derived from it.
 void colour(QWidget *widget, QPalette::ColorRole role, const QColor &color)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(role, color);
-    widget->setPalette(palette);
+    scheme::setColour(widget, role, color);
 }
 
 // The common settings of a field: place, name, hint and background.
@@ -78,7 +78,7 @@ void CalculatorPanel::setUpPanel()
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);
-    colour(this, QPalette::Window, QApplication::palette().color(QPalette::Button));
+    scheme::setColourFromRole(this, QPalette::Window, QPalette::Button);
     setFont(arialFont(12));
 }
 

@@ -159,12 +159,12 @@ QRect ChartPicture::plotRect(const QRect &area, const QFont &font, QPaintDevice 
 QList<QPair<QString, QPen>> ChartPicture::legendEntries(double unit) const
 {
     QList<QPair<QString, QPen>> entries{
-        {QCoreApplication::translate("ChartPicture", "Balance"), seriesPen(balanceColour, unit)},
+        {QCoreApplication::translate("ChartPicture", "Balance"), seriesPen(m_colours.balance, unit)},
         {QCoreApplication::translate("ChartPicture", "Cumulative interest"),
-         seriesPen(interestColour, unit)}};
+         seriesPen(m_colours.interest, unit)}};
     if (showsWithoutExtras())
         entries.append({QCoreApplication::translate("ChartPicture", "Balance without extras"),
-                        seriesPen(withoutExtrasColour, unit, true)});
+                        seriesPen(m_colours.withoutExtras, unit, true)});
     return entries;
 }
 
@@ -266,7 +266,7 @@ void ChartPicture::paint(QPainter &painter, const QRect &area, const QFont &font
 {
     painter.save();
     painter.setFont(font);
-    painter.fillRect(area, Qt::white);
+    painter.fillRect(area, m_colours.background);
     if (isEmpty()) {
         painter.restore();
         return;
@@ -290,9 +290,9 @@ void ChartPicture::paint(QPainter &painter, const QRect &area, const QFont &font
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setClipRect(plot.adjusted(-1, -2, 2, 2));
     if (showsWithoutExtras())
-        drawSeries(lines.withoutExtras, seriesPen(withoutExtrasColour, unit, true));
-    drawSeries(lines.interest, seriesPen(interestColour, unit));
-    drawSeries(lines.balance, seriesPen(balanceColour, unit));
+        drawSeries(lines.withoutExtras, seriesPen(m_colours.withoutExtras, unit, true));
+    drawSeries(lines.interest, seriesPen(m_colours.interest, unit));
+    drawSeries(lines.balance, seriesPen(m_colours.balance, unit));
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
     paintLegend(painter, area);
@@ -305,8 +305,8 @@ void ChartPicture::paintAxes(QPainter &painter, const QRect &plot, const Scale &
 {
     const QFontMetrics metrics = metricsOn(painter.font(), painter.device());
     const int tick = scaled(tickLength, unitOf(painter.device()));
-    const QColor grid(0xe2, 0xe2, 0xe2);
-    const QColor ink(0x40, 0x40, 0x40);
+    const QColor grid = m_colours.grid;
+    const QColor ink = m_colours.ink;
     for (const double value : scale.y.values) {
         const int y = static_cast<int>(std::lround(scale.yOf(std::llround(value * 100))));
         painter.setPen(grid);
@@ -352,7 +352,7 @@ void ChartPicture::paintLegend(QPainter &painter, const QRect &area) const
         painter.setPen(pen);
         const int y = entry.sample.center().y();
         painter.drawLine(QPointF(entry.sample.left(), y), QPointF(entry.sample.right(), y));
-        painter.setPen(QColor(0x20, 0x20, 0x20));
+        painter.setPen(m_colours.legendText);
         painter.drawText(entry.label.left(), entry.label.top() + metrics.ascent(), entry.text);
     }
     painter.restore();
@@ -363,7 +363,7 @@ void ChartPicture::paintMarker(QPainter &painter, const QRect &plot, const Scale
 {
     const QFontMetrics metrics = metricsOn(painter.font(), painter.device());
     const int x = static_cast<int>(std::lround(scale.xOf(point)));
-    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DotLine));
+    painter.setPen(QPen(m_colours.marker, 1, Qt::DotLine));
     painter.drawLine(x, plot.top(), x, plot.bottom());
     const auto dot = [&](const Schedule &schedule, ChartSeries series, const QColor &colour) {
         if (point >= pointCount(schedule))
@@ -372,10 +372,10 @@ void ChartPicture::paintMarker(QPainter &painter, const QRect &plot, const Scale
         painter.setBrush(colour);
         painter.drawEllipse(QPointF(x, scale.yOf(seriesValue(schedule, series, point))), 3, 3);
     };
-    dot(*m_data.schedule, ChartSeries::Balance, balanceColour);
-    dot(*m_data.schedule, ChartSeries::CumulativeInterest, interestColour);
+    dot(*m_data.schedule, ChartSeries::Balance, m_colours.balance);
+    dot(*m_data.schedule, ChartSeries::CumulativeInterest, m_colours.interest);
     if (showsWithoutExtras())
-        dot(*m_data.withoutExtras, ChartSeries::Balance, withoutExtrasColour);
+        dot(*m_data.withoutExtras, ChartSeries::Balance, m_colours.withoutExtras);
 
     // The read-out sits on the side of the marker with more room.
     const QStringList lines = readout(point).split(u'\n');
@@ -385,10 +385,10 @@ void ChartPicture::paintMarker(QPainter &painter, const QRect &plot, const Scale
     const QSize box(width + 2 * gap, static_cast<int>(lines.size()) * metrics.height() + gap);
     const int left = x - plot.left() > plot.right() - x ? x - box.width() - gap : x + gap;
     const QRect rect(QPoint(std::max(plot.left(), left), plot.top() + gap), box);
-    painter.setPen(QColor(0xa0, 0xa0, 0xa0));
-    painter.setBrush(QColor(255, 255, 240, 235));
+    painter.setPen(m_colours.readoutFrame);
+    painter.setBrush(m_colours.readoutFill);
     painter.drawRect(rect);
-    painter.setPen(QColor(0x20, 0x20, 0x20));
+    painter.setPen(m_colours.readoutText);
     for (qsizetype k = 0; k < lines.size(); ++k)
         painter.drawText(rect.left() + gap,
                          rect.top() + gap / 2 + static_cast<int>(k) * metrics.height() +

@@ -8,6 +8,7 @@
 #include "calculator/core/NumberLocale.h"
 #include "calculator/schedule/PaymentDates.h"
 #include "calculator/schedule/Schedule.h"
+#include "calculator/schedulewindow/ChartColours.h"
 #include "calculator/schedulewindow/ChartEnvelope.h"
 
 #include <QColor>
@@ -37,9 +38,14 @@ struct ChartData {
 
 class ChartPicture {
 public:
-    static inline const QColor balanceColour{0x1f, 0x5f, 0xa8};
-    static inline const QColor interestColour{0xc0, 0x54, 0x1a};
-    static inline const QColor withoutExtrasColour{0x6a, 0x7f, 0x96};
+    // The series' colours as printed and in the light scheme.
+    static inline const QColor balanceColour = ChartColours().balance;
+    static inline const QColor interestColour = ChartColours().interest;
+    static inline const QColor withoutExtrasColour = ChartColours().withoutExtras;
+
+    // The printed colours until set; the window sets the scheme's.
+    void setColours(const ChartColours &colours) { m_colours = colours; }
+    const ChartColours &colours() const { return m_colours; }
 
     void setData(ChartData data);
     const ChartData &data() const { return m_data; }
@@ -93,6 +99,7 @@ private:
     void paintMarker(QPainter &painter, const QRect &plot, const Scale &scale, qsizetype point) const;
 
     ChartData m_data;
+    ChartColours m_colours;
     Lines m_lines;
     // Lowest and highest value of all series, in cents.
     std::pair<schedule::Cents, schedule::Cents> m_yRange{0, 0};

@@ -1,5 +1,8 @@
 #include "calculator/schedulewindow/ScheduleChart.h"
 
+#include "calculator/schedulewindow/ChartColours.h"
+
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,6 +37,8 @@ QString ScheduleChart::readoutText() const
 void ScheduleChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // The scheme may have changed since the last paint; a change repaints.
+    m_picture.setColours(ChartColours::forPalette(QGuiApplication::palette()));
     m_picture.paint(painter, rect(), font(), m_marked);
     if (hasFocus()) {
         // A frame as plain as a focused field's: two pixels of the

@@ -1,6 +1,7 @@
 #include "calculator/schedulewindow/ScheduleTableModel.h"
 
 #include "calculator/schedulewindow/WidestCells.h"
+#include "platform/ColourScheme.h"
 
 #include <QColor>
 #include <QFont>
@@ -189,7 +190,7 @@ QVariant ScheduleTableModel::data(const QModelIndex &index, int role) const
             return bold;
         }
         if (role == Qt::BackgroundRole)
-            return QColor(ref.kind == RowKind::Year ? 0xe8eef6 : 0xdde6f1);
+            return scheme::background(QColor(ref.kind == RowKind::Year ? 0xe8eef6 : 0xdde6f1));
         if (ref.kind == RowKind::Year)
             return yearCell(ref.index, column, role);
         return role == Qt::DisplayRole ? totalCell(column) : QVariant();

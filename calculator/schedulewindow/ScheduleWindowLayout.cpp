@@ -9,6 +9,7 @@
 #include "calculator/schedulewindow/ScheduleSession.h"
 #include "calculator/schedulewindow/ScheduleTableModel.h"
 #include "calculator/schedulewindow/ScheduleTableView.h"
+#include "platform/FollowColourScheme.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -74,9 +75,7 @@ void ScheduleWindow::createWidgets()
     m_summary = wrappingLabel(main, "lblSummary", QStringLiteral("Summary"));
     m_summary->setToolTip(schedule::arithmeticNote());
     m_warnings = wrappingLabel(main, "lblWarnings", QStringLiteral("Warnings"));
-    QPalette warningPalette = m_warnings->palette();
-    warningPalette.setColor(QPalette::WindowText, QColor(0xa0, 0x20, 0x10));
-    m_warnings->setPalette(warningPalette);
+    scheme::setColour(m_warnings, QPalette::WindowText, QColor(0xa0, 0x20, 0x10));
     m_notes = wrappingLabel(main, "lblNotes", QStringLiteral("Notes"));
     column->addWidget(m_summary);
     column->addWidget(m_warnings);

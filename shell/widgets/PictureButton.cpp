@@ -1,5 +1,7 @@
 #include "shell/widgets/PictureButton.h"
 
+#include "platform/ColourScheme.h"
+
 #include <QEnterEvent>
 #include <QPainter>
 
@@ -125,7 +127,8 @@ QSize PictureButton::sizeHint() const
 void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_background);
+    // The background set is the light scheme's; a dark one gets its counterpart.
+    painter.fillRect(rect(), scheme::background(m_background));
     drawFrame(painter);
 
     const QPoint pressedShift = isDown() ? QPoint(1, 1) : QPoint();

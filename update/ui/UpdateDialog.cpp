@@ -5,6 +5,7 @@
 #include "BuildConfig.h"
 #include "ProductInfo.h"
 #include "platform/Desktop.h"
+#include "platform/FollowColourScheme.h"
 #include "platform/Hint.h"
 #include "update/page/VersionCompare.h"
 #include "resources/PicturePaths.h"
@@ -25,11 +26,10 @@ namespace {
 
 const QColor silver(0xC0, 0xC0, 0xC0);
 
+// The colour is the light scheme's; a dark scheme gets one derived from it.
 void setTextColor(QLabel *label, const QColor &color)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    scheme::setColour(label, QPalette::WindowText, color);
 }
 
 // A label that sizes itself to its text grows to the right when the text
@@ -91,9 +91,7 @@ UpdateDialog::UpdateDialog(QWidget *parent, update::UpdateChecker *updateChecker
     m_panel->setGeometry(6, 6, 399, 186);
     m_panel->setFrameStyle(QFrame::Box | QFrame::Sunken); // lowered outside, raised inside
     m_panel->setAutoFillBackground(true);
-    QPalette white = m_panel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_panel->setPalette(white);
+    scheme::setColour(m_panel, QPalette::Window, Qt::white);
 
     createLabels();
     createButtons();
