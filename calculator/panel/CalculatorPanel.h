@@ -79,8 +79,8 @@ public:
 
     const calc::NumberLocale &numberLocale() const { return m_locale; }
 
-    static const QString mathErrorCaption;
-    static const QString mathErrorText;
+    static QString mathErrorCaption();
+    static QString mathErrorText();
 
 signals:
     // A pass failed for a reason other than the arithmetic (reason says

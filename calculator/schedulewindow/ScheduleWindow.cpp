@@ -46,7 +46,7 @@ ScheduleWindow::ScheduleWindow(calc::NumberLocale locale, QWidget *parent)
     setWindowModality(Qt::NonModal);
     createWidgets();
     resize(initialSize);
-    presentMessage(QStringLiteral("No calculation yet: the schedule follows the main window's "
+    presentMessage(tr("No calculation yet: the schedule follows the main window's "
                                   "next calculation."));
 }
 
@@ -291,7 +291,7 @@ void ScheduleWindow::printSchedule()
     if (!m_printDialog(printer, this))
         return;
     if (!paintScheduleDocument(printer, report()))
-        showMessage(QStringLiteral("The schedule could not be printed on %1.")
+        showMessage(tr("The schedule could not be printed on %1.")
                         .arg(printer.printerName().isEmpty() ? printer.outputFileName()
                                                              : printer.printerName()),
                     scheduleTitle, MessageIcon::Error);
