@@ -1,6 +1,7 @@
 // Building the what-if panel: three groups, in tab order.
 #include "calculator/whatif/WhatIfPanel.h"
 
+#include "calculator/core/DateForm.h"
 #include "calculator/whatif/DateTyping.h"
 #include "calculator/whatif/OneOffExtrasEditor.h"
 
@@ -123,7 +124,8 @@ QGroupBox *WhatIfPanel::createDateGroup()
                         tr("First payment date"));
     // The ISO form is read the same way everywhere; the schedule shows the
     // locale's own.
-    m_firstDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    // The same form as the dates in the schedule's table.
+    m_firstDate->setDisplayFormat(calc::shortDateFormat());
     m_firstDate->setCalendarPopup(true);
     acceptWholeDatesTyped(m_firstDate);
     m_firstDate->setEnabled(false);
