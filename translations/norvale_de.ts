@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Biweekly 26</source>
-        <translation>Zweiwöchentl. 26</translation>
+        <translation>14-tägig 26</translation>
     </message>
     <message>
         <source>Bimonthly 24</source>
@@ -401,6 +401,10 @@ den Jahreszins oder den Betrag, den die Rate P tilgt.
         <source>Total</source>
         <translation>Summe</translation>
     </message>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleExport</name>
@@ -706,6 +710,13 @@ den Jahreszins oder den Betrag, den die Rate P tilgt.
     <message>
         <source>There is nothing to solve for.</source>
         <translation>Es gibt nichts zu berechnen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 payments</source>
+        <translation>
+            <numerusform>%1 Rate</numerusform>
+            <numerusform>%1 Raten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1560,7 +1571,7 @@ unter:  %1</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Kreditbetrag</translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>One-off extras message</source>

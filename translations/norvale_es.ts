@@ -401,6 +401,10 @@ anual o el importe que amortiza la cuota P.
         <source>Total</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Cuadro de amortización</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleExport</name>
@@ -706,6 +710,13 @@ anual o el importe que amortiza la cuota P.
     <message>
         <source>There is nothing to solve for.</source>
         <translation>No hay nada que calcular.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 payments</source>
+        <translation>
+            <numerusform>%1 cuota</numerusform>
+            <numerusform>%1 cuotas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -401,6 +401,10 @@ taux annuel ou le montant que l&apos;échéance P rembourse.
         <source>Total</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tableau d&apos;amortissement</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleExport</name>
@@ -706,6 +710,13 @@ taux annuel ou le montant que l&apos;échéance P rembourse.
     <message>
         <source>There is nothing to solve for.</source>
         <translation>Il n&apos;y a rien à calculer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 payments</source>
+        <translation>
+            <numerusform>%1 échéance</numerusform>
+            <numerusform>%1 échéances</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -149,7 +149,7 @@ private:
         painter.setFont(title);
         const QFontMetrics titleMetrics(title, &m_device);
         painter.drawText(QRect(0, y, m_page.width(), titleMetrics.height()), Qt::AlignLeft,
-                         scheduleTitle);
+                         scheduleTitle());
         painter.restore();
         y += titleMetrics.height() + m_line / 2;
 

@@ -75,7 +75,7 @@ bool exportSchedule(const ScheduleReport &report, const ExportTarget &target, QS
         target.path,
         [&](QIODevice &device) {
             QPdfWriter writer(&device);
-            writer.setTitle(scheduleTitle);
+            writer.setTitle(scheduleTitle());
             writer.setCreator(QStringLiteral("Norvale Free Loan Calculator"));
             writer.setResolution(300);
             // Letter where the user's locale measures in inches, A4 elsewhere.

@@ -41,8 +41,8 @@ ScheduleWindow::ScheduleWindow(calc::NumberLocale locale, QWidget *parent)
     : QWidget(parent, Qt::Window), m_locale(std::move(locale)), m_printDialog(runPrintDialog)
 {
     setObjectName(QStringLiteral("frmSchedule"));
-    setWindowTitle(scheduleTitle);
-    setAccessibleName(scheduleTitle);
+    setWindowTitle(scheduleTitle());
+    setAccessibleName(scheduleTitle());
     setWindowModality(Qt::NonModal);
     createWidgets();
     resize(initialSize);
@@ -279,7 +279,7 @@ void ScheduleWindow::exportSchedule()
     QString error;
     if (!schedulewindow::exportSchedule(report(), exportTargetFor(answer.fileName, answer.selectedFilter),
                                         &error))
-        showMessage(error, scheduleTitle, MessageIcon::Error);
+        showMessage(error, scheduleTitle(), MessageIcon::Error);
 }
 
 void ScheduleWindow::printSchedule()
@@ -287,14 +287,14 @@ void ScheduleWindow::printSchedule()
     if (!m_schedule || !m_schedule->isValid())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(scheduleTitle);
+    printer.setDocName(scheduleTitle());
     if (!m_printDialog(printer, this))
         return;
     if (!paintScheduleDocument(printer, report()))
         showMessage(tr("The schedule could not be printed on %1.")
                         .arg(printer.printerName().isEmpty() ? printer.outputFileName()
                                                              : printer.printerName()),
-                    scheduleTitle, MessageIcon::Error);
+                    scheduleTitle(), MessageIcon::Error);
 }
 
 void ScheduleWindow::copyRows()

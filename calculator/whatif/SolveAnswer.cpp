@@ -37,12 +37,13 @@ SolveAnswer success(LoanField unknown, const QString &text, const QString &value
 
 QString paymentsText(qint64 count, const calc::NumberLocale &locale)
 {
+    if (count == 1)
+        return QCoreApplication::translate("SolveAnswer", "1 payment");
     // The number keeps the locale's grouping, so it is put in with %1; the
     // count still picks the plural form.
-    return count == 1 ? QCoreApplication::translate("SolveAnswer", "1 payment")
-                      : QCoreApplication::translate("SolveAnswer", "%1 payments", nullptr,
-                                                    static_cast<int>(count % 1000000))
-                            .arg(calc::wholeNumberText(count, locale));
+    const int plural = static_cast<int>(count % 1000000);
+    return QCoreApplication::translate("SolveAnswer", "%1 payments", nullptr, plural)
+        .arg(calc::wholeNumberText(count, locale));
 }
 
 // Years with two decimals, grouped like every other figure of the answer.

@@ -33,27 +33,35 @@ QList<Entry> readEntries(const QString &path, QString *error)
     QXmlStreamReader xml(&file);
     QString context;
     Entry entry;
+    // The text of the element being read: characters and <byte value="xd"/>.
+    QString text;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (!xml.isStartElement()) {
-            if (xml.isEndElement() && xml.name() == u"message")
-                entries.append(entry);
-            continue;
-        }
         const auto name = xml.name();
-        if (name == u"name") {
-            context = xml.readElementText();
-        } else if (name == u"message") {
-            entry = Entry{context, {}, {}, {}};
-        } else if (name == u"source") {
-            entry.source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (name == u"translation") {
-            entry.type = xml.attributes().value(u"type").toString();
-            // A plain translation has text; a plural one has numerusform children.
-            if (xml.readNext() == QXmlStreamReader::Characters && !xml.isWhitespace())
-                entry.forms.append(xml.text().toString());
-        } else if (name == u"numerusform") {
-            entry.forms.append(xml.readElementText());
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement()) {
+            if (name == u"byte")
+                text += QChar(xml.attributes().value(QStringLiteral("value")).toUShort(nullptr, 16));
+            else
+                text.clear();
+            if (name == u"message")
+                entry = Entry{context, {}, {}, {}};
+            else if (name == u"translation")
+                entry.type = xml.attributes().value(QStringLiteral("type")).toString();
+        } else if (xml.isEndElement()) {
+            if (name == u"name")
+                context = text;
+            else if (name == u"source")
+                entry.source = text;
+            else if (name == u"numerusform")
+                entry.forms.append(text);
+            else if (name == u"translation" && entry.forms.isEmpty() && !text.trimmed().isEmpty())
+                entry.forms.append(text);
+            else if (name == u"message")
+                entries.append(entry);
+            if (name != u"byte")
+                text.clear();
         }
     }
     if (xml.hasError())
@@ -119,18 +127,18 @@ void TestTranslations::everyTextTranslated()
 
     QStringList problems;
     for (const Entry &entry : current) {
-        const QString where = entry.context + u": \"" + entry.source.left(60) + u'"';
+        const QString where = QStringLiteral("%1: \"%2\"").arg(entry.context, entry.source.left(60));
         if (entry.type == u"unfinished")
-            problems << where + u" has no finished translation (new or changed text? "
-                                 u"build update_translations and translate it)";
+            problems << where + QStringLiteral(" has no finished translation (new or changed text? "
+                                               "build update_translations and translate it)");
         else if (entry.type == u"vanished" || entry.type == u"obsolete")
-            problems << where + u" is no longer in the sources (build update_translations)";
+            problems << where + QStringLiteral(" is no longer in the sources (build update_translations)");
         else if (entry.forms.isEmpty() || entry.forms.contains(QString()))
-            problems << where + u" has an empty translation";
+            problems << where + QStringLiteral(" has an empty translation");
         else
             for (const QString &form : entry.forms)
                 if (placeholders(form) != placeholders(entry.source))
-                    problems << where + u" loses or adds a placeholder: \"" + form + u'"';
+                    problems << where + QStringLiteral(" loses or adds a placeholder: \"%1\"").arg(form);
     }
     // lupdate adds nothing that the committed file lacked and drops nothing.
     if (current.size() != committed.size())
@@ -159,7 +167,7 @@ void TestTranslations::compiledIntoTheProgram()
     // A plural form follows the count.
     const QString one = translator.translate("SolveAnswer", "%1 payments", nullptr, 1);
     const QString many = translator.translate("SolveAnswer", "%1 payments", nullptr, 5);
-    QVERIFY2(!one.isEmpty() && one != many, qPrintable(one + u" / " + many));
+    QVERIFY2(!one.isEmpty() && one != many, qPrintable(one + QStringLiteral(" / ") + many));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)
