@@ -45,8 +45,7 @@ QString chooseLanguage(const EnvironmentReader &environment, const QStringList &
 
 QString chooseLanguageFromEnvironment(const QStringList &available)
 {
-    return chooseLanguage(
-        [](const char *name) { return qEnvironmentVariable(name); }, available);
+    return chooseLanguage([](const char *name) { return qEnvironmentVariable(name); }, available);
 }
 
 } // namespace norvale

@@ -18,8 +18,8 @@ namespace {
 struct Entry {
     QString context;
     QString source;
-    QString type;          // "unfinished", "vanished", "obsolete" or empty
-    QStringList forms;     // the translation, or its plural forms
+    QString type;      // "unfinished", "vanished", "obsolete" or empty
+    QStringList forms; // the translation, or its plural forms
 };
 
 QList<Entry> readEntries(const QString &path, QString *error)
@@ -42,7 +42,8 @@ QList<Entry> readEntries(const QString &path, QString *error)
             text += xml.text();
         } else if (xml.isStartElement()) {
             if (name == u"byte")
-                text += QChar(xml.attributes().value(QStringLiteral("value")).toUShort(nullptr, 16));
+                text +=
+                    QChar(xml.attributes().value(QStringLiteral("value")).toUShort(nullptr, 16));
             else
                 text.clear();
             if (name == u"message")
@@ -127,18 +128,21 @@ void TestTranslations::everyTextTranslated()
 
     QStringList problems;
     for (const Entry &entry : current) {
-        const QString where = QStringLiteral("%1: \"%2\"").arg(entry.context, entry.source.left(60));
+        const QString where =
+            QStringLiteral("%1: \"%2\"").arg(entry.context, entry.source.left(60));
         if (entry.type == u"unfinished")
             problems << where + QStringLiteral(" has no finished translation (new or changed text? "
                                                "build update_translations and translate it)");
         else if (entry.type == u"vanished" || entry.type == u"obsolete")
-            problems << where + QStringLiteral(" is no longer in the sources (build update_translations)");
+            problems << where + QStringLiteral(
+                                    " is no longer in the sources (build update_translations)");
         else if (entry.forms.isEmpty() || entry.forms.contains(QString()))
             problems << where + QStringLiteral(" has an empty translation");
         else
             for (const QString &form : entry.forms)
                 if (placeholders(form) != placeholders(entry.source))
-                    problems << where + QStringLiteral(" loses or adds a placeholder: \"%1\"").arg(form);
+                    problems
+                        << where + QStringLiteral(" loses or adds a placeholder: \"%1\"").arg(form);
     }
     // lupdate adds nothing that the committed file lacked and drops nothing.
     if (current.size() != committed.size())
@@ -152,9 +156,12 @@ void TestTranslations::compiledIntoTheProgram_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("file");
-    QTest::newRow("German") << "de" << "&Datei";
-    QTest::newRow("French") << "fr" << "&Fichier";
-    QTest::newRow("Spanish") << "es" << "&Archivo";
+    QTest::newRow("German") << "de"
+                            << "&Datei";
+    QTest::newRow("French") << "fr"
+                            << "&Fichier";
+    QTest::newRow("Spanish") << "es"
+                             << "&Archivo";
 }
 
 void TestTranslations::compiledIntoTheProgram()
