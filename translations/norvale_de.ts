@@ -1555,7 +1555,7 @@ unter:  %1</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation>&amp;Entfernen</translation>
+        <translation>Ent&amp;fernen</translation>
     </message>
     <message>
         <source>Remove the selected one-off extra</source>
@@ -1579,7 +1579,7 @@ unter:  %1</translation>
     </message>
     <message>
         <source>Payment nu&amp;mber:</source>
-        <translation>Raten&amp;nummer:</translation>
+        <translation>Ratennu&amp;mmer:</translation>
     </message>
     <message>
         <source>Amoun&amp;t:</source>
@@ -1587,7 +1587,7 @@ unter:  %1</translation>
     </message>
     <message>
         <source>&amp;List of one-off extras:</source>
-        <translation>&amp;Liste der Sondertilgungen:</translation>
+        <translation>Liste der S&amp;ondertilgungen:</translation>
     </message>
     <message>
         <source>Type the number of the payment that carries the extra.</source>
@@ -1754,7 +1754,7 @@ unter:  %1</translation>
     </message>
     <message>
         <source>From &amp;payment:</source>
-        <translation>Ab &amp;Rate:</translation>
+        <translation>A&amp;b Rate:</translation>
     </message>
     <message>
         <source>Payment dates</source>
@@ -1778,7 +1778,7 @@ unter:  %1</translation>
     </message>
     <message>
         <source>&amp;Solve for</source>
-        <translation>&amp;Berechnen</translation>
+        <translation>Bere&amp;chnen</translation>
     </message>
     <message>
         <source>Solve for</source>
@@ -1806,7 +1806,7 @@ unter:  %1</translation>
     </message>
     <message>
         <source>Amount &amp;borrowed</source>
-        <translation>&amp;Kreditbetrag</translation>
+        <translation>Kred&amp;itbetrag</translation>
     </message>
     <message>
         <source>Solve for the amount borrowed</source>
@@ -1814,7 +1814,7 @@ unter:  %1</translation>
     </message>
     <message>
         <source>S&amp;olve</source>
-        <translation>Be&amp;rechnen</translation>
+        <translation>Berech&amp;nen</translation>
     </message>
     <message>
         <source>Solve</source>
@@ -1826,7 +1826,7 @@ unter:  %1</translation>
     </message>
     <message>
         <source>&amp;Use these values</source>
-        <translation>&amp;Werte übernehmen</translation>
+        <translation>Werte &amp;übernehmen</translation>
     </message>
     <message>
         <source>Use these values in the main window</source>

@@ -8,6 +8,17 @@
 
 namespace norvale {
 
+namespace {
+
+// The translators installTranslationsFor() installed, in installing order.
+QList<QTranslator *> &installedTranslators()
+{
+    static QList<QTranslator *> translators;
+    return translators;
+}
+
+} // namespace
+
 QStringList translatedLanguages()
 {
     return {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr")};
@@ -26,11 +37,14 @@ bool installTranslationsFor(const QString &language)
     // welcome but not required: a missing package leaves them English.
     auto *qt = new QTranslator(app);
     if (qt->load(QStringLiteral("qtbase_%1").arg(language),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);
-    else
+        installedTranslators().append(qt);
+    } else {
         delete qt;
+    }
     QCoreApplication::installTranslator(own);
+    installedTranslators().append(own);
     return true;
 }
 
@@ -40,6 +54,18 @@ QString installTranslations()
     if (language.isEmpty() || !installTranslationsFor(language))
         return {};
     return language;
+}
+
+UntranslatedScope::UntranslatedScope()
+{
+    for (QTranslator *translator : installedTranslators())
+        QCoreApplication::removeTranslator(translator);
+}
+
+UntranslatedScope::~UntranslatedScope()
+{
+    for (QTranslator *translator : installedTranslators())
+        QCoreApplication::installTranslator(translator);
 }
 
 } // namespace norvale

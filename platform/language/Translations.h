@@ -21,4 +21,14 @@ QString installTranslations();
 // translation for it.
 bool installTranslationsFor(const QString &language);
 
+// While it lives, the program's texts come out in English: for output that
+// is data (the command line's standard output), whatever the user's language.
+class UntranslatedScope {
+public:
+    UntranslatedScope();
+    ~UntranslatedScope();
+    UntranslatedScope(const UntranslatedScope &) = delete;
+    UntranslatedScope &operator=(const UntranslatedScope &) = delete;
+};
+
 } // namespace norvale
