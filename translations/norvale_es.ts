@@ -1746,7 +1746,7 @@ en:  %1</translation>
     </message>
     <message>
         <source>Recurrin&amp;g extra:</source>
-        <translation>Amortización &amp;periódica:</translation>
+        <translation>&amp;Periódica:</translation>
     </message>
     <message>
         <source>E&amp;very (payments):</source>

@@ -1722,7 +1722,7 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
     </message>
     <message>
         <source>Extra per pa&amp;yment:</source>
-        <translation>Rembourse&amp;ment par échéance :</translation>
+        <translation>&amp;Par échéance :</translation>
     </message>
     <message>
         <source>Recurring extra</source>
@@ -1746,7 +1746,7 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
     </message>
     <message>
         <source>Recurrin&amp;g extra:</source>
-        <translation>Rembourse&amp;ment périodique :</translation>
+        <translation>Pério&amp;dique :</translation>
     </message>
     <message>
         <source>E&amp;very (payments):</source>
