@@ -6,6 +6,7 @@
 #include "cli/PlainNumbers.h"
 
 #include "calculator/whatif/SolveAnswer.h"
+#include "platform/language/Translations.h"
 
 #include <QCoreApplication>
 
@@ -72,10 +73,19 @@ ExitStatus runSolveCommand(const QStringList &arguments, StandardOutput &out)
     if (!payment.value)
         return failWith(command, ExitStatus::Usage, payment.error.message);
 
-    const whatif::SolveAnswer answer =
-        whatif::solveFor(unknown->field, *inputs.value, *payment.value, plainNumberLocale());
+    // The answer is standard output, data for scripts: English in every
+    // language. Only a refusal, an error line, is told in the user's language.
+    whatif::SolveAnswer answer;
+    {
+        const UntranslatedScope english;
+        answer = whatif::solveFor(unknown->field, *inputs.value, *payment.value,
+                                  plainNumberLocale());
+    }
     if (!answer.solved)
-        return failWith(command, ExitStatus::Refused, answer.text);
+        return failWith(command, ExitStatus::Refused,
+                        whatif::solveFor(unknown->field, *inputs.value, *payment.value,
+                                         plainNumberLocale())
+                            .text);
     return writeAll(out, unknown->word + QStringLiteral(": ") + answer.valueText +
                              QStringLiteral("\nanswer: ") + answer.text + u'\n');
 }

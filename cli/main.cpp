@@ -3,6 +3,7 @@
 // leaves main.
 #include "cli/Commands.h"
 #include "cli/HelpTexts.h"
+#include "platform/language/Translations.h"
 
 #include <QCoreApplication>
 
@@ -47,6 +48,8 @@ int main(int argc, char **argv)
     ignoreBrokenPipeSignal();
     try {
         QCoreApplication application(argc, argv);
+        // Help and error lines in the user's language; the data stays English.
+        norvale::installTranslations();
         StandardOutput out;
         return static_cast<int>(run(QCoreApplication::arguments().mid(1), out));
     } catch (const std::exception &error) {

@@ -101,7 +101,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${NORVALE_VENDOR_HOST}/")
 # The libraries the program links come from dpkg-shlibdeps; the window's
 # layout is measured in Arial, which Liberation Sans stands in for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+# Qt's own translations give the standard buttons of dialogs the words of
+# the user's language; without them those stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[loan payment calculator
 Type the amount borrowed, pick one of nine payment frequencies, type the
 number of payments and the annual interest rate: on leaving each field the

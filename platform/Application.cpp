@@ -13,7 +13,7 @@ QString errorMessage(std::exception_ptr error)
     } catch (const std::exception &e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return QCoreApplication::translate("Application", "Unknown error");
     }
 }
 

@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev
+  # the translations: lupdate and lrelease (Qt6LinguistTools), and Qt's own
+  # qtbase_xx.qm for the standard buttons of dialogs
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   # the tests turn the mouse wheel as a real mouse does (QWindowSystemInterface)
   qt6-base-private-dev
   libsodium-dev fonts-liberation

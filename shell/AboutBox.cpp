@@ -59,8 +59,8 @@ AboutBox::AboutBox(QWidget *parent) : CentredDialog(parent)
     m_imgLogo->setObjectName(QStringLiteral("imgLogo"));
     m_imgLogo->setGeometry(9, 8, 277, 75);
     m_imgLogo->setPicture(pictures::logo);
-    m_imgLogo->setHint(QStringLiteral("Click to visit our web site ..."));
-    m_imgLogo->setAccessibleName(QStringLiteral("Visit our web site"));
+    m_imgLogo->setHint(tr("Click to visit our web site ..."));
+    m_imgLogo->setAccessibleName(tr("Visit our web site"));
     m_imgLogo->setShowHintAsTooltip(true);
     m_imgLogo->setToolTipDuration(4000);
     // A click on the logo is a click on the link.
@@ -85,33 +85,33 @@ AboutBox::AboutBox(QWidget *parent) : CentredDialog(parent)
     linkFont.setUnderline(true);
     m_urlHome->setFont(linkFont);
     m_urlHome->setCaption(QString::fromUtf8(build::vendorHost));
-    m_urlHome->setAccessibleName(QStringLiteral("Visit ") + m_urlHome->caption());
+    m_urlHome->setAccessibleName(tr("Visit %1").arg(m_urlHome->caption()));
     scheme::setColour(m_urlHome, QPalette::WindowText, Qt::blue);
     m_urlHome->setUrl(homeUrl());
-    m_urlHome->setHint(QStringLiteral("Click Here to Visit Our Web Site ..."));
+    m_urlHome->setHint(tr("Click Here to Visit Our Web Site ..."));
     m_urlHome->setShowHintAsTooltip(true);
     m_urlHome->setToolTipDuration(4000);
 
     m_btnClose = new PictureButton(this);
     m_btnClose->setObjectName(QStringLiteral("btnClose"));
     m_btnClose->setGeometry(222, 189, 76, 25);
-    m_btnClose->setText(QStringLiteral(" &OK"));
+    m_btnClose->setText(tr(" &OK"));
     m_btnClose->setFont(arialFont(12));
     m_btnClose->setPictures(PictureSet::fromSvg(glyphs::ok));
     m_btnClose->setPictureOffset({16, 0});
     m_btnClose->setCaptionOffset({-16, 0});
-    m_btnClose->setHint(QStringLiteral("Close About Window"));
-    m_btnClose->setAccessibleName(QStringLiteral("OK"));
+    m_btnClose->setHint(tr("Close About Window"));
+    m_btnClose->setAccessibleName(tr("OK"));
     // The modal result is "cancel".
     connect(m_btnClose, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 void AboutBox::fillTexts()
 {
-    setWindowTitle(QStringLiteral(" About ") + Application::title);
-    m_lblVersion->setText(QStringLiteral("Version ") + QLatin1String(product::versionText));
-    m_lblCompileDate->setText(QStringLiteral("Compiled ") + QString::fromUtf8(product::compileDateText));
-    m_lblCopyright->setText(QStringLiteral("Copyright \u00A9 2004 Brannick Software, LLC"));
+    setWindowTitle(tr(" About %1").arg(Application::title));
+    m_lblVersion->setText(tr("Version %1").arg(QLatin1String(product::versionText)));
+    m_lblCompileDate->setText(tr("Compiled %1").arg(QString::fromUtf8(product::compileDateText)));
+    m_lblCopyright->setText(tr("Copyright \u00A9 2004 Brannick Software, LLC"));
     for (QLabel *label : {m_lblVersion, m_lblCompileDate, m_lblCopyright})
         label->adjustSize();
     m_lblTitle->adjustSize();

@@ -249,9 +249,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 QString MainWindow::generalErrorText()
 {
-    return QStringLiteral("An unidentified error has occurred.\r\n\r\nIf you wish contact Brannick "
-                          "Software    \r\n\r\nat:  ")
-           + QString::fromUtf8(build::supportEmail);
+    return tr("An unidentified error has occurred.\r\n\r\nIf you wish contact Brannick "
+              "Software    \r\n\r\nat:  %1")
+        .arg(QString::fromUtf8(build::supportEmail));
 }
 
 void MainWindow::handleException(QObject *, std::exception_ptr error)
@@ -265,7 +265,7 @@ void MainWindow::handleException(QObject *, std::exception_ptr error)
 
 void MainWindow::showGeneralError()
 {
-    showMessage(generalErrorText(), QStringLiteral("Information"), MessageIcon::Information);
+    showMessage(generalErrorText(), tr("Information"), MessageIcon::Information);
 }
 
 void MainWindow::bringToFront()
@@ -300,7 +300,7 @@ void MainWindow::showUpdate()
 {
     QString error;
     if (!updateChecker(&error)) {
-        showMessage(QStringLiteral("The update check is not available: %1").arg(error),
+        showMessage(tr("The update check is not available: %1").arg(error),
                     Application::title, MessageIcon::Warning);
         return;
     }
@@ -308,7 +308,7 @@ void MainWindow::showUpdate()
     showModalDialog([this] {
         return m_updateComponent->createDialog(
             this, m_updateChecker, m_referralTag, [](const QString &) {
-                showMessage(generalErrorText(), QStringLiteral("Information"),
+                showMessage(generalErrorText(), tr("Information"),
                             MessageIcon::Information);
             });
     });

@@ -66,76 +66,76 @@ void MainWindow::createMenus()
         connect(action, &QAction::triggered, this, [this, action] { m_panel->reset(action); });
     };
 
-    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    QMenu *file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    reset(addEntry(file, "mnuFileReset", QStringLiteral("&Reset"), {}, glyphs::reset));
-    QAction *schedule = addEntry(file, "mnuFileSchedule", QStringLiteral("Amortization &Schedule..."),
+    reset(addEntry(file, "mnuFileReset", tr("&Reset"), {}, glyphs::reset));
+    QAction *schedule = addEntry(file, "mnuFileSchedule", tr("Amortization &Schedule..."),
                                  {}, glyphs::schedule);
     schedule->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(schedule, &QAction::triggered, this, &MainWindow::showSchedule);
     addSeparator(file, "N4", false);
-    addEntry(file, "mnuFilePrintSetup", QStringLiteral("Prin&t Setup..."), hiddenDisabled);
-    addEntry(file, "mnuFilePrint", QStringLiteral("&Print..."), hiddenDisabled);
+    addEntry(file, "mnuFilePrintSetup", tr("Prin&t Setup..."), hiddenDisabled);
+    addEntry(file, "mnuFilePrint", tr("&Print..."), hiddenDisabled);
     addSeparator(file, "N3", true);
-    connect(addEntry(file, "mnuFileExit", QStringLiteral("E&xit"), {}, glyphs::exit),
+    connect(addEntry(file, "mnuFileExit", tr("E&xit"), {}, glyphs::exit),
             &QAction::triggered, this, &QWidget::close);
 
-    QMenu *internet = bar->addMenu(QStringLiteral("&Norvale Online"));
+    QMenu *internet = bar->addMenu(tr("&Norvale Online"));
     internet->setObjectName(QStringLiteral("Internet1"));
-    QMenu *onTheWeb = addSubmenu(internet, "BrannickontheWeb1", QStringLiteral("&Norvale on the Web"),
+    QMenu *onTheWeb = addSubmenu(internet, "BrannickontheWeb1", tr("&Norvale on the Web"),
                                  true, glyphs::web);
     const ProductLink &information = applicationInformationProduct();
     goOnline(addEntry(onTheWeb, information.objectName, QString::fromUtf8(information.caption), hidden));
     addSeparator(onTheWeb, "N6", false);
-    goOnline(addEntry(onTheWeb, "mnuWOHome", QStringLiteral("&Home Page"), {}, glyphs::web));
-    goOnline(addEntry(onTheWeb, "mnuWOFreeware", QStringLiteral("Freeware Page"), hidden));
-    goOnline(addEntry(onTheWeb, "mnuWOSuggestionBox", QStringLiteral("&Suggestion Box"), hidden));
+    goOnline(addEntry(onTheWeb, "mnuWOHome", tr("&Home Page"), {}, glyphs::web));
+    goOnline(addEntry(onTheWeb, "mnuWOFreeware", tr("Freeware Page"), hidden));
+    goOnline(addEntry(onTheWeb, "mnuWOSuggestionBox", tr("&Suggestion Box"), hidden));
     addSeparator(onTheWeb, "N17", false);
     goOnline(addEntry(onTheWeb, "mnuWONorvale",
-                      QStringLiteral("&Norvaleweb - Calculators for Your Website ..."), hidden));
+                      tr("&Norvaleweb - Calculators for Your Website ..."), hidden));
     goOnline(addEntry(onTheWeb, "mnuWOSablecrest",
-                      QStringLiteral("&Sablecrestweb - Promotional Software ..."), hidden));
+                      tr("&Sablecrestweb - Promotional Software ..."), hidden));
 
-    goOnline(addEntry(internet, "mnuWOBlog", QStringLiteral("Brannick &Blog ..."), {}, glyphs::blog));
+    goOnline(addEntry(internet, "mnuWOBlog", tr("Brannick &Blog ..."), {}, glyphs::blog));
     QMenu *mail = addSubmenu(internet, "ContactBrannickbyEmail1",
-                             QStringLiteral("Contact Brannick by &Email"), false, glyphs::mail);
-    goOnline(addEntry(mail, "mnuWOMailSuggestions", QStringLiteral("&Send Suggestions"), {}, glyphs::mail));
-    goOnline(addEntry(mail, "mnuWOMailSupport", QStringLiteral("Contact &Tech Support"), {}, glyphs::mail));
+                             tr("Contact Brannick by &Email"), false, glyphs::mail);
+    goOnline(addEntry(mail, "mnuWOMailSuggestions", tr("&Send Suggestions"), {}, glyphs::mail));
+    goOnline(addEntry(mail, "mnuWOMailSupport", tr("Contact &Tech Support"), {}, glyphs::mail));
     addSeparator(internet, "N12", true);
     QMenu *download = addSubmenu(internet, "mnuInternetDownload",
-                                 QStringLiteral("&Download Other Brannick Programs"), false);
+                                 tr("&Download Other Brannick Programs"), false);
     for (const ProductLink &product : downloadProducts())
         goOnline(addEntry(download, product.objectName, QString::fromUtf8(product.caption), {}));
     addSeparator(internet, "N11", false);
-    connect(addEntry(internet, "mnuInternetUpdate", QStringLiteral("Check for &New Version ..."), {},
+    connect(addEntry(internet, "mnuInternetUpdate", tr("Check for &New Version ..."), {},
                      glyphs::update),
             &QAction::triggered, this, &MainWindow::showUpdate);
 
-    QMenu *helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    QMenu *helpMenu = bar->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("Help1"));
     // The help entries stay hidden: the program has no help file to open.
-    addEntry(helpMenu, "Contents1", QStringLiteral("&Contents"), hidden);
+    addEntry(helpMenu, "Contents1", tr("&Contents"), hidden);
     addSeparator(helpMenu, "N8", false);
-    addEntry(helpMenu, "SearchforHelpOn1", QStringLiteral("&Search for Help On..."), hidden);
-    addEntry(helpMenu, "HowtoUseHelp1", QStringLiteral("&How to Use Help"), hidden);
+    addEntry(helpMenu, "SearchforHelpOn1", tr("&Search for Help On..."), hidden);
+    addEntry(helpMenu, "HowtoUseHelp1", tr("&How to Use Help"), hidden);
     addSeparator(helpMenu, "N9", false);
-    connect(addEntry(helpMenu, "About1", QStringLiteral("&About..."), {}, glyphs::about),
+    connect(addEntry(helpMenu, "About1", tr("&About..."), {}, glyphs::about),
             &QAction::triggered, this, &MainWindow::showAbout);
 
     m_popupMenu = new QMenu(this);
     m_popupMenu->setObjectName(QStringLiteral("mnuPop"));
-    reset(addEntry(m_popupMenu, "mnuPopReset", QStringLiteral("&Reset"), {}, glyphs::reset));
-    connect(addEntry(m_popupMenu, "mnuPopSchedule", QStringLiteral("Amortization &Schedule..."), {},
+    reset(addEntry(m_popupMenu, "mnuPopReset", tr("&Reset"), {}, glyphs::reset));
+    connect(addEntry(m_popupMenu, "mnuPopSchedule", tr("Amortization &Schedule..."), {},
                      glyphs::schedule),
             &QAction::triggered, this, &MainWindow::showSchedule);
     addSeparator(m_popupMenu, "N14", false);
-    addEntry(m_popupMenu, "mnuPopPrinterSetup", QStringLiteral("Print Setup..."), hiddenDisabled);
-    addEntry(m_popupMenu, "mnuPopPrint", QStringLiteral("&Print..."), hiddenDisabled);
+    addEntry(m_popupMenu, "mnuPopPrinterSetup", tr("Print Setup..."), hiddenDisabled);
+    addEntry(m_popupMenu, "mnuPopPrint", tr("&Print..."), hiddenDisabled);
     addSeparator(m_popupMenu, "N15", true);
-    connect(addEntry(m_popupMenu, "mnuPopAbout", QStringLiteral("&About..."), {}, glyphs::about),
+    connect(addEntry(m_popupMenu, "mnuPopAbout", tr("&About..."), {}, glyphs::about),
             &QAction::triggered, this, &MainWindow::showAbout);
     addSeparator(m_popupMenu, "N1", true);
-    connect(addEntry(m_popupMenu, "mnuPopExit", QStringLiteral("E&xit"), {}, glyphs::exit),
+    connect(addEntry(m_popupMenu, "mnuPopExit", tr("E&xit"), {}, glyphs::exit),
             &QAction::triggered, this, &QWidget::close);
 }
 

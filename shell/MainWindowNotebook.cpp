@@ -56,11 +56,19 @@ QString brandedVendorHost()
     return host;
 }
 
+// The names of the vendor's calculators, as its web site gives them.
 const char *const onlineCalculators[] = {
-    "Mortgage Calculator",        "Loan Calculator",          "Auto Loan Calculator",
-    "Savings Calculator",         "Retirement Calculator",    "Credit Card Payoff Calculator",
-    "Amortization Schedule",      "Lease Calculator",         "College Savings Calculator",
-    "Investment Return Calculator", "Refinance Calculator",
+    QT_TRANSLATE_NOOP("norvale::MainWindow", "Mortgage Calculator"),
+    QT_TRANSLATE_NOOP("norvale::MainWindow", "Loan Calculator"),
+    QT_TRANSLATE_NOOP("norvale::MainWindow", "Auto Loan Calculator"),
+    QT_TRANSLATE_NOOP("norvale::MainWindow", "Savings Calculator"),
+    QT_TRANSLATE_NOOP("norvale::MainWindow", "Retirement Calculator"),
+    QT_TRANSLATE_NOOP("norvale::MainWindow", "Credit Card Payoff Calculator"),
+    QT_TRANSLATE_NOOP("norvale::MainWindow", "Amortization Schedule"),
+    QT_TRANSLATE_NOOP("norvale::MainWindow", "Lease Calculator"),
+    QT_TRANSLATE_NOOP("norvale::MainWindow", "College Savings Calculator"),
+    QT_TRANSLATE_NOOP("norvale::MainWindow", "Investment Return Calculator"),
+    QT_TRANSLATE_NOOP("norvale::MainWindow", "Refinance Calculator"),
 };
 
 } // namespace
@@ -82,8 +90,8 @@ void MainWindow::createNotebook(QWidget *client)
     m_imgScreenShot->setObjectName(QStringLiteral("imgScreenShot"));
     m_imgScreenShot->setGeometry(26, 7, 277, 75);
     m_imgScreenShot->setPicture(pictures::logo);
-    m_imgScreenShot->setHint(QStringLiteral("Click to go online and learn more about Norvale"));
-    m_imgScreenShot->setAccessibleName(QStringLiteral("Learn more about Norvale online"));
+    m_imgScreenShot->setHint(tr("Click to go online and learn more about Norvale"));
+    m_imgScreenShot->setAccessibleName(tr("Learn more about Norvale online"));
     m_imgScreenShot->setShowHintAsTooltip(true);
     m_imgScreenShot->setToolTipDuration(4000);
     connect(m_imgScreenShot, &PictureLabel::clicked, this, &MainWindow::openPictureTarget);
@@ -97,17 +105,19 @@ void MainWindow::createNotebook(QWidget *client)
 
     makeHtmlLabel(panel3, "HTMLabel3", {7, 88, 314, 21},
                   QStringLiteral("<p><font size=\"2\"><b>%1<br></b></font></p>")
-                      .arg(anchor(QStringLiteral("Install Norvale Calculators on YOUR Web Site"))));
+                      .arg(anchor(tr("Install Norvale Calculators on YOUR Web Site"))));
     makeHtmlLabel(panel3, "HTMLabel2", {10, 118, 316, 78},
-                  QStringLiteral("<p><font size=\"2\">It's easy to put financial calculators on your "
-                                 "web site!&nbsp; With a few lines of HTML and %1 online calculators "
-                                 "you can quickly give your visitors useful financial tools and a "
-                                 "reason to come back.<br></font></p>")
+                  QStringLiteral("<p><font size=\"2\">%1<br></font></p>")
+                      .arg(tr("It's easy to put financial calculators on your "
+                              "web site!&nbsp; With a few lines of HTML and %1 online calculators "
+                              "you can quickly give your visitors useful financial tools and a "
+                              "reason to come back."))
                       .arg(anchor(QStringLiteral("Norvale"))));
     makeHtmlLabel(panel3, "HTMLabel1", {23, 193, 292, 21},
-                  QStringLiteral("<p><font size=\"2\"><b>Try Norvale live at %1<br></b></font></p>")
+                  QStringLiteral("<p><font size=\"2\"><b>%1<br></b></font></p>")
+                      .arg(tr("Try Norvale live at %1"))
                       .arg(anchor(QString::fromUtf8(build::vendorHost))));
-    page1->setAccessibleName(QStringLiteral("Enhance YOUR Web Site!"));
+    page1->setAccessibleName(tr("Enhance YOUR Web Site!"));
     m_notebook->addTab(page1, page1->accessibleName());
 
     // Page 2: "Install Norvale!"
@@ -116,21 +126,21 @@ void MainWindow::createNotebook(QWidget *client)
     QFrame *panel4 = makePagePanel(page2, "Panel4");
     QString list;
     for (const char *calculator : onlineCalculators)
-        list += QStringLiteral("&nbsp;&nbsp;&nbsp;%1<br>").arg(QLatin1String(calculator));
+        list += QStringLiteral("&nbsp;&nbsp;&nbsp;%1<br>").arg(tr(calculator).toHtmlEscaped());
     HtmlLabel *label4 = makeHtmlLabel(
         panel4, "HTMLabel4", {8, 7, 314, 205},
-        QStringLiteral("<p><font size=\"2\">Visit %1 and choose these Norvale for YOUR Site!<br><br>"
-                       "</font><font size=\"1\">%2</font><br></p>")
-            .arg(anchor(brandedVendorHost()), list));
-    label4->setHint(QStringLiteral("Click to launch your web browser and visit Norvaleweb ..."));
+        QStringLiteral("<p><font size=\"2\">%1<br><br></font><font size=\"1\">%2</font><br></p>")
+            .arg(tr("Visit %1 and choose these Norvale for YOUR Site!").arg(anchor(brandedVendorHost())),
+                 list));
+    label4->setHint(tr("Click to launch your web browser and visit Norvaleweb ..."));
     m_onlinePicture = new PictureLabel(panel4);
     m_onlinePicture->setObjectName(QStringLiteral("Image1"));
     m_onlinePicture->setGeometry(138, 109, 180, 97);
     m_onlinePicture->setPicture(pictures::webCalculator);
-    m_onlinePicture->setHint(QStringLiteral("Click to go online and learn more about Norvale"));
-    m_onlinePicture->setAccessibleName(QStringLiteral("Learn more about Norvale online"));
+    m_onlinePicture->setHint(tr("Click to go online and learn more about Norvale"));
+    m_onlinePicture->setAccessibleName(tr("Learn more about Norvale online"));
     connect(m_onlinePicture, &PictureLabel::clicked, this, &MainWindow::openPictureTarget);
-    auto *price = new QLabel(QStringLiteral("$39.95 each or all for $179.95 USD  Prices valid until 1/1/2006"),
+    auto *price = new QLabel(tr("$39.95 each or all for $179.95 USD  Prices valid until 1/1/2006"),
                              panel4);
     price->setObjectName(QStringLiteral("Label7"));
     price->setGeometry(207, 55, 106, 42);
@@ -138,7 +148,7 @@ void MainWindow::createNotebook(QWidget *client)
     price->setWordWrap(true);
     price->setFont(arialFont(11));
     scheme::setColour(price, QPalette::WindowText, QColor(0, 128, 0));
-    page2->setAccessibleName(QStringLiteral("Install Norvale!"));
+    page2->setAccessibleName(tr("Install Norvale!"));
     m_notebook->addTab(page2, page2->accessibleName());
     m_notebook->setCurrentIndex(0);
 

@@ -47,13 +47,13 @@ void MainWindow::createToolbar(QWidget *client)
     // window's context-menu request).
     m_toolbar = toolbar;
 
-    m_btnReset = makeToolButton(toolbar, "btnReset", QStringLiteral("Reset"), 3, glyphs::reset,
-                                QStringLiteral("Reset| Reset Default Values ..."));
+    m_btnReset = makeToolButton(toolbar, "btnReset", tr("Reset"), 3, glyphs::reset,
+                                tr("Reset| Reset Default Values ..."));
     connect(m_btnReset, &QAbstractButton::clicked, this, [this] { m_panel->reset(m_btnReset); });
-    m_btnUpdate = makeToolButton(toolbar, "btnUpdate", QStringLiteral("Check for New Version"), 29, glyphs::update,
-                                 QStringLiteral(" Check for New Version ..."));
+    m_btnUpdate = makeToolButton(toolbar, "btnUpdate", tr("Check for New Version"), 29, glyphs::update,
+                                 tr(" Check for New Version ..."));
     connect(m_btnUpdate, &QAbstractButton::clicked, this, &MainWindow::showUpdate);
-    m_btnAbout = makeToolButton(toolbar, "btnAbout", QStringLiteral("About"), 55, glyphs::about, QStringLiteral(" About ..."));
+    m_btnAbout = makeToolButton(toolbar, "btnAbout", tr("About"), 55, glyphs::about, tr(" About ..."));
     connect(m_btnAbout, &QAbstractButton::clicked, this, &MainWindow::showAbout);
 
     // The hidden link launcher: every web link of the window goes through it.
@@ -67,11 +67,11 @@ void MainWindow::createStatusBar(QWidget *client)
 {
     m_statusBar = new StatusBar(client);
     m_statusBar->setObjectName(QStringLiteral("statusBar"));
-    m_statusBar->setAccessibleName(QStringLiteral("Status bar"));
+    m_statusBar->setAccessibleName(tr("Status bar"));
     m_statusBar->setAccessibleDescription(
-        QStringLiteral("Left: a link to Norvaleweb. Right: the hint of the control under the mouse."));
+        tr("Left: a link to Norvaleweb. Right: the hint of the control under the mouse."));
     m_statusBar->setGeometry(0, 297, clientSize.width(), 19);
-    const int web = m_statusBar->addPanel(QStringLiteral("WebPanel"), QStringLiteral("Norvaleweb"), 96);
+    const int web = m_statusBar->addPanel(QStringLiteral("WebPanel"), tr("Norvaleweb"), 96);
     m_statusBar->setPanelFont(web, arialFont(11));
     m_statusBar->setPanelTextColor(web, scheme::text(Qt::blue));
     scheme::followScheme(m_statusBar, [this, web] {
@@ -81,7 +81,7 @@ void MainWindow::createStatusBar(QWidget *client)
     m_statusBar->setPanelBevel(web, false);
     m_statusBar->setPanelAlignment(web, Qt::AlignCenter);
     m_statusBar->addPanel(QStringLiteral("HintPanel"),
-                          QStringLiteral("Norvaleweb - Financial Calculators for YOUR Web Site!"), 482);
+                          tr("Norvaleweb - Financial Calculators for YOUR Web Site!"), 482);
     connect(m_statusBar, &StatusBar::mouseMoved, this, &MainWindow::statusBarMouseMove);
     connect(m_statusBar, &StatusBar::panelClicked, this, &MainWindow::statusBarPanelClick);
     connect(m_statusBar, &StatusBar::resized, this, &MainWindow::statusBarResize);
@@ -101,8 +101,8 @@ void MainWindow::statusBarMouseMove(const QPoint &pos)
     const int webWidth = m_statusBar->panelWidth(0);
     m_statusBar->setCursor(pos.x() < webWidth - 5 ? Qt::PointingHandCursor : Qt::ArrowCursor);
     m_statusBar->setPanelText(1, pos.x() <= webWidth
-                                     ? QStringLiteral("Click to visit Norvaleweb")
-                                     : QStringLiteral("Norvaleweb - Financial Calculators for YOUR Web site!"));
+                                     ? tr("Click to visit Norvaleweb")
+                                     : tr("Norvaleweb - Financial Calculators for YOUR Web site!"));
 }
 
 void MainWindow::statusBarResize()

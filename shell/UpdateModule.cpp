@@ -48,7 +48,7 @@ const update::UpdateComponent *loadUpdateModule(const QString &path, QString *er
                    reinterpret_cast<ComponentEntry>(module.resolve("norvale_update_component"))) {
         component = entry(update::UpdateComponent::interfaceVersion, product::title);
         if (!component)
-            reason = QStringLiteral("%1 belongs to another version of this program.")
+            reason = QCoreApplication::translate("UpdateModule", "%1 belongs to another version of this program.")
                          .arg(QDir::toNativeSeparators(path));
     } else {
         reason = module.errorString();

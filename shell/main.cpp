@@ -1,5 +1,6 @@
 // The program entry: one running copy, the main window, the event loop.
 #include "platform/Application.h"
+#include "platform/language/Translations.h"
 #include "shell/instance/SingleInstance.h"
 #include "shell/MainWindow.h"
 #include "shell/widgets/Pictures.h"
@@ -31,6 +32,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     norvale::Application app(argc, argv);
     app.setWindowIcon(norvale::programIcon());
+    // Words in the user's language; numbers follow the locale by themselves.
+    norvale::installTranslations();
 
     // The last resort: an error that the window's creation or anything
     // outside an event handler did not catch is told in the standard error

@@ -1,5 +1,7 @@
 #include "calculator/core/CalcErrors.h"
 
+#include <QCoreApplication>
+
 namespace norvale::calc {
 
 MathError::MathError(Kind kind) : std::runtime_error(messageFor(kind)), m_kind(kind) {}
@@ -17,13 +19,13 @@ const char *MathError::messageFor(Kind kind)
 ConversionError ConversionError::notFloat(const QString &text)
 {
     return ConversionError(
-        QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString());
+        QCoreApplication::translate("CalcErrors", "'%1' is not a valid floating point value").arg(text).toStdString());
 }
 
 ConversionError ConversionError::notInteger(const QString &text)
 {
     return ConversionError(
-        QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
+        QCoreApplication::translate("CalcErrors", "'%1' is not a valid integer value").arg(text).toStdString());
 }
 
 } // namespace norvale::calc

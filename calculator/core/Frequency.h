@@ -126,8 +126,19 @@ std::optional<Frequency> frequencyAt(int index);
 // The frequency of a text, compared whole, exactly and case-sensitively.
 std::optional<Frequency> frequencyFromText(QStringView text);
 
-// The text of a frequency, as listed and stored ("Monthly 12").
+// The text of a frequency, as stored ("Monthly 12"): data, never translated.
 QString frequencyText(Frequency frequency);
+
+// The text of a frequency in the user's language, as the list shows it.
+QString frequencyShownText(Frequency frequency);
+
+// The frequency of a text as a user may give it: the stored English text or
+// its translation in the user's language.
+std::optional<Frequency> frequencyFromShownText(QStringView text);
+
+// The stored text for a text a user gave (translated or English); any other
+// text comes back as it is.
+QString frequencyStoredText(const QString &shown);
 
 // The texts of the listed frequencies, in list order.
 QStringList frequencyListTexts();

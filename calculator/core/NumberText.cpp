@@ -3,6 +3,8 @@
 #include "calculator/core/CalcErrors.h"
 #include "calculator/core/DecimalDigits.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <string>
 
@@ -118,7 +120,10 @@ QString termLabelText(long double years, const NumberLocale &locale)
 {
     const QString number = termYearsText(years, locale);
     const bool oneYear = number == u"1.00" || number == u"1,00";
-    return number + (oneYear ? QStringLiteral(" year.") : QStringLiteral(" years."));
+    // The number has two decimals, so it is no count for a plural form: the
+    // one-year sentence is a text of its own.
+    return oneYear ? QCoreApplication::translate("NumberText", "%1 year.").arg(number)
+                   : QCoreApplication::translate("NumberText", "%1 years.").arg(number);
 }
 
 QString currencyText(long double value, const NumberLocale &locale)

@@ -15,10 +15,16 @@
 
 namespace norvale {
 
-const QString CalculatorPanel::mathErrorCaption = QStringLiteral("Information");
-const QString CalculatorPanel::mathErrorText =
-    QStringLiteral("Valid results cannot be calculated using\n\rthe variables you have entered."
-                   "\n\r\n\rPlease try again with reasonable values.");
+QString CalculatorPanel::mathErrorCaption()
+{
+    return tr("Information");
+}
+
+QString CalculatorPanel::mathErrorText()
+{
+    return tr("Valid results cannot be calculated using\n\rthe variables you have entered."
+              "\n\r\n\rPlease try again with reasonable values.");
+}
 
 CalculatorPanel::CalculatorPanel(QWidget *parent, calc::NumberLocale locale)
     : QFrame(parent), m_locale(std::move(locale))
@@ -143,7 +149,7 @@ void CalculatorPanel::reset(QObject *sender)
 
 void CalculatorPanel::recoverFromMathError()
 {
-    showMessage(mathErrorText, mathErrorCaption, MessageIcon::Information);
+    showMessage(mathErrorText(), mathErrorCaption(), MessageIcon::Information);
     setDefaultInputs();
     // Before the window is first shown there is nowhere to put the focus.
     if (window()->isVisible())
@@ -176,7 +182,7 @@ void CalculatorPanel::setFrequencyTextFromCode(const QString &text)
 
 QString CalculatorPanel::frequencyText() const
 {
-    return m_cbFrequency->currentText();
+    return m_cbFrequency->storedText();
 }
 
 void CalculatorPanel::setFrequencyFromText()

@@ -82,8 +82,8 @@ public:
     // on it; a value they request is applied as by applyValue.
     calc::LoanModel *loanModel() const { return m_loanModel; }
 
-    static const QString mathErrorCaption;
-    static const QString mathErrorText;
+    static QString mathErrorCaption();
+    static QString mathErrorText();
 
 signals:
     // A pass failed for a reason other than the arithmetic (reason says

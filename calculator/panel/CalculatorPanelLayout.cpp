@@ -35,16 +35,16 @@ constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
 
 constexpr LabelSetting labels[] = {
-    {"Label21", 97, 6, 89, "Loan Calculator", right, true},
-    {"lbl1", 46, 30, 98, "Amount Borrowed", right, false},
-    {"Label5", 36, 55, 108, "Payment Frequency", right, false},
-    {"lblFrequency", 28, 82, 116, "Number of Payments", right, false},
-    {"lbl3", 33, 108, 111, "Annual Interest Rate", right, false},
-    {"Label6", 22, 139, 129, "The term of this loan is", right, true},
+    {"Label21", 97, 6, 89, QT_TRANSLATE_NOOP("norvale::CalculatorPanel", "Loan Calculator"), right, true},
+    {"lbl1", 46, 30, 98, QT_TRANSLATE_NOOP("norvale::CalculatorPanel", "Amount Borrowed"), right, false},
+    {"Label5", 36, 55, 108, QT_TRANSLATE_NOOP("norvale::CalculatorPanel", "Payment Frequency"), right, false},
+    {"lblFrequency", 28, 82, 116, QT_TRANSLATE_NOOP("norvale::CalculatorPanel", "Number of Payments"), right, false},
+    {"lbl3", 33, 108, 111, QT_TRANSLATE_NOOP("norvale::CalculatorPanel", "Annual Interest Rate"), right, false},
+    {"Label6", 22, 139, 129, QT_TRANSLATE_NOOP("norvale::CalculatorPanel", "The term of this loan is"), right, true},
     {"lblTerm", 154, 139, 67, "", left, true},
-    {"Label2", 51, 166, 93, "Payment Amount", right, false},
-    {"Label4", 45, 191, 99, "Total Interest Paid", right, false},
-    {"Label3", 44, 216, 100, "Total Amount Paid", right, false},
+    {"Label2", 51, 166, 93, QT_TRANSLATE_NOOP("norvale::CalculatorPanel", "Payment Amount"), right, false},
+    {"Label4", 45, 191, 99, QT_TRANSLATE_NOOP("norvale::CalculatorPanel", "Total Interest Paid"), right, false},
+    {"Label3", 44, 216, 100, QT_TRANSLATE_NOOP("norvale::CalculatorPanel", "Total Amount Paid"), right, false},
 };
 
 // The colour is the light scheme's; a dark scheme gets one derived from it.
@@ -85,7 +85,7 @@ void CalculatorPanel::setUpPanel()
 void CalculatorPanel::createLabels()
 {
     for (const LabelSetting &setting : labels) {
-        auto *label = new QLabel(QString::fromLatin1(setting.caption), this);
+        auto *label = new QLabel(*setting.caption ? tr(setting.caption) : QString(), this);
         label->setObjectName(QString::fromLatin1(setting.name));
         label->setGeometry(setting.left, setting.top, setting.width, labelHeight);
         label->setAlignment(setting.alignment);
@@ -110,34 +110,34 @@ void CalculatorPanel::createLabels()
 void CalculatorPanel::createFields()
 {
     m_edtLoan = new AmountEdit(m_locale, this);
-    placeField(m_edtLoan, "edtLoan", 27, QStringLiteral(" Enter the amount of the loan"),
+    placeField(m_edtLoan, "edtLoan", 27, tr(" Enter the amount of the loan"),
                Qt::white);
 
     m_cbFrequency = new FrequencyList(this);
-    placeField(m_cbFrequency, "cbFrequency", 53, QStringLiteral("Choose payment frequency"),
+    placeField(m_cbFrequency, "cbFrequency", 53, tr("Choose payment frequency"),
                Qt::white);
 
     m_edtTerm = new FixedDecimalEdit(0, m_locale, this);
-    placeField(m_edtTerm, "edtTerm", 79, QStringLiteral("Enter the number of payment periods"),
+    placeField(m_edtTerm, "edtTerm", 79, tr("Enter the number of payment periods"),
                Qt::white);
 
     m_edtInterest = new FixedDecimalEdit(3, m_locale, this);
-    placeField(m_edtInterest, "edtInterest", 105, QStringLiteral(" Enter the annual interest rate"),
+    placeField(m_edtInterest, "edtInterest", 105, tr(" Enter the annual interest rate"),
                Qt::white);
 
     m_edtPayment = new AmountEdit(m_locale, this);
-    placeField(m_edtPayment, "edtPayment", 163, QStringLiteral("Calculated payment amount"),
+    placeField(m_edtPayment, "edtPayment", 163, tr("Calculated payment amount"),
                Qt::yellow);
     makeOutput(m_edtPayment, false);
 
     m_edtInterestPaid = new AmountEdit(m_locale, this);
     placeField(m_edtInterestPaid, "edtInterestPaid", 188,
-               QStringLiteral("Total interest paid over term of loan"), Qt::yellow);
+               tr("Total interest paid over term of loan"), Qt::yellow);
     makeOutput(m_edtInterestPaid, true);
 
     m_edtTotalPaid = new AmountEdit(m_locale, this);
     placeField(m_edtTotalPaid, "edtTotalPaid", 213,
-               QStringLiteral("Total amount paid over term of loan"), Qt::yellow);
+               tr("Total amount paid over term of loan"), Qt::yellow);
     makeOutput(m_edtTotalPaid, true);
 
     nameFieldsAfterLabels();

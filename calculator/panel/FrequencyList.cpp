@@ -115,7 +115,10 @@ FrequencyList::FrequencyList(QWidget *parent)
     setInsertPolicy(QComboBox::NoInsert);
     // No completion: a typed character stays what it is.
     setCompleter(nullptr);
-    addItems(calc::frequencyListTexts());
+    // The rows in the user's language; the text that goes to the settings
+    // file and the arithmetic is the stored English one (storedText()).
+    for (const QString &stored : calc::frequencyListTexts())
+        addItem(calc::frequencyShownText(*calc::frequencyFromText(stored)));
     setMaxVisibleItems(count());
     view()->setItemDelegate(new RowHeightDelegate(view()->itemDelegate(), rowHeight, this));
     connect(this, &QComboBox::activated, this, &FrequencyList::changed);
@@ -132,8 +135,15 @@ void FrequencyList::followText(const QString &text)
         setCurrentIndex(item);
 }
 
-void FrequencyList::setTextFromCode(const QString &text)
+QString FrequencyList::storedText() const
 {
+    return calc::frequencyStoredText(currentText());
+}
+
+void FrequencyList::setTextFromCode(const QString &stored)
+{
+    const auto frequency = calc::frequencyFromText(stored);
+    const QString text = frequency ? calc::frequencyShownText(*frequency) : stored;
     followText(text);
     if (currentText() != text)
         setEditText(text);

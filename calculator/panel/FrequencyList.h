@@ -18,8 +18,13 @@ public:
     // Height of a row of the dropped-down list, in pixels.
     static constexpr int rowHeight = 15;
 
-    // Puts a text in the edit box without a change event.
-    void setTextFromCode(const QString &text);
+    // Puts a stored text (English, as the settings file has it) in the edit
+    // box, in the user's language, without a change event.
+    void setTextFromCode(const QString &stored);
+
+    // The text as stored: the English text of the frequency shown or typed
+    // (in English or the user's language), else the text as typed.
+    QString storedText() const;
 
 signals:
     // The user edited the text or picked an item (its text is in place).

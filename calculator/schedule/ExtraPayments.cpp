@@ -1,17 +1,19 @@
 #include "calculator/schedule/ExtraPayments.h"
 
+#include <QCoreApplication>
+
 namespace norvale::schedule {
 
 namespace {
 
 QString negativeExtraMessage()
 {
-    return QStringLiteral("An extra payment cannot be negative.");
+    return QCoreApplication::translate("ScheduleMessages", "An extra payment cannot be negative.");
 }
 
 QString missingPaymentMessage(qint64 number, qint64 count)
 {
-    return QStringLiteral("There is no payment number %1; the loan has payments 1 to %2.")
+    return QCoreApplication::translate("ScheduleMessages", "There is no payment number %1; the loan has payments 1 to %2.")
         .arg(number)
         .arg(count);
 }
@@ -38,7 +40,7 @@ QString extraPaymentsProblem(const ExtraPayments &extras, qint64 count)
         return negativeExtraMessage();
     if (recurring.amount > 0) {
         if (recurring.every < 1)
-            return QStringLiteral("A recurring extra must come every 1 or more payments, not "
+            return QCoreApplication::translate("ScheduleMessages", "A recurring extra must come every 1 or more payments, not "
                                   "every %1.")
                 .arg(recurring.every);
         if (recurring.from < 1 || recurring.from > count)
@@ -70,7 +72,7 @@ Result<qint64> readPaymentNumber(QStringView text, qint64 count)
     const qint64 number = text.trimmed().toLongLong(&ok);
     if (!ok)
         return Result<qint64>::failure(
-            QStringLiteral("\"%1\" is not a payment number.").arg(text.toString()));
+            QCoreApplication::translate("ScheduleMessages", "\"%1\" is not a payment number.").arg(text.toString()));
     if (number < 1 || number > count)
         return Result<qint64>::failure(missingPaymentMessage(number, count));
     return number;

@@ -1,5 +1,7 @@
 #include "calculator/schedule/Loan.h"
 
+#include <QCoreApplication>
+
 #include "calculator/schedule/CoreArithmetic.h"
 
 #include <QLocale>
@@ -25,23 +27,23 @@ Result<Loan> checkedLoan(const Loan &loan)
 {
     if (loan.count <= 0)
         return Result<Loan>::failure(
-            QStringLiteral("A schedule needs at least one payment; the number of payments is %1.")
+            QCoreApplication::translate("ScheduleMessages", "A schedule needs at least one payment; the number of payments is %1.")
                 .arg(countText(loan.count)));
     if (loan.count > maxPayments)
         return Result<Loan>::failure(
-            QStringLiteral("The schedule lists at most 1,000,000 payments; %1 payments are too "
+            QCoreApplication::translate("ScheduleMessages", "The schedule lists at most 1,000,000 payments; %1 payments are too "
                            "many to show.")
                 .arg(countText(loan.count)));
     if (loan.amount < 0)
         return Result<Loan>::failure(
-            QStringLiteral("The amount borrowed is negative; a schedule needs an amount of 0 or "
+            QCoreApplication::translate("ScheduleMessages", "The amount borrowed is negative; a schedule needs an amount of 0 or "
                            "more."));
     if (loan.rateThousandths < 0)
         return Result<Loan>::failure(
-            QStringLiteral("The interest rate is negative; a schedule needs a rate of 0 or more."));
+            QCoreApplication::translate("ScheduleMessages", "The interest rate is negative; a schedule needs a rate of 0 or more."));
     if (loan.rateThousandths > maxRateThousandths)
         return Result<Loan>::failure(
-            QStringLiteral("The interest rate is too high to list a schedule for."));
+            QCoreApplication::translate("ScheduleMessages", "The interest rate is too high to list a schedule for."));
     return loan;
 }
 
@@ -49,7 +51,7 @@ Result<Loan> loanFromInputs(const LoanInputs &inputs)
 {
     if (!std::isfinite(inputs.amount) || !std::isfinite(inputs.rate))
         return Result<Loan>::failure(
-            QStringLiteral("The amount or the rate is not a number; there is no schedule."));
+            QCoreApplication::translate("ScheduleMessages", "The amount or the rate is not a number; there is no schedule."));
     Loan loan;
     loan.frequency = inputs.frequency;
     loan.count = inputs.count;
@@ -59,13 +61,13 @@ Result<Loan> loanFromInputs(const LoanInputs &inputs)
         const std::optional<Cents> amount = centsFromValue(inputs.amount);
         if (!amount)
             return Result<Loan>::failure(
-                QStringLiteral("The amount borrowed is too large to list a schedule for."));
+                QCoreApplication::translate("ScheduleMessages", "The amount borrowed is too large to list a schedule for."));
         loan.amount = *amount;
         const long double thousandths =
             std::nearbyint(static_cast<long double>(inputs.rate) * 1000);
         if (thousandths > maxRateThousandths)
             return Result<Loan>::failure(
-                QStringLiteral("The interest rate is too high to list a schedule for."));
+                QCoreApplication::translate("ScheduleMessages", "The interest rate is too high to list a schedule for."));
         loan.rateThousandths = static_cast<qint64>(thousandths);
     } else {
         loan.amount = inputs.amount < 0 ? -1 : 0;
@@ -125,14 +127,14 @@ std::optional<double> mainWindowPayment(const Loan &loan)
 Result<Cents> regularPayment(const Loan &loan)
 {
     if (loan.count <= 0)
-        return Result<Cents>::failure(QStringLiteral("There is no payment without payments."));
+        return Result<Cents>::failure(QCoreApplication::translate("ScheduleMessages", "There is no payment without payments."));
     if (loan.rateThousandths == 0)
         return divideHalfUp(loan.amount, loan.count);
     const std::optional<double> payment = mainWindowPayment(loan);
     const std::optional<Cents> cents = payment ? centsFromValue(*payment) : std::nullopt;
     if (!cents)
         return Result<Cents>::failure(
-            QStringLiteral("The payment cannot be calculated for these values."));
+            QCoreApplication::translate("ScheduleMessages", "The payment cannot be calculated for these values."));
     return *cents;
 }
 

@@ -1,5 +1,7 @@
 #include "calculator/schedule/Schedule.h"
 
+#include <QCoreApplication>
+
 namespace norvale::schedule {
 
 ScheduleRow Schedule::row(qsizetype index) const
@@ -20,13 +22,13 @@ QStringList Schedule::warningMessages(const MoneyFormatter &money) const
 {
     QStringList messages;
     if (m_warnings.testFlag(ScheduleWarning::PaymentRoundsToZero))
-        messages << QStringLiteral("The payment rounds to 0.00: the payments repay nothing, and "
+        messages << QCoreApplication::translate("ScheduleMessages", "The payment rounds to 0.00: the payments repay nothing, and "
                                    "the whole amount falls due with the last payment.");
     if (m_warnings.testFlag(ScheduleWarning::NeverAmortises))
-        messages << QStringLiteral("Less than one cent of a payment goes to principal: the "
+        messages << QCoreApplication::translate("ScheduleMessages", "Less than one cent of a payment goes to principal: the "
                                    "payments do not pay the loan down.");
     if (m_warnings.testFlag(ScheduleWarning::Balloon))
-        messages << QStringLiteral("The last payment of %1 is more than twice the regular "
+        messages << QCoreApplication::translate("ScheduleMessages", "The last payment of %1 is more than twice the regular "
                                    "payment of %2: a balloon payment.")
                         .arg(money(m_summary.lastPayment), money(m_summary.regularPayment));
     return messages;
@@ -42,8 +44,7 @@ ExtrasSavings savingsAgainst(const Schedule &withExtras, const Schedule &without
 
 QString arithmeticNote()
 {
-    return QStringLiteral(
-        "Figures are in whole cents, rounded half-up. The regular payment is the calculator's "
+    return QCoreApplication::translate("ScheduleMessages", "Figures are in whole cents, rounded half-up. The regular payment is the calculator's "
         "payment rounded to the cent. Each period's interest is the balance times the periodic "
         "rate, rounded to the cent; the rest of the payment, and any extra, pays down the "
         "balance. The last payment is the balance left plus its interest, so the loan ends at "

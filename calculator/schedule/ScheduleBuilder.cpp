@@ -1,6 +1,8 @@
 // The schedule's rows, one period at a time, in whole cents.
 #include "calculator/schedule/Schedule.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <new>
 
@@ -10,7 +12,7 @@ namespace {
 
 QString tooLargeMessage()
 {
-    return QStringLiteral("The schedule's figures grow too large to compute in cents.");
+    return QCoreApplication::translate("ScheduleMessages", "The schedule's figures grow too large to compute in cents.");
 }
 
 // One-offs sorted by payment number, several on one number added up, so
@@ -77,7 +79,7 @@ Schedule ScheduleBuilder::build(const Loan &loan, const ExtraPayments &extras)
         if (!fillRows(schedule, *payment))
             return failed(tooLargeMessage());
     } catch (const std::bad_alloc &) {
-        return failed(QStringLiteral("There is not enough memory for a schedule of %1 payments.")
+        return failed(QCoreApplication::translate("ScheduleMessages", "There is not enough memory for a schedule of %1 payments.")
                           .arg(loan.count));
     }
     if (schedule.m_repeatCount > 0)

@@ -1,5 +1,7 @@
 #include "calculator/schedule/ScheduleColumns.h"
 
+#include <QCoreApplication>
+
 namespace norvale::schedule {
 
 QList<ScheduleColumn> scheduleColumns(bool withDates, bool withExtras)
@@ -32,6 +34,24 @@ QString columnTitle(ScheduleColumn column)
     case ScheduleColumn::CumulativeInterest: return QStringLiteral("Cumulative interest");
     }
     return {};
+}
+
+QString columnShownTitle(ScheduleColumn column)
+{
+    // clang-format off
+    static const char *const shown[] = {
+        QT_TRANSLATE_NOOP("ScheduleColumns", "Period"),
+        QT_TRANSLATE_NOOP("ScheduleColumns", "Date"),
+        QT_TRANSLATE_NOOP("ScheduleColumns", "Payment"),
+        QT_TRANSLATE_NOOP("ScheduleColumns", "Interest"),
+        QT_TRANSLATE_NOOP("ScheduleColumns", "Principal"),
+        QT_TRANSLATE_NOOP("ScheduleColumns", "Extra"),
+        QT_TRANSLATE_NOOP("ScheduleColumns", "Balance"),
+        QT_TRANSLATE_NOOP("ScheduleColumns", "Cumulative interest"),
+    };
+    // clang-format on
+    Q_UNUSED(shown);
+    return QCoreApplication::translate("ScheduleColumns", columnTitle(column).toUtf8().constData());
 }
 
 Cents cellCents(const ScheduleRow &row, ScheduleColumn column)

@@ -32,8 +32,12 @@ QList<ScheduleColumn> scheduleColumns(bool withDates, bool withExtras);
 // schedule has extras.
 QList<ScheduleColumn> scheduleColumns(const Schedule &schedule, const PaymentDates &dates);
 
-// "Period", "Date", ..., "Cumulative interest".
+// "Period", "Date", ..., "Cumulative interest": the header of the data
+// (CSV, the copied text), English in every language.
 QString columnTitle(ScheduleColumn column);
+
+// The same title in the user's language, for the table and the printout.
+QString columnShownTitle(ScheduleColumn column);
 
 // How amounts and dates are written in cells.
 struct CellFormat {

@@ -1,5 +1,7 @@
 #include "calculator/schedule/Solvers.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace norvale::schedule {
@@ -12,12 +14,12 @@ Result<Cents> solveAmount(const Loan &loan, Cents payment, const MoneyFormatter 
         return Result<Cents>::failure(valid.message());
     if (payment <= 0)
         return Result<Cents>::failure(
-            QStringLiteral("A payment of %1 repays nothing.").arg(money(payment)));
+            QCoreApplication::translate("ScheduleMessages", "A payment of %1 repays nothing.").arg(money(payment)));
 
     const PeriodicRate rate(loan.rateThousandths, loan.frequency);
     const auto tooLarge = [] {
         return Result<Cents>::failure(
-            QStringLiteral("The amount these payments repay is too large to compute in cents."));
+            QCoreApplication::translate("ScheduleMessages", "The amount these payments repay is too large to compute in cents."));
     };
     if (rate.isZero()) {
         // Exactly payment × count: no interest, nothing to round.

@@ -1,5 +1,7 @@
 #include "calculator/schedule/Solvers.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace norvale::schedule {
@@ -10,7 +12,7 @@ using CountResult = Result<CountSolution>;
 
 QString tooManyMessage(const MoneyFormatter &money, Cents payment)
 {
-    return QStringLiteral("A payment of %1 would take more than 1,000,000 payments.")
+    return QCoreApplication::translate("ScheduleMessages", "A payment of %1 would take more than 1,000,000 payments.")
         .arg(money(payment));
 }
 
@@ -41,18 +43,18 @@ CountResult solveCount(const Loan &loan, Cents payment, const MoneyFormatter &mo
         return CountResult::failure(valid.message());
     if (payment <= 0)
         return CountResult::failure(
-            QStringLiteral("A payment of %1 repays nothing.").arg(money(payment)));
+            QCoreApplication::translate("ScheduleMessages", "A payment of %1 repays nothing.").arg(money(payment)));
     if (loan.amount == 0)
         return CountResult::failure(
-            QStringLiteral("Nothing is borrowed, so there is nothing to repay."));
+            QCoreApplication::translate("ScheduleMessages", "Nothing is borrowed, so there is nothing to repay."));
 
     const PeriodicRate rate(loan.rateThousandths, loan.frequency);
     Cents interest = 0;
     if (!rate.interestOn(loan.amount, interest) || payment <= interest)
         return CountResult::failure(
-            QStringLiteral("A payment of %1 does not cover the first period's interest of %2: "
+            QCoreApplication::translate("ScheduleMessages", "A payment of %1 does not cover the first period's interest of %2: "
                            "the loan is never repaid.")
-                .arg(money(payment), interest > 0 ? money(interest) : QStringLiteral("more")));
+                .arg(money(payment), interest > 0 ? money(interest) : QCoreApplication::translate("ScheduleMessages", "more", "an interest too large to write")));
 
     CountSolution solution;
     solution.formulaCount = formulaCount(loan, payment, rate);

@@ -1,5 +1,7 @@
 #include "calculator/schedule/Solvers.h"
 
+#include <QCoreApplication>
+
 #include "calculator/schedule/CoreArithmetic.h"
 
 #include <cmath>
@@ -72,16 +74,16 @@ RateResult solveRate(const Loan &loan, Cents payment, const MoneyFormatter &mone
         return RateResult::failure(valid.message());
     if (payment <= 0)
         return RateResult::failure(
-            QStringLiteral("A payment of %1 repays nothing.").arg(money(payment)));
+            QCoreApplication::translate("ScheduleMessages", "A payment of %1 repays nothing.").arg(money(payment)));
     if (loan.amount == 0)
         return RateResult::failure(
-            QStringLiteral("Nothing is borrowed, so any rate gives that payment."));
+            QCoreApplication::translate("ScheduleMessages", "Nothing is borrowed, so any rate gives that payment."));
 
     RateSolution solution;
     const __int128 repaid = static_cast<__int128>(payment) * loan.count;
     if (repaid < loan.amount)
         return RateResult::failure(
-            QStringLiteral("%1 payments of %2 repay less than the amount of %3: that would need "
+            QCoreApplication::translate("ScheduleMessages", "%1 payments of %2 repay less than the amount of %3: that would need "
                            "a negative rate.")
                 .arg(QString::number(loan.count), money(payment), money(loan.amount)));
     if (repaid > loan.amount) {
@@ -96,7 +98,7 @@ RateResult solveRate(const Loan &loan, Cents payment, const MoneyFormatter &mone
         const long double thousandths = std::floor(solution.exactRate * 1000 + 0.5L);
         if (!(thousandths <= 1e15L))
             return RateResult::failure(
-                QStringLiteral("The rate that gives a payment of %1 is too high to use.")
+                QCoreApplication::translate("ScheduleMessages", "The rate that gives a payment of %1 is too high to use.")
                     .arg(money(payment)));
         solution.rateThousandths = static_cast<qint64>(thousandths);
     }
@@ -106,10 +108,10 @@ RateResult solveRate(const Loan &loan, Cents payment, const MoneyFormatter &mone
     solution.paymentAtRate = back ? *back : 0;
     solution.roundsBack = back && *back == payment;
     if (!back)
-        solution.note = QStringLiteral("At %1%, the payment cannot be calculated.")
+        solution.note = QCoreApplication::translate("ScheduleMessages", "At %1%, the payment cannot be calculated.")
                             .arg(rateText(solution.rateThousandths));
     else if (!solution.roundsBack)
-        solution.note = QStringLiteral("No rate with three decimals gives a payment of exactly "
+        solution.note = QCoreApplication::translate("ScheduleMessages", "No rate with three decimals gives a payment of exactly "
                                        "%1; at %2% the payment is %3.")
                             .arg(money(payment), rateText(solution.rateThousandths),
                                  money(solution.paymentAtRate));

@@ -2,6 +2,7 @@
 
 #include "platform/files/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace norvale::schedulewindow {
@@ -11,7 +12,7 @@ bool writeExportFile(const QString &path, const std::function<bool(QIODevice &)>
 {
     const auto fail = [&](const QString &what) {
         if (error)
-            *error = QStringLiteral("The schedule could not be saved as\n%1\n\n%2")
+            *error = QCoreApplication::translate("ScheduleExport", "The schedule could not be saved as\n%1\n\n%2")
                          .arg(QDir::toNativeSeparators(path), what);
         return false;
     };
@@ -23,7 +24,7 @@ bool writeExportFile(const QString &path, const std::function<bool(QIODevice &)>
     if (!writer(file)) {
         const QString reason = file.errorString();
         file.close();
-        return fail(reason.isEmpty() ? QStringLiteral("Writing the file failed.") : reason);
+        return fail(reason.isEmpty() ? QCoreApplication::translate("ScheduleExport", "Writing the file failed.") : reason);
     }
     if (!file.commit())
         return fail(file.errorString());

@@ -14,7 +14,7 @@ namespace norvale::schedulewindow {
 ScheduleChart::ScheduleChart(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("chtSchedule"));
-    setAccessibleName(QStringLiteral("Chart of the balance and the cumulative interest"));
+    setAccessibleName(tr("Chart of the balance and the cumulative interest"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -120,7 +120,7 @@ private:
     {
         QStringList titles;
         for (const ScheduleColumn column : m_columns)
-            titles << columnTitle(column);
+            titles << columnShownTitle(column);
         const QStringList widest = widestCells(*m_report.schedule, m_columns, m_report.dates, m_years,
                                                m_totals, m_format);
         m_tableFont = body;
@@ -149,7 +149,7 @@ private:
         painter.setFont(title);
         const QFontMetrics titleMetrics(title, &m_device);
         painter.drawText(QRect(0, y, m_page.width(), titleMetrics.height()), Qt::AlignLeft,
-                         scheduleTitle);
+                         scheduleTitle());
         painter.restore();
         y += titleMetrics.height() + m_line / 2;
 
@@ -212,7 +212,7 @@ private:
         bold.setBold(true);
         painter.setFont(bold);
         for (qsizetype c = 0; c < m_columns.size(); ++c)
-            painter.drawText(textRect(c, y), alignmentOf(m_columns[c]), columnTitle(m_columns[c]));
+            painter.drawText(textRect(c, y), alignmentOf(m_columns[c]), columnShownTitle(m_columns[c]));
         painter.restore();
         painter.drawLine(0, y + m_line, m_page.width(), y + m_line);
         return y + m_line;

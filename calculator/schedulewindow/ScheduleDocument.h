@@ -8,6 +8,7 @@
 #include "calculator/schedule/PaymentDates.h"
 #include "calculator/schedule/Schedule.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <memory>
@@ -25,7 +26,10 @@ struct ScheduleReport {
     QStringList notes;
 };
 
-inline const QString scheduleTitle = QStringLiteral("Amortization Schedule");
+inline QString scheduleTitle()
+{
+    return QCoreApplication::translate("ScheduleDocument", "Amortization Schedule");
+}
 
 // Paints the report on device, a page at a time. False when painting could
 // not start or the device failed on the way (a file that cannot be written).

@@ -14,8 +14,8 @@ namespace norvale::schedulewindow {
 
 QVector<FileFilter> exportFilters()
 {
-    return {{QStringLiteral("CSV for spreadsheets (*.csv)"), QStringLiteral("*.csv")},
-            {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("*.pdf")},
+    return {{QCoreApplication::translate("ScheduleExport", "CSV for spreadsheets (*.csv)"), QStringLiteral("*.csv")},
+            {QCoreApplication::translate("ScheduleExport", "PDF document (*.pdf)"), QStringLiteral("*.pdf")},
             {QCoreApplication::translate("ScheduleExport", "Totals by year, CSV for spreadsheets (*.csv)"),
              QStringLiteral("*.csv")}};
 }
@@ -38,9 +38,9 @@ QString proposedExportName(const QString &folder, int selectedFilter)
     // File names are data: the same whatever the user's language.
     QString name;
     switch (static_cast<ExportFormat>(selectedFilter)) {
-    case ExportFormat::Pdf: name = QStringLiteral("Amortization schedule.pdf"); break;
-    case ExportFormat::YearsCsv: name = QStringLiteral("Amortization schedule by year.csv"); break;
-    default: name = QStringLiteral("Amortization schedule.csv"); break;
+    case ExportFormat::Pdf: name = QCoreApplication::translate("ScheduleExport", "Amortization schedule.pdf"); break;
+    case ExportFormat::YearsCsv: name = QCoreApplication::translate("ScheduleExport", "Amortization schedule by year.csv"); break;
+    default: name = QCoreApplication::translate("ScheduleExport", "Amortization schedule.csv"); break;
     }
     return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
@@ -49,7 +49,7 @@ bool exportSchedule(const ScheduleReport &report, const ExportTarget &target, QS
 {
     if (!report.schedule || !report.schedule->isValid()) {
         if (error)
-            *error = QStringLiteral("There is no schedule to save.");
+            *error = QCoreApplication::translate("ScheduleExport", "There is no schedule to save.");
         return false;
     }
     if (target.format == ExportFormat::YearsCsv) {
@@ -75,7 +75,7 @@ bool exportSchedule(const ScheduleReport &report, const ExportTarget &target, QS
         target.path,
         [&](QIODevice &device) {
             QPdfWriter writer(&device);
-            writer.setTitle(scheduleTitle);
+            writer.setTitle(scheduleTitle());
             writer.setCreator(QStringLiteral("Norvale Free Loan Calculator"));
             writer.setResolution(300);
             // Letter where the user's locale measures in inches, A4 elsewhere.

@@ -1,5 +1,7 @@
 #include "calculator/schedulewindow/ScheduleFormat.h"
 
+#include "calculator/core/DateForm.h"
+
 #include <QLocale>
 
 namespace norvale::schedulewindow {
@@ -49,7 +51,7 @@ schedule::MoneyFormatter moneyFormatter(const calc::NumberLocale &locale)
 
 QString shortDateText(QDate date)
 {
-    return QLocale::system().toString(date, QLocale::ShortFormat);
+    return calc::shortDateText(date);
 }
 
 schedule::CellFormat windowCellFormat(const calc::NumberLocale &locale)

@@ -14,7 +14,7 @@ using namespace norvale::schedule;
 
 QString frequencyName(calc::Frequency frequency)
 {
-    return calc::frequencyText(frequency);
+    return calc::frequencyShownText(frequency);
 }
 
 QList<SummaryItem> inputItems(const Schedule &schedule, const PaymentDates &dates,
@@ -22,40 +22,36 @@ QList<SummaryItem> inputItems(const Schedule &schedule, const PaymentDates &date
 {
     const Loan &loan = schedule.loan();
     QList<SummaryItem> items{
-        {QStringLiteral("Amount"), moneyText(loan.amount, locale)},
-        {QStringLiteral("Frequency"), frequencyName(loan.frequency)},
-        {QStringLiteral("Number of payments"), groupedNumber(loan.count, locale)},
-        {QStringLiteral("Annual rate"),
+        {QCoreApplication::translate("ScheduleSummary", "Amount"), moneyText(loan.amount, locale)},
+        {QCoreApplication::translate("ScheduleSummary", "Frequency"), frequencyName(loan.frequency)},
+        {QCoreApplication::translate("ScheduleSummary", "Number of payments"), groupedNumber(loan.count, locale)},
+        {QCoreApplication::translate("ScheduleSummary", "Annual rate"),
          QString(rateText(loan.rateThousandths)).replace(u'.', locale.decimalSeparator) + u'%'},
     };
     if (dates.hasDates())
-        items.append({QStringLiteral("First payment"), shortDateText(dates.firstPayment())});
+        items.append({QCoreApplication::translate("ScheduleSummary", "First payment"), shortDateText(dates.firstPayment())});
     const ExtraPayments &extras = schedule.extras();
     if (extras.perPayment != 0)
-        items.append({QStringLiteral("Extra per payment"), moneyText(extras.perPayment, locale)});
+        items.append({QCoreApplication::translate("ScheduleSummary", "Extra per payment"), moneyText(extras.perPayment, locale)});
     if (!extras.oneOffs.isEmpty()) {
         QStringList oneOffs;
         for (const OneOffExtra &extra : extras.oneOffs)
-            oneOffs << QStringLiteral("%1 with payment %2")
+            oneOffs << QCoreApplication::translate("ScheduleSummary", "%1 with payment %2")
                            .arg(moneyText(extra.amount, locale),
                                 groupedNumber(extra.paymentNumber, locale));
-        items.append({QStringLiteral("One-off extras"), oneOffs.join(QStringLiteral(", "))});
+        items.append({QCoreApplication::translate("ScheduleSummary", "One-off extras"), oneOffs.join(QStringLiteral(", "))});
     }
     if (extras.recurring.amount != 0)
-        items.append({QStringLiteral("Recurring extra"),
-                      QStringLiteral("%1 every %2 payments from payment %3")
+        items.append({QCoreApplication::translate("ScheduleSummary", "Recurring extra"),
+                      QCoreApplication::translate("ScheduleSummary",
+                                                  "%1 every %n payments from payment %2", nullptr,
+                                                  extras.recurring.every)
                           .arg(moneyText(extras.recurring.amount, locale),
-                               groupedNumber(extras.recurring.every, locale),
                                groupedNumber(extras.recurring.from, locale))});
     return items;
 }
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ScheduleSummary", text);
-}
 
 // The last payment, and the extra that goes with it when there is one: a
 // last row that also clears the balance with an extra is not "just" the
@@ -66,7 +62,7 @@ QString lastPaymentText(const Schedule &schedule, const calc::NumberLocale &loca
     const Cents lastExtra = schedule.rowCount() > 0 ? schedule.row(schedule.rowCount() - 1).extra : 0;
     if (lastExtra == 0)
         return moneyText(summary.lastPayment, locale);
-    return tr("%1 + %2 extra").arg(moneyText(summary.lastPayment, locale), moneyText(lastExtra, locale));
+    return QCoreApplication::translate("ScheduleSummary", "%1 + %2 extra").arg(moneyText(summary.lastPayment, locale), moneyText(lastExtra, locale));
 }
 
 } // namespace
@@ -76,22 +72,23 @@ QList<SummaryItem> summaryItems(const Schedule &schedule, const Schedule &withou
 {
     const ScheduleSummary &summary = schedule.summary();
     QList<SummaryItem> items{
-        {QStringLiteral("Regular payment"), moneyText(summary.regularPayment, locale)},
-        {QStringLiteral("Payments made"), groupedNumber(summary.paymentsMade, locale)},
-        {QStringLiteral("Last payment"), lastPaymentText(schedule, locale)},
-        {QStringLiteral("Total interest"), moneyText(summary.totalInterest, locale)},
-        {QStringLiteral("Total paid"), moneyText(summary.totalPaid, locale)},
-        {QStringLiteral("Paid off in"),
-         calc::termYearsText(summary.payoffYears, locale) + QStringLiteral(" years")},
+        {QCoreApplication::translate("ScheduleSummary", "Regular payment"), moneyText(summary.regularPayment, locale)},
+        {QCoreApplication::translate("ScheduleSummary", "Payments made"), groupedNumber(summary.paymentsMade, locale)},
+        {QCoreApplication::translate("ScheduleSummary", "Last payment"), lastPaymentText(schedule, locale)},
+        {QCoreApplication::translate("ScheduleSummary", "Total interest"), moneyText(summary.totalInterest, locale)},
+        {QCoreApplication::translate("ScheduleSummary", "Total paid"), moneyText(summary.totalPaid, locale)},
+        {QCoreApplication::translate("ScheduleSummary", "Paid off in"),
+         QCoreApplication::translate("ScheduleSummary", "%1 years")
+             .arg(calc::termYearsText(summary.payoffYears, locale))},
     };
     if (schedule.hasExtras()) {
         const ExtrasSavings savings = savingsAgainst(schedule, withoutExtras);
-        items.append({QStringLiteral("Total extra"), moneyText(summary.totalExtra, locale)});
-        items.append({QStringLiteral("Interest saved"), moneyText(savings.interestSaved, locale)});
-        items.append({QStringLiteral("Payments saved"), groupedNumber(savings.paymentsSaved, locale)});
+        items.append({QCoreApplication::translate("ScheduleSummary", "Total extra"), moneyText(summary.totalExtra, locale)});
+        items.append({QCoreApplication::translate("ScheduleSummary", "Interest saved"), moneyText(savings.interestSaved, locale)});
+        items.append({QCoreApplication::translate("ScheduleSummary", "Payments saved"), groupedNumber(savings.paymentsSaved, locale)});
     }
     if (dates.hasDates() && summary.paymentsMade > 0)
-        items.append({QStringLiteral("Paid off on"), shortDateText(dates.dateOf(summary.paymentsMade))});
+        items.append({QCoreApplication::translate("ScheduleSummary", "Paid off on"), shortDateText(dates.dateOf(summary.paymentsMade))});
     return items;
 }
 
@@ -137,11 +134,11 @@ QString totalsDifferenceSentence(const Schedule &withoutExtras, bool withExtras,
     const QString here = moneyText(scheduleTotal, locale);
     const QString count = groupedNumber(withoutExtras.loan().count, locale);
     if (withExtras)
-        return tr("The main window's total paid, %1, is its unrounded payment times %2; the "
+        return QCoreApplication::translate("ScheduleSummary", "The main window's total paid, %1, is its unrounded payment times %2; the "
                   "schedule adds the payments a lender charges, each in whole cents with the last "
                   "one settling the balance, so without the extras it comes to %3.")
             .arg(main, count, here);
-    return tr("The main window's total paid, %1, is its unrounded payment times %2; the schedule "
+    return QCoreApplication::translate("ScheduleSummary", "The main window's total paid, %1, is its unrounded payment times %2; the schedule "
               "adds the payments a lender charges, each in whole cents with the last one settling "
               "the balance, so it comes to %3.")
         .arg(main, count, here);

@@ -205,7 +205,7 @@ QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return columnTitle(m_columns[section]);
+        return columnShownTitle(m_columns[section]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -17,7 +17,7 @@ namespace norvale::schedulewindow {
 ScheduleTableView::ScheduleTableView(QWidget *parent) : QTableView(parent)
 {
     setObjectName(QStringLiteral("tblSchedule"));
-    setAccessibleName(QStringLiteral("Schedule table"));
+    setAccessibleName(tr("Schedule table"));
     // The table is one stop: Tab goes on to the chart, not to the next cell.
     setTabKeyNavigation(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);

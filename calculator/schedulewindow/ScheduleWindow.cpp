@@ -41,12 +41,12 @@ ScheduleWindow::ScheduleWindow(calc::NumberLocale locale, QWidget *parent)
     : QWidget(parent, Qt::Window), m_locale(std::move(locale)), m_printDialog(runPrintDialog)
 {
     setObjectName(QStringLiteral("frmSchedule"));
-    setWindowTitle(scheduleTitle);
-    setAccessibleName(scheduleTitle);
+    setWindowTitle(scheduleTitle());
+    setAccessibleName(scheduleTitle());
     setWindowModality(Qt::NonModal);
     createWidgets();
     resize(initialSize);
-    presentMessage(QStringLiteral("No calculation yet: the schedule follows the main window's "
+    presentMessage(tr("No calculation yet: the schedule follows the main window's "
                                   "next calculation."));
 }
 
@@ -280,7 +280,7 @@ void ScheduleWindow::exportSchedule()
     QString error;
     if (!schedulewindow::exportSchedule(report(), exportTargetFor(answer.fileName, answer.selectedFilter),
                                         &error))
-        showMessage(error, scheduleTitle, MessageIcon::Error);
+        showMessage(error, scheduleTitle(), MessageIcon::Error);
 }
 
 void ScheduleWindow::printSchedule()
@@ -288,14 +288,14 @@ void ScheduleWindow::printSchedule()
     if (!m_schedule || !m_schedule->isValid())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(scheduleTitle);
+    printer.setDocName(scheduleTitle());
     if (!m_printDialog(printer, this))
         return;
     if (!paintScheduleDocument(printer, report()))
-        showMessage(QStringLiteral("The schedule could not be printed on %1.")
+        showMessage(tr("The schedule could not be printed on %1.")
                         .arg(printer.printerName().isEmpty() ? printer.outputFileName()
                                                              : printer.printerName()),
-                    scheduleTitle, MessageIcon::Error);
+                    scheduleTitle(), MessageIcon::Error);
 }
 
 void ScheduleWindow::copyRows()

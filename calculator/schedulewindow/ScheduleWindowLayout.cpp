@@ -72,11 +72,11 @@ void ScheduleWindow::createWidgets()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
 
-    m_summary = wrappingLabel(main, "lblSummary", QStringLiteral("Summary"));
+    m_summary = wrappingLabel(main, "lblSummary", tr("Summary"));
     m_summary->setToolTip(schedule::arithmeticNote());
-    m_warnings = wrappingLabel(main, "lblWarnings", QStringLiteral("Warnings"));
+    m_warnings = wrappingLabel(main, "lblWarnings", tr("Warnings"));
     scheme::setColour(m_warnings, QPalette::WindowText, QColor(0xa0, 0x20, 0x10));
-    m_notes = wrappingLabel(main, "lblNotes", QStringLiteral("Notes"));
+    m_notes = wrappingLabel(main, "lblNotes", tr("Notes"));
     column->addWidget(m_summary);
     column->addWidget(m_warnings);
     column->addWidget(m_notes);
@@ -105,14 +105,14 @@ void ScheduleWindow::createWidgets()
     m_tableAndChart->setStretchFactor(1, 2);
     m_pages->addWidget(m_tableAndChart);
 
-    m_message = wrappingLabel(m_pages, "lblMessage", QStringLiteral("Message"));
+    m_message = wrappingLabel(m_pages, "lblMessage", tr("Message"));
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setMargin(24);
     m_pages->addWidget(m_message);
 
     m_whatIfArea = new QWidget(m_sides);
     m_whatIfArea->setObjectName(QStringLiteral("pnlWhatIf"));
-    m_whatIfArea->setAccessibleName(QStringLiteral("What if"));
+    m_whatIfArea->setAccessibleName(tr("What if"));
     m_whatIfArea->setMinimumWidth(whatIfMinimumWidth);
     auto *whatIf = new QVBoxLayout(m_whatIfArea);
     whatIf->setContentsMargins(0, 0, 0, 0);
@@ -199,22 +199,22 @@ void ScheduleWindow::showCollapsedState()
 
 void ScheduleWindow::createButtons(QWidget *parent, QHBoxLayout *row)
 {
-    m_export = button(parent, "btnExport", QStringLiteral("&Export..."),
-                      QStringLiteral("Export the schedule"));
-    m_export->setToolTip(QStringLiteral("Save the schedule as CSV for spreadsheets or as PDF"));
-    m_print = button(parent, "btnPrint", QStringLiteral("&Print..."),
-                     QStringLiteral("Print the schedule"));
-    m_copy = button(parent, "btnCopy", QStringLiteral("&Copy"),
-                    QStringLiteral("Copy the selected rows"));
-    m_copy->setToolTip(QStringLiteral("Copy the selected rows, or all of them, as tab-separated "
+    m_export = button(parent, "btnExport", tr("&Export..."),
+                      tr("Export the schedule"));
+    m_export->setToolTip(tr("Save the schedule as CSV for spreadsheets or as PDF"));
+    m_print = button(parent, "btnPrint", tr("&Print..."),
+                     tr("Print the schedule"));
+    m_copy = button(parent, "btnCopy", tr("&Copy"),
+                    tr("Copy the selected rows"));
+    m_copy->setToolTip(tr("Copy the selected rows, or all of them, as tab-separated "
                                       "text (Ctrl+C in the table)"));
     m_whatIfToggle = button(parent, "btnWhatIf", tr("Hide &What-if"), tr("Hide the what-if area"));
     m_whatIfToggle->setCheckable(true);
     m_whatIfToggle->setToolTip(tr("Hide or show the what-if inputs; the schedule takes their room "
                                   "(Alt+W)"));
-    QPushButton *close = button(parent, "btnClose", QStringLiteral("Close"),
-                                QStringLiteral("Close the schedule window"));
-    close->setToolTip(QStringLiteral("Close (Esc)"));
+    QPushButton *close = button(parent, "btnClose", tr("Close"),
+                                tr("Close the schedule window"));
+    close->setToolTip(tr("Close (Esc)"));
     m_close = close;
     row->addWidget(m_export);
     row->addWidget(m_print);

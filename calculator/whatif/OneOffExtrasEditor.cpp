@@ -55,21 +55,21 @@ void OneOffExtrasEditor::createControls()
     // Created in tab order: the two fields, the buttons, the list.
     m_number = new QLineEdit(this);
     m_number->setObjectName(QStringLiteral("edtExtraNumber"));
-    m_number->setAccessibleName(QStringLiteral("Payment number of a one-off extra"));
+    m_number->setAccessibleName(tr("Payment number of a one-off extra"));
     m_amount = new QLineEdit(this);
     m_amount->setObjectName(QStringLiteral("edtExtraAmount"));
-    m_amount->setAccessibleName(QStringLiteral("Amount of a one-off extra"));
-    m_add = button("btnAddExtra", QStringLiteral("&Add"), QStringLiteral("Add the one-off extra"),
+    m_amount->setAccessibleName(tr("Amount of a one-off extra"));
+    m_add = button("btnAddExtra", tr("&Add"), tr("Add the one-off extra"),
                    this);
-    m_change = button("btnChangeExtra", QStringLiteral("C&hange"),
-                      QStringLiteral("Change the selected one-off extra"), this);
-    m_remove = button("btnRemoveExtra", QStringLiteral("&Remove"),
-                      QStringLiteral("Remove the selected one-off extra"), this);
+    m_change = button("btnChangeExtra", tr("C&hange"),
+                      tr("Change the selected one-off extra"), this);
+    m_remove = button("btnRemoveExtra", tr("&Remove"),
+                      tr("Remove the selected one-off extra"), this);
 
     m_table = new QTableWidget(0, 2, this);
     m_table->setObjectName(QStringLiteral("tblOneOffExtras"));
-    m_table->setAccessibleName(QStringLiteral("One-off extra payments"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Payment"), QStringLiteral("Amount")});
+    m_table->setAccessibleName(tr("One-off extra payments"));
+    m_table->setHorizontalHeaderLabels({tr("Payment"), tr("Amount")});
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -86,7 +86,7 @@ void OneOffExtrasEditor::createControls()
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("lblOneOffMessage"));
-    m_message->setAccessibleName(QStringLiteral("One-off extras message"));
+    m_message->setAccessibleName(tr("One-off extras message"));
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_message->setFocusPolicy(Qt::NoFocus);

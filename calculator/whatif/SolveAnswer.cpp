@@ -4,6 +4,8 @@
 #include "calculator/schedule/Solvers.h"
 #include "calculator/whatif/LocaleMoney.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace norvale::whatif {
@@ -37,8 +39,13 @@ SolveAnswer success(LoanField unknown, const QString &text, const QString &value
 
 QString paymentsText(qint64 count, const calc::NumberLocale &locale)
 {
-    return count == 1 ? QStringLiteral("1 payment")
-                      : QStringLiteral("%1 payments").arg(calc::wholeNumberText(count, locale));
+    if (count == 1)
+        return QCoreApplication::translate("SolveAnswer", "1 payment");
+    // The number keeps the locale's grouping, so it is put in with %1; the
+    // count still picks the plural form.
+    const int plural = static_cast<int>(count % 1000000);
+    return QCoreApplication::translate("SolveAnswer", "%1 payments", nullptr, plural)
+        .arg(calc::wholeNumberText(count, locale));
 }
 
 // Years with two decimals, grouped like every other figure of the answer.
@@ -51,10 +58,6 @@ QString yearsText(long double years, const calc::NumberLocale &locale)
            QChar(u'0' + static_cast<char16_t>(fraction % 10));
 }
 
-QString repayText(qint64 count)
-{
-    return count == 1 ? QStringLiteral("repays") : QStringLiteral("repay");
-}
 
 SolveAnswer countAnswer(const schedule::Loan &loan, Cents payment, const calc::NumberLocale &locale,
                         const MoneyFormatter &money)
@@ -64,12 +67,12 @@ SolveAnswer countAnswer(const schedule::Loan &loan, Cents payment, const calc::N
         return failure(LoanField::Count, solution.message());
     const long double years =
         static_cast<long double>(solution->count) / schedule::paymentsPerYear(loan.frequency);
-    QString text = QStringLiteral("A payment of %1 repays %2 in %3 (%4 years); the last one is %5.")
+    QString text = QCoreApplication::translate("SolveAnswer", "A payment of %1 repays %2 in %3 (%4 years); the last one is %5.")
                        .arg(money(payment), money(loan.amount),
                             paymentsText(solution->count, locale), yearsText(years, locale),
                             money(solution->lastPayment));
     if (solution->formulaCount != solution->count)
-        text += QStringLiteral(" The rounded-up formula gives %1; the cents paid decide.")
+        text += QCoreApplication::translate("SolveAnswer", " The rounded-up formula gives %1; the cents paid decide.")
                     .arg(paymentsText(solution->formulaCount, locale));
     return success(LoanField::Count, text, QString::number(solution->count),
                    static_cast<double>(solution->count));
@@ -82,9 +85,10 @@ SolveAnswer rateAnswer(const schedule::Loan &loan, Cents payment, const calc::Nu
     if (!solution)
         return failure(LoanField::Rate, solution.message());
     const QString rate = schedule::rateText(solution->rateThousandths);
-    QString text = QStringLiteral("%1 of %2 %3 %4 at an annual rate of %5%.")
-                       .arg(paymentsText(loan.count, locale), money(payment),
-                            repayText(loan.count), money(loan.amount), rate);
+    QString text = (loan.count == 1 ? QCoreApplication::translate("SolveAnswer", "%1 of %2 repays %3 at an annual rate of %4%.")
+                                    : QCoreApplication::translate("SolveAnswer", "%1 of %2 repay %3 at an annual rate of %4%."))
+                       .arg(paymentsText(loan.count, locale), money(payment), money(loan.amount),
+                            rate);
     if (!solution->note.isEmpty())
         text += u' ' + solution->note;
     return success(LoanField::Rate, text, rate,
@@ -98,10 +102,10 @@ SolveAnswer amountAnswer(const schedule::Loan &loan, Cents payment,
     if (!amount)
         return failure(LoanField::Amount, amount.message());
     const QString text =
-        QStringLiteral("%1 of %2 at an annual rate of %3% %4 %5.")
+        (loan.count == 1 ? QCoreApplication::translate("SolveAnswer", "%1 of %2 at an annual rate of %3% repays %4.")
+                         : QCoreApplication::translate("SolveAnswer", "%1 of %2 at an annual rate of %3% repay %4."))
             .arg(paymentsText(loan.count, locale), money(payment),
-                 schedule::rateText(loan.rateThousandths),
-                 repayText(loan.count), money(*amount));
+                 schedule::rateText(loan.rateThousandths), money(*amount));
     // An exact count of cents over 100: the double nearest to the decimal.
     return success(LoanField::Amount, text, schedule::plainCentsText(*amount),
                    static_cast<double>(*amount) / 100);
@@ -129,7 +133,7 @@ SolveAnswer solveFor(LoanField unknown, const LoanInputs &loan, Cents payment,
     case LoanField::Rate: return rateAnswer(*checked, payment, locale, money);
     case LoanField::Amount: return amountAnswer(*checked, payment, locale, money);
     }
-    return failure(unknown, QStringLiteral("There is nothing to solve for."));
+    return failure(unknown, QCoreApplication::translate("SolveAnswer", "There is nothing to solve for."));
 }
 
 } // namespace norvale::whatif

@@ -215,7 +215,7 @@ void WhatIfPanel::solve()
         SolveAnswer refused;
         refused.field = chosenUnknown();
         refused.text = m_affordable->text().trimmed().isEmpty()
-                           ? QStringLiteral("Type the payment you can afford.")
+                           ? tr("Type the payment you can afford.")
                            : payment.message();
         showAnswer(refused);
         return;

@@ -1,6 +1,7 @@
 // Building the what-if panel: three groups, in tab order.
 #include "calculator/whatif/WhatIfPanel.h"
 
+#include "calculator/core/DateForm.h"
 #include "calculator/whatif/DateTyping.h"
 #include "calculator/whatif/OneOffExtrasEditor.h"
 
@@ -56,7 +57,7 @@ QLabel *messageLabel(const char *name, const QString &accessibleName, QWidget *p
 void WhatIfPanel::createControls()
 {
     setObjectName(QStringLiteral("pnlWhatIf"));
-    setAccessibleName(QStringLiteral("What if"));
+    setAccessibleName(tr("What if"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(createExtrasGroup());
     layout->addWidget(createDateGroup());
@@ -66,20 +67,20 @@ void WhatIfPanel::createControls()
 
 QGroupBox *WhatIfPanel::createExtrasGroup()
 {
-    auto *group = named(new QGroupBox(QStringLiteral("E&xtra payments"), this), "grpExtras",
-                        QStringLiteral("Extra payments"));
+    auto *group = named(new QGroupBox(tr("E&xtra payments"), this), "grpExtras",
+                        tr("Extra payments"));
     m_perPaymentEdit =
-        named(new QLineEdit(group), "edtExtraPerPayment", QStringLiteral("Extra per payment"));
+        named(new QLineEdit(group), "edtExtraPerPayment", tr("Extra per payment"));
     m_perPaymentEdit->setToolTip(
-        QStringLiteral("Paid toward the principal with every regular payment"));
+        tr("Paid toward the principal with every regular payment"));
     m_perPaymentMessage = messageLabel("lblExtraPerPaymentMessage",
-                                       QStringLiteral("Extra per payment message"), group);
+                                       tr("Extra per payment message"), group);
     // Before the one-off editor, so that Tab meets them in the order shown.
     QFormLayout *recurringForm = createRecurringRows(group);
     m_oneOffs = new OneOffExtrasEditor(m_locale, group);
 
     auto *form = narrowingForm();
-    form->addRow(QStringLiteral("Extra per pa&yment:"), m_perPaymentEdit);
+    form->addRow(tr("Extra per pa&yment:"), m_perPaymentEdit);
     auto *layout = new QVBoxLayout(group);
     layout->addLayout(form);
     layout->addWidget(m_perPaymentMessage);
@@ -115,19 +116,20 @@ QFormLayout *WhatIfPanel::createRecurringRows(QWidget *group)
 
 QGroupBox *WhatIfPanel::createDateGroup()
 {
-    auto *group = named(new QGroupBox(QStringLiteral("Payment dates"), this), "grpDates",
-                        QStringLiteral("Payment dates"));
-    m_hasFirstDate = named(new QCheckBox(QStringLiteral("&First payment on"), group),
-                           "chkFirstPayment", QStringLiteral("Set a first payment date"));
+    auto *group = named(new QGroupBox(tr("Payment dates"), this), "grpDates",
+                        tr("Payment dates"));
+    m_hasFirstDate = named(new QCheckBox(tr("&First payment on"), group),
+                           "chkFirstPayment", tr("Set a first payment date"));
     m_firstDate = named(new QDateEdit(QDate::currentDate(), group), "dteFirstPayment",
-                        QStringLiteral("First payment date"));
+                        tr("First payment date"));
     // The ISO form is read the same way everywhere; the schedule shows the
     // locale's own.
-    m_firstDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    // The same form as the dates in the schedule's table.
+    m_firstDate->setDisplayFormat(calc::shortDateFormat());
     m_firstDate->setCalendarPopup(true);
     acceptWholeDatesTyped(m_firstDate);
     m_firstDate->setEnabled(false);
-    m_dateNote = messageLabel("lblDateNote", QStringLiteral("Payment dates note"), group);
+    m_dateNote = messageLabel("lblDateNote", tr("Payment dates note"), group);
 
     // The date under its check box, so the panel can be narrow.
     auto *layout = new QVBoxLayout(group);
@@ -139,10 +141,10 @@ QGroupBox *WhatIfPanel::createDateGroup()
 
 QGroupBox *WhatIfPanel::createSolveGroup()
 {
-    auto *group = named(new QGroupBox(QStringLiteral("&Solve for"), this), "grpSolve",
-                        QStringLiteral("Solve for"));
+    auto *group = named(new QGroupBox(tr("&Solve for"), this), "grpSolve",
+                        tr("Solve for"));
     m_affordable =
-        named(new QLineEdit(group), "edtAffordablePayment", QStringLiteral("Payment I can afford"));
+        named(new QLineEdit(group), "edtAffordablePayment", tr("Payment I can afford"));
 
     m_unknowns = new QButtonGroup(group);
     const struct {
@@ -151,12 +153,12 @@ QGroupBox *WhatIfPanel::createSolveGroup()
         QString text;
         QString accessibleName;
     } unknowns[] = {
-        {LoanField::Count, "rbSolveCount", QStringLiteral("&Number of payments"),
-         QStringLiteral("Solve for the number of payments")},
-        {LoanField::Rate, "rbSolveRate", QStringLiteral("&Interest rate"),
-         QStringLiteral("Solve for the interest rate")},
-        {LoanField::Amount, "rbSolveAmount", QStringLiteral("Amount &borrowed"),
-         QStringLiteral("Solve for the amount borrowed")},
+        {LoanField::Count, "rbSolveCount", tr("&Number of payments"),
+         tr("Solve for the number of payments")},
+        {LoanField::Rate, "rbSolveRate", tr("&Interest rate"),
+         tr("Solve for the interest rate")},
+        {LoanField::Amount, "rbSolveAmount", tr("Amount &borrowed"),
+         tr("Solve for the amount borrowed")},
     };
     // One below the other, so the panel can be narrow.
     auto *choices = new QVBoxLayout;
@@ -169,20 +171,20 @@ QGroupBox *WhatIfPanel::createSolveGroup()
     }
     m_unknowns->button(static_cast<int>(LoanField::Count))->setChecked(true);
 
-    m_solve = named(new QPushButton(QStringLiteral("S&olve"), group), "btnSolve",
-                    QStringLiteral("Solve"));
+    m_solve = named(new QPushButton(tr("S&olve"), group), "btnSolve",
+                    tr("Solve"));
     m_solve->setAutoDefault(false);
-    m_answerLabel = messageLabel("lblSolveAnswer", QStringLiteral("Answer"), group);
+    m_answerLabel = messageLabel("lblSolveAnswer", tr("Answer"), group);
     // Room for a three-line answer before there is one.
     m_answerLabel->setMinimumHeight(3 * m_answerLabel->fontMetrics().lineSpacing());
     m_answerLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_useValues = named(new QPushButton(QStringLiteral("&Use these values"), group), "btnUseValues",
-                        QStringLiteral("Use these values in the main window"));
+    m_useValues = named(new QPushButton(tr("&Use these values"), group), "btnUseValues",
+                        tr("Use these values in the main window"));
     m_useValues->setAutoDefault(false);
     m_useValues->setEnabled(false);
 
     auto *form = narrowingForm();
-    form->addRow(QStringLiteral("Payment I can affor&d:"), m_affordable);
+    form->addRow(tr("Payment I can affor&d:"), m_affordable);
     // Two rows, so the panel can be narrow: nothing here moves when it widens.
     auto *buttons = new QGridLayout;
     buttons->addWidget(m_solve, 0, 0);

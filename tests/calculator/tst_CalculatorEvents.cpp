@@ -350,7 +350,7 @@ void TestCalculatorEvents::applyingAValueWhosePassFails()
     QVERIFY(applied);
     QVERIFY(handler.errors.isEmpty());
     QCOMPARE(m_desktop->messages.size(), 1);
-    QCOMPARE(m_desktop->messages.first().text, CalculatorPanel::mathErrorText);
+    QCOMPARE(m_desktop->messages.first().text, CalculatorPanel::mathErrorText());
     QCOMPARE(m_panel->lastInterest(), -1300.0);
     QCOMPARE(m_panel->edtInterest()->text(), QStringLiteral("8.750"));
 }

@@ -142,7 +142,7 @@ void TestPackage::fileNameAndControlFields()
     QCOMPARE(field("Package"), packageName);
     QCOMPARE(field("Version"), QStringLiteral(NORVALE_VERSION));
     QCOMPARE(field("Architecture"), architecture);
-    QCOMPARE(field("Recommends"), QStringLiteral("fonts-liberation"));
+    QCOMPARE(field("Recommends"), QStringLiteral("fonts-liberation, qt6-translations-l10n"));
     QVERIFY(!field("Description").isEmpty());
 }
 

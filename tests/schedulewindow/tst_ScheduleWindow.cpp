@@ -3,6 +3,7 @@
 // chart's read-out and the keyboard and accessibility of its controls.
 // Expected figures come from an exact-fraction computation (python3
 // fractions), written down here.
+#include "calculator/core/DateForm.h"
 #include "tests/schedulewindow/WindowFixture.h"
 
 #include "calculator/schedulewindow/ScheduleChart.h"
@@ -273,11 +274,10 @@ private slots:
         window.setFirstPaymentDate(QDate(2024, 1, 31));
         QCOMPARE(headerTexts(window).mid(0, 3), (QStringList{"Period", "Date", "Payment"}));
         // Month ends clamp: 31 January, 29 February (2024 is a leap year), 31 March.
-        const QLocale locale = QLocale::system();
-        QCOMPARE(rowTexts(window, 1).at(1), locale.toString(QDate(2024, 2, 29), QLocale::ShortFormat));
-        QCOMPARE(rowTexts(window, 2).at(1), locale.toString(QDate(2024, 3, 31), QLocale::ShortFormat));
+        QCOMPARE(rowTexts(window, 1).at(1), calc::shortDateText(QDate(2024, 2, 29)));
+        QCOMPARE(rowTexts(window, 2).at(1), calc::shortDateText(QDate(2024, 3, 31)));
         QVERIFY(labelText(window, "lblSummary")
-                    .contains("Paid off on: " + locale.toString(QDate(2024, 3, 31), QLocale::ShortFormat)));
+                    .contains("Paid off on: " + calc::shortDateText(QDate(2024, 3, 31))));
 
         window.setFirstPaymentDate(QDate());
         QCOMPARE(headerTexts(window), plainHeader);

@@ -3,6 +3,7 @@
 // the table and the chart one stop each, the buttons), the table's year
 // rows opened and closed by keyboard and mouse, the what-if area hidden
 // and narrowed, and the window's room at 1024 × 768.
+#include "calculator/core/DateForm.h"
 #include "tests/schedulewindow/WindowFixture.h"
 
 #include "calculator/schedulewindow/ScheduleChart.h"
@@ -261,7 +262,7 @@ private slots:
         QCOMPARE(periodCell(window, 0), QString("\u25b8 2024"));
         QCOMPARE(table->currentIndex().row(), 0);
         QCOMPARE(model.index(1, 1).data().toString(),
-                 QLocale::system().toString(QDate(2025, 1, 15), QLocale::ShortFormat));
+                 calc::shortDateText(QDate(2025, 1, 15)));
         QTest::keyClick(table, Qt::Key_Down);
         QCOMPARE(table->currentIndex().row(), 1);
         QTest::keyClick(table, Qt::Key_Up);

@@ -208,8 +208,8 @@ private slots:
         for (const MessageRequest &message : f.desktop.messages) {
             if (message.caption == Application::title && message.icon == MessageIcon::Error)
                 messages << QStringLiteral("box: ") + message.text;
-            else if (message.caption == CalculatorPanel::mathErrorCaption &&
-                     message.text == CalculatorPanel::mathErrorText)
+            else if (message.caption == CalculatorPanel::mathErrorCaption() &&
+                     message.text == CalculatorPanel::mathErrorText())
                 messages << QStringLiteral("math");
             else if (message.caption == QStringLiteral("Information") &&
                      message.text == MainWindow::generalErrorText())

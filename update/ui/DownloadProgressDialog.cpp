@@ -27,7 +27,7 @@ DownloadProgressDialog::DownloadProgressDialog(const QFont &font, QWidget *paren
     : RequestWindow(parent)
 {
     setObjectName(QStringLiteral("ProgressForm"));
-    setWindowTitle(QStringLiteral("Download Progress"));
+    setWindowTitle(tr("Download Progress"));
     setFixedSize(272, 123);
     setFont(font);
 
@@ -41,7 +41,7 @@ DownloadProgressDialog::DownloadProgressDialog(const QFont &font, QWidget *paren
     m_bar->setTextVisible(false);
     m_bar->setCursor(Qt::WaitCursor);
 
-    m_cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton = new QPushButton(tr("&Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("btnCancel"));
     m_cancelButton->setGeometry(102, 94, 68, 22);
     m_cancelButton->setAutoDefault(false);
@@ -59,7 +59,7 @@ void DownloadProgressDialog::showProgress(qint64 bytesReceived, qint64 fileSize)
     if (m_cancelled || fileSize <= 0)
         return;
     const int percent = downloadPercent(bytesReceived, fileSize);
-    m_counts->setText(QStringLiteral("%1 of %2 bytes received.")
+    m_counts->setText(tr("%1 of %2 bytes received.")
                           .arg(commaGroupedText(bytesReceived), commaGroupedText(fileSize)));
     if (m_bar->value() < percent)
         m_bar->setValue(std::min(percent, m_bar->maximum()));

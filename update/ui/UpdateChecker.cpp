@@ -81,9 +81,9 @@ void UpdateChecker::noteRequestEnd(const HttpGetResult &http)
     // A line the client cannot hold is its own kind of failure, with a box
     // of its own before whatever the failed request leads to.
     if (http.lineTooLong())
-        showMessage(QStringLiteral("Error retrieving update information.\rException: %1.")
+        showMessage(tr("Error retrieving update information.\rException: %1.")
                         .arg(http.reasonPhrase),
-                    QStringLiteral("Exception"), MessageIcon::Warning);
+                    tr("Exception"), MessageIcon::Warning);
 }
 
 UpdateResult UpdateChecker::getInfo()
@@ -91,20 +91,19 @@ UpdateResult UpdateChecker::getInfo()
     if (m_active)
         return UpdateResult::succeeded();
     if (m_homeUrl.isEmpty()) {
-        showMessage(QStringLiteral(
-                        "Can not retrieve version information\rbecause no home url was provided."),
-                    QStringLiteral("Missing Home URL"), MessageIcon::Warning);
+        showMessage(tr("Can not retrieve version information\rbecause no home url was provided."),
+                    tr("Missing Home URL"), MessageIcon::Warning);
         return UpdateResult::failed();
     }
     if (!anyTagGiven()) {
-        showMessage(QStringLiteral("Can not retrieve version information\rbecause no tag "
+        showMessage(tr("Can not retrieve version information\rbecause no tag "
                                    "information was provided."),
-                    QStringLiteral("Missing Tag Information"), MessageIcon::Warning);
+                    tr("Missing Tag Information"), MessageIcon::Warning);
         return UpdateResult::failed();
     }
     // One window for the whole chain of pages, shown again for each.
     const std::unique_ptr<RequestWindow> window =
-        createWaitWindow(QStringLiteral("Checking For Update..."));
+        createWaitWindow(tr("Checking For Update..."));
     m_waitWindow = window.get();
     UpdateResult result = fetchPage(*window, m_homeUrl);
     for (int redirects = 0; result.ok() && !m_page.redirectUrl.isEmpty(); ++redirects) {

@@ -22,7 +22,7 @@ namespace {
 
 QString versionsText(const UpdateChecker &info)
 {
-    return QStringLiteral("Current version is %1.\rVersion %2 is available.")
+    return UpdateChecker::tr("Current version is %1.\rVersion %2 is available.")
         .arg(info.currentVersion(), info.productVersion());
 }
 
@@ -30,18 +30,18 @@ QString versionsText(const UpdateChecker &info)
 QString withErrorLine(const QString &first, const QString &lastError)
 {
     if (lastError.isEmpty())
-        return first + QStringLiteral("\rError unknown.");
-    return first + QStringLiteral("\rError: \"%1.\"").arg(lastError);
+        return first + UpdateChecker::tr("\rError unknown.");
+    return first + UpdateChecker::tr("\rError: \"%1.\"").arg(lastError);
 }
 
 QString noUsableNameError(const QString &address)
 {
-    return QStringLiteral("No file name in \"%1\"").arg(address);
+    return UpdateChecker::tr("No file name in \"%1\"").arg(address);
 }
 
 void showCanNotStart()
 {
-    showMessage(QStringLiteral("Can not start program."), QStringLiteral("Error"),
+    showMessage(UpdateChecker::tr("Can not start program."), UpdateChecker::tr("Error"),
                 MessageIcon::Warning);
 }
 
@@ -54,29 +54,29 @@ UpdateResult UpdateChecker::getUpdate()
         return info;
     if (!info.ok()) {
         showMessage(withErrorLine(
-                        QStringLiteral("Could not retrieve version information from the Internet."),
+                        tr("Could not retrieve version information from the Internet."),
                         info.error),
-                    QStringLiteral("Connection Error"), MessageIcon::Warning);
+                    tr("Connection Error"), MessageIcon::Warning);
         return info;
     }
     if (!offersNewerVersion()) {
-        showMessage(QStringLiteral("There is no update available."),
-                    QStringLiteral("No Update Found"), MessageIcon::Information);
+        showMessage(tr("There is no update available."),
+                    tr("No Update Found"), MessageIcon::Information);
         return UpdateResult::failed();
     }
     if (m_options & UpdateOption::DisplayReadMe) {
         if (const UpdateResult readMe = displayReadMe(true); readMe.isUnexpected())
             return readMe;
     }
-    if (showMessage(versionsText(*this) + QStringLiteral("\rDownload the update?"),
-                    QStringLiteral("Update Available"), MessageIcon::Question,
+    if (showMessage(versionsText(*this) + tr("\rDownload the update?"),
+                    tr("Update Available"), MessageIcon::Question,
                     MessageButtons::YesNo) != MessageAnswer::Yes)
         return UpdateResult::failed();
 
     SaveDialogRequest request;
-    request.filters = {{QStringLiteral("Application (*.EXE)"), QStringLiteral("*.EXE")},
-                       {QStringLiteral("Zipped File"), QStringLiteral("*.ZIP")},
-                       {QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")}};
+    request.filters = {{tr("Application (*.EXE)"), QStringLiteral("*.EXE")},
+                       {tr("Zipped File"), QStringLiteral("*.ZIP")},
+                       {tr("All Files (*.*)"), QStringLiteral("*.*")}};
     request.selectedFilter = saveFilterApplication;
     request.proposedFileName = m_downloadFileName;
     request.overwritePrompt = true;
@@ -90,18 +90,18 @@ UpdateResult UpdateChecker::getUpdate()
     if (download.isUnexpected())
         return download;
     if (!download.ok()) {
-        showMessage(withErrorLine(QStringLiteral("Error occurred while downloading update."),
+        showMessage(withErrorLine(tr("Error occurred while downloading update."),
                                   download.error),
-                    QStringLiteral("Download Error"), MessageIcon::Warning);
+                    tr("Download Error"), MessageIcon::Warning);
         return download;
     }
     if (!(m_options & UpdateOption::RunUpdate))
         return download;
 
-    QString question = QStringLiteral("Do you want to install the update now?");
+    QString question = tr("Do you want to install the update now?");
     if (m_options & UpdateOption::ExitDuringUpdate)
-        question += QStringLiteral("\rThis will close %1.").arg(Application::title);
-    if (showMessage(question, QStringLiteral("Install Update"), MessageIcon::Question,
+        question += tr("\rThis will close %1.").arg(Application::title);
+    if (showMessage(question, tr("Install Update"), MessageIcon::Question,
                     MessageButtons::YesNo) != MessageAnswer::Yes)
         return download;
 
@@ -132,7 +132,7 @@ UpdateResult UpdateChecker::downloadUpdate(const QString &fileName)
     } else {
         m_localFileName = fileName;
     }
-    return downloadFile(downloadUrl(), m_localFileName, QStringLiteral("Downloading Update"));
+    return downloadFile(downloadUrl(), m_localFileName, tr("Downloading Update"));
 }
 
 UpdateResult UpdateChecker::downloadFile(const QString &url, const QString &fileName,
@@ -165,8 +165,8 @@ UpdateResult UpdateChecker::displayReadMe(bool ask)
     if (productReadMe().isEmpty() && productReadMeExt().isEmpty())
         return UpdateResult::failed();
     if (ask && showMessage(versionsText(*this) +
-                               QStringLiteral("\rWould you like to view the ReadMe file?"),
-                           QStringLiteral("Update Available"), MessageIcon::Question,
+                               tr("\rWould you like to view the ReadMe file?"),
+                           tr("Update Available"), MessageIcon::Question,
                            MessageButtons::YesNo) != MessageAnswer::Yes)
         return UpdateResult::failed();
 
@@ -176,7 +176,7 @@ UpdateResult UpdateChecker::displayReadMe(bool ask)
         if (const std::optional<QString> plain = plainFileName(downloadFileName(readMeFile))) {
             const QString path = QDir(QDir::tempPath()).filePath(*plain);
             const UpdateResult saved =
-                downloadFile(readMeFile, path, QStringLiteral("Downloading ReadMe"));
+                downloadFile(readMeFile, path, tr("Downloading ReadMe"));
             if (saved.isUnexpected())
                 return saved;
             started = saved.ok() && startVerified(path, readMeFile, QString());
@@ -209,7 +209,7 @@ std::optional<QByteArray> UpdateChecker::fetchUnderWaitWindow(const QString &url
 std::optional<QByteArray> UpdateChecker::fetchSignature(const QString &fileUrl)
 {
     return fetchUnderWaitWindow(fileUrl + QStringLiteral(".minisig"),
-                                QStringLiteral("Checking Signature..."),
+                                tr("Checking Signature..."),
                                 std::make_unique<CappedBuffer>(maxSignatureSize));
 }
 
@@ -229,7 +229,7 @@ void UpdateChecker::showReadMeText()
     auto buffer = std::make_unique<QBuffer>();
     buffer->open(QIODevice::ReadWrite);
     const std::optional<QByteArray> text = fetchUnderWaitWindow(
-        productReadMe(), QStringLiteral("Retrieving ReadMe..."), std::move(buffer));
+        productReadMe(), tr("Retrieving ReadMe..."), std::move(buffer));
     if (text)
         createReadMeWindow(*text)->exec();
 }

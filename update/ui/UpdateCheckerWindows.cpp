@@ -39,7 +39,7 @@ std::unique_ptr<RequestWindow> UpdateChecker::createWaitWindow(const QString &te
 {
     auto window = std::make_unique<RequestWindow>();
     window->setObjectName(QStringLiteral("WaitForm"));
-    window->setWindowTitle(QStringLiteral("Please Wait"));
+    window->setWindowTitle(tr("Please Wait"));
     window->setFixedSize(240, 100);
     auto *label = new QLabel(text, window.get());
     label->setObjectName(QStringLiteral("lblWaitMessage"));
@@ -62,7 +62,7 @@ std::unique_ptr<QDialog> UpdateChecker::createReadMeWindow(const QByteArray &tex
     auto window = std::make_unique<QDialog>(nullptr, Qt::Dialog | Qt::CustomizeWindowHint |
                                                          Qt::WindowTitleHint);
     window->setObjectName(QStringLiteral("ReadMeForm"));
-    window->setWindowTitle(QStringLiteral("Read Me"));
+    window->setWindowTitle(tr("Read Me"));
     window->setFixedSize(layout.window);
     window->setFont(m_uiFont);
 
@@ -75,7 +75,7 @@ std::unique_ptr<QDialog> UpdateChecker::createReadMeWindow(const QByteArray &tex
     memo->setFont(m_uiFont);
     memo->setPlainText(readMeText(text));
 
-    auto *button = new QPushButton(QStringLiteral("&Ok"), window.get());
+    auto *button = new QPushButton(tr("&Ok"), window.get());
     button->setObjectName(QStringLiteral("btnOk"));
     button->setGeometry(layout.button);
     connect(button, &QPushButton::clicked, window.get(), &QDialog::accept);

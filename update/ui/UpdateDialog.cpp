@@ -11,6 +11,7 @@
 #include "resources/PicturePaths.h"
 #include "update/ui/UpdateChecker.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
@@ -81,7 +82,7 @@ UpdateDialog::UpdateDialog(QWidget *parent, update::UpdateChecker *updateChecker
     : CentredDialog(parent), m_updateChecker(updateChecker)
 {
     setObjectName(QStringLiteral("frmUpdate"));
-    setWindowTitle(QStringLiteral("Checking for a New Version ..."));
+    setWindowTitle(QCoreApplication::translate("norvale::UpdateDialog", "Checking for a New Version ..."));
     // No title-bar buttons: only the OK button closes the dialog.
     setFixedSize(411, 220);
     setFont(arialFont(11));
@@ -103,30 +104,30 @@ void UpdateDialog::createLabels()
     // In the order of the form; places are on the panel.
     // clang-format off
     const std::array<LabelSpec, 20> labelSpecs = {{
-        {&UpdateDialog::lblApplicationName, "lblApplicationName", {180, 31, 100, 15}, " Application Name", 12, blue, Plain},
+        {&UpdateDialog::lblApplicationName, "lblApplicationName", {180, 31, 100, 15}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", " Application Name"), 12, blue, Plain},
         {&UpdateDialog::lblDeveloper, "lblDeveloper", {180, 50, 151, 15}, " Brannick Software, LLC", 12, blue, Plain},
-        {&UpdateDialog::lblDate, "lblDate", {181, 157, 90, 15}, "Status Unknown", 12, silver, Plain},
-        {&UpdateDialog::lblVersion, "lblVersion", {181, 139, 90, 15}, "Status Unknown", 12, silver, Plain},
-        {&UpdateDialog::lblReadMe, "lblReadMe", {339, 96, 250, 14}, "Status Unknown", 11, silver, Hidden},
-        {&UpdateDialog::lblURL, "lblURL", {339, 115, 250, 14}, "Status Unknown", 11, silver, Hidden},
-        {nullptr, "Label1", {74, 31, 100, 15}, "Application Name:", 12, black, RightAligned},
-        {nullptr, "Label2", {115, 50, 59, 15}, "Developer:", 12, black, RightAligned},
-        {nullptr, "Label3", {22, 157, 152, 15}, "New Version Compile Date:", 12, black, RightAligned},
-        {nullptr, "Label4", {29, 139, 145, 15}, "Newest Version on Server:", 12, black, RightAligned},
-        {nullptr, "Label5", {243, 95, 89, 14}, "Online Information:", 11, black, RightAligned | Hidden},
-        {nullptr, "Label6", {257, 115, 75, 14}, "Download URL:", 11, black, RightAligned | Hidden},
-        {&UpdateDialog::lblCurrentVersion, "lblCurrentVersion", {181, 69, 89, 15}, " Current Version", 12, blue, Plain},
-        {nullptr, "Label8", {57, 69, 117, 15}, "Your Current Version:", 12, black, RightAligned},
-        {&UpdateDialog::lblCurrentCompileDate, "lblCurrentCompileDate", {181, 88, 123, 15}, " Current Compile Date", 12, blue, Plain},
-        {nullptr, "Label10", {51, 88, 123, 15}, "Current Compile Date:", 12, black, RightAligned},
-        {nullptr, "Label7", {17, 11, 124, 15}, "Your Installed Version", 12, black, Bold},
-        {&UpdateDialog::lblUpdateStatus, "lblUpdateStatus", {17, 117, 142, 15}, "Update Status:  Unknown", 12, black, Bold},
-        {nullptr, "Label9", {6, 1, 60, 14}, "Update URL:", 11, black, RightAligned | Hidden},
-        {&UpdateDialog::lblUpdateUrl, "lblUpdateUrl", {77, 2, 289, 14}, "Update URL", 11, silver, Hidden},
+        {&UpdateDialog::lblDate, "lblDate", {181, 157, 90, 15}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", "Status Unknown"), 12, silver, Plain},
+        {&UpdateDialog::lblVersion, "lblVersion", {181, 139, 90, 15}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", "Status Unknown"), 12, silver, Plain},
+        {&UpdateDialog::lblReadMe, "lblReadMe", {339, 96, 250, 14}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", "Status Unknown"), 11, silver, Hidden},
+        {&UpdateDialog::lblURL, "lblURL", {339, 115, 250, 14}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", "Status Unknown"), 11, silver, Hidden},
+        {nullptr, "Label1", {74, 31, 100, 15}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", "Application Name:"), 12, black, RightAligned},
+        {nullptr, "Label2", {115, 50, 59, 15}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", "Developer:"), 12, black, RightAligned},
+        {nullptr, "Label3", {22, 157, 152, 15}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", "New Version Compile Date:"), 12, black, RightAligned},
+        {nullptr, "Label4", {29, 139, 145, 15}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", "Newest Version on Server:"), 12, black, RightAligned},
+        {nullptr, "Label5", {243, 95, 89, 14}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", "Online Information:"), 11, black, RightAligned | Hidden},
+        {nullptr, "Label6", {257, 115, 75, 14}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", "Download URL:"), 11, black, RightAligned | Hidden},
+        {&UpdateDialog::lblCurrentVersion, "lblCurrentVersion", {181, 69, 89, 15}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", " Current Version"), 12, blue, Plain},
+        {nullptr, "Label8", {57, 69, 117, 15}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", "Your Current Version:"), 12, black, RightAligned},
+        {&UpdateDialog::lblCurrentCompileDate, "lblCurrentCompileDate", {181, 88, 123, 15}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", " Current Compile Date"), 12, blue, Plain},
+        {nullptr, "Label10", {51, 88, 123, 15}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", "Current Compile Date:"), 12, black, RightAligned},
+        {nullptr, "Label7", {17, 11, 124, 15}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", "Your Installed Version"), 12, black, Bold},
+        {&UpdateDialog::lblUpdateStatus, "lblUpdateStatus", {17, 117, 142, 15}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", "Update Status:  Unknown"), 12, black, Bold},
+        {nullptr, "Label9", {6, 1, 60, 14}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", "Update URL:"), 11, black, RightAligned | Hidden},
+        {&UpdateDialog::lblUpdateUrl, "lblUpdateUrl", {77, 2, 289, 14}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", "Update URL"), 11, silver, Hidden},
     }};
     // clang-format on
     for (const LabelSpec &spec : labelSpecs) {
-        auto *label = new QLabel(QString::fromLatin1(spec.caption), m_panel);
+        auto *label = new QLabel(tr(spec.caption), m_panel);
         label->setObjectName(QLatin1String(spec.name));
         label->setGeometry(spec.place);
         label->setFont(arialFont(spec.fontPixels, spec.style & Bold));
@@ -156,17 +157,18 @@ void UpdateDialog::createButtons()
     // clang-format off
     const std::array<ButtonSpec, 3> buttons = {{
         {&UpdateDialog::btnCheckForUpdate, "btnCheckForUpdate", {6, 194, 129, 24},
-         "Check for &Update", glyphs::checkUpdate, " Check for Update ...", "", false,
+         QT_TRANSLATE_NOOP("norvale::UpdateDialog", "Check for &Update"), glyphs::checkUpdate, QT_TRANSLATE_NOOP("norvale::UpdateDialog", " Check for Update ..."), "", false,
          &UpdateDialog::checkUpdate},
         {&UpdateDialog::btnRetrieveUpdate, "btnRetrieveUpdate", {141, 194, 129, 24},
-         " &Retrieve Update", glyphs::retrieveUpdate, " Retrieve Update ...", "", false,
+         QT_TRANSLATE_NOOP("norvale::UpdateDialog", " &Retrieve Update"), glyphs::retrieveUpdate, QT_TRANSLATE_NOOP("norvale::UpdateDialog", " Retrieve Update ..."), "", false,
          &UpdateDialog::retrieveUpdate},
-        {&UpdateDialog::btnClose, "btnClose", {326, 194, 76, 24}, " &OK", glyphs::ok,
-         "Close", " Close Update Wizard", true, nullptr},
+        {&UpdateDialog::btnClose, "btnClose", {326, 194, 76, 24}, QT_TRANSLATE_NOOP("norvale::UpdateDialog", " &OK"), glyphs::ok,
+         QT_TRANSLATE_NOOP("norvale::UpdateDialog", "Close"),
+         QT_TRANSLATE_NOOP("norvale::UpdateDialog", " Close Update Wizard"), true, nullptr},
     }};
     // clang-format on
     for (const ButtonSpec &spec : buttons) {
-        auto *button = new QPushButton(QString::fromLatin1(spec.caption), this);
+        auto *button = new QPushButton(tr(spec.caption), this);
         button->setObjectName(QLatin1String(spec.name));
         // Read out without the leading blank and the access-key mark.
         button->setAccessibleName(button->text().remove(u'&').trimmed());
@@ -176,9 +178,8 @@ void UpdateDialog::createButtons()
             button->setIcon(QIcon(spec.glyph));
         // "short|long" as every hint of the program: the tooltip shows the
         // short part, the main window's status bar the long one.
-        const QString longHint = QString::fromLatin1(spec.longHint);
-        setHint(button, longHint.isEmpty() ? QString::fromLatin1(spec.hint)
-                                           : QString::fromLatin1(spec.hint) + u'|' + longHint);
+        const QString longHint = *spec.longHint ? tr(spec.longHint) : QString();
+        setHint(button, longHint.isEmpty() ? tr(spec.hint) : tr(spec.hint) + u'|' + longHint);
         setShowHintAsTooltip(button, true);
         button->setAutoDefault(false);
         button->setVisible(spec.shown);
@@ -247,11 +248,11 @@ void UpdateDialog::checkUpdate()
         return;
     }
     if (!result.ok()) {
-        showMessage(QStringLiteral("Get Info failed due to:\r\n") + result.error,
+        showMessage(QCoreApplication::translate("norvale::UpdateDialog", "Get Info failed due to:\r\n%1").arg(result.error),
                     Application::title, MessageIcon::None);
         return;
     }
-    showText(lblUpdateStatus, QStringLiteral("Update Information"), Qt::red);
+    showText(lblUpdateStatus, QCoreApplication::translate("norvale::UpdateDialog", "Update Information"), Qt::red);
     showText(lblDate, m_updateChecker->productDateText(), blue);
     showText(lblVersion, m_updateChecker->productVersion(), blue);
     showText(lblReadMe, m_updateChecker->productReadMe(), blue);
@@ -259,7 +260,7 @@ void UpdateDialog::checkUpdate()
     if (isUpdateAvailable())
         btnRetrieveUpdate->setVisible(true);
     else
-        showText(lblUpdateStatus, QStringLiteral("No Update Available"), Qt::red);
+        showText(lblUpdateStatus, QCoreApplication::translate("norvale::UpdateDialog", "No Update Available"), Qt::red);
 }
 
 bool UpdateDialog::isUpdateAvailable() const

@@ -1,0 +1,1840 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>CalcErrors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Dezimalzahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPicture</name>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Cumulative interest</source>
+        <translation>Zinsen kumuliert</translation>
+    </message>
+    <message>
+        <source>Balance without extras</source>
+        <translation>Restschuld ohne Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Payment number</source>
+        <translation>Rate Nr.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandOptions</name>
+    <message>
+        <source>unknown option --%1</source>
+        <translation>unbekannte Option --%1</translation>
+    </message>
+    <message>
+        <source>--%1 takes no value</source>
+        <translation>--%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value</source>
+        <translation>--%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 ist mehr als einmal angegeben</translation>
+    </message>
+</context>
+<context>
+    <name>Frequency</name>
+    <message>
+        <source>Constant</source>
+        <translation>Konstant</translation>
+    </message>
+    <message>
+        <source>Daily 365</source>
+        <translation>Täglich 365</translation>
+    </message>
+    <message>
+        <source>Daily 360</source>
+        <translation>Täglich 360</translation>
+    </message>
+    <message>
+        <source>Weekly 52</source>
+        <translation>Wöchentl. 52</translation>
+    </message>
+    <message>
+        <source>Biweekly 26</source>
+        <translation>14-tägig 26</translation>
+    </message>
+    <message>
+        <source>Bimonthly 24</source>
+        <translation>Halbmonatl. 24</translation>
+    </message>
+    <message>
+        <source>Monthly 12</source>
+        <translation>Monatlich 12</translation>
+    </message>
+    <message>
+        <source>Quarterly 4</source>
+        <translation>Vierteljährl. 4</translation>
+    </message>
+    <message>
+        <source>Biannually 2</source>
+        <translation>Halbjährl. 2</translation>
+    </message>
+    <message>
+        <source>Annually 1</source>
+        <translation>Jährlich 1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>  --amount A           the amount borrowed, e.g. 100000 or 2500.50
+  --rate R             the annual interest rate in percent, e.g. 8.75
+  --count N            the number of payments
+  --frequency F        how often a payment is due (default: monthly):
+                       %1,
+                       %2,
+                       or the calculator&apos;s list text, e.g. &quot;Monthly 12&quot;
+</source>
+        <translation>  --amount A           der Kreditbetrag, z. B. 100000 oder 2500.50
+  --rate R             der Jahreszins in Prozent, z. B. 8.75
+  --count N            die Anzahl der Raten
+  --frequency F        wie oft eine Rate fällig ist (Standard: monthly):
+                       %1,
+                       %2,
+                       oder der Listentext des Rechners, z. B. &quot;Monthly 12&quot;
+</translation>
+    </message>
+    <message>
+        <source>Numbers are read and written with &quot;.&quot; for decimals and no grouping,
+whatever the locale.
+</source>
+        <translation>Zahlen werden mit &quot;.&quot; als Dezimalzeichen und ohne Tausenderpunkte gelesen
+und geschrieben, unabhängig von den Ländereinstellungen.
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan COMMAND [OPTIONS]
+The loan arithmetic of the %1, for scripts and terminals.
+
+Commands:
+  payment    the payment per period, total interest, total paid, term
+  schedule   the amortization schedule as CSV, TSV, JSON or a table
+  solve      the number of payments, rate or amount for a payment
+
+  norvale-loan COMMAND --help   the options of a command
+  norvale-loan --version        the version
+
+Exit status: 0 done, 1 the arithmetic refuses the inputs, 2 a wrong command line,
+3 the output could not be written.
+</source>
+        <translation>Aufruf: norvale-loan BEFEHL [OPTIONEN]
+Die Kreditrechnung des %1 für Skripte und Terminals.
+
+Befehle:
+  payment    Rate pro Periode, Zinsen gesamt, Gesamtbetrag, Laufzeit
+  schedule   der Tilgungsplan als CSV, TSV, JSON oder Tabelle
+  solve      Anzahl der Raten, Zinssatz oder Betrag zu einer Rate
+
+  norvale-loan BEFEHL --help    die Optionen eines Befehls
+  norvale-loan --version        die Version
+
+Rückgabewert: 0 erledigt, 1 die Rechnung lehnt die Eingaben ab, 2 falscher Aufruf,
+3 die Ausgabe konnte nicht geschrieben werden.
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan payment --amount A --rate R --count N [--frequency F]
+Prints the payment per period, the total interest, the total paid and the
+term in years, as the calculator window shows them, one &quot;name: value&quot; line each.
+
+</source>
+        <translation>Aufruf: norvale-loan payment --amount A --rate R --count N [--frequency F]
+Gibt die Rate pro Periode, die Zinsen gesamt, den Gesamtbetrag und die
+Laufzeit in Jahren aus, wie das Rechnerfenster sie zeigt, je eine Zeile &quot;name: value&quot;.
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan schedule --amount A --rate R --count N [--frequency F]
+         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
+         [--format csv|tsv|json|table] [--summary]
+Prints the amortization schedule, to the cent as the schedule window lists it.
+
+</source>
+        <translation>Aufruf: norvale-loan schedule --amount A --rate R --count N [--frequency F]
+         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
+         [--format csv|tsv|json|table] [--summary]
+Gibt den Tilgungsplan aus, auf den Cent genau wie im Fenster des Tilgungsplans.
+
+</translation>
+    </message>
+    <message>
+        <source>  --extra X            an extra amount paid with every payment
+  --one-off K:AMOUNT   an extra amount paid with payment number K (repeatable)
+  --first-date DATE    the due date of the first payment; adds a Date column
+  --format F           csv (default, as the window&apos;s CSV export), tsv (as its copy),
+                       json, or table (aligned columns)
+  --summary            only the summary, one &quot;name: value&quot; line each
+</source>
+        <translation>  --extra X            Sondertilgung mit jeder Rate
+  --one-off K:AMOUNT   einmalige Sondertilgung mit Rate Nr. K (wiederholbar)
+  --first-date DATE    Fälligkeit der ersten Rate; ergibt eine Spalte Date
+  --format F           csv (Standard, wie der CSV-Export des Fensters), tsv (wie
+                       dessen Kopie), json oder table (ausgerichtete Spalten)
+  --summary            nur die Übersicht, je eine Zeile &quot;name: value&quot;
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan solve count|rate|amount --payment P [the other three of
+         --amount A --rate R --count N] [--frequency F]
+Answers as the schedule window&apos;s &quot;Solve for&quot; does: the number of payments, the
+annual rate or the amount that the payment P repays.
+
+  --payment P          the payment per period that can be afforded
+</source>
+        <translation>Aufruf: norvale-loan solve count|rate|amount --payment P [die anderen drei von
+         --amount A --rate R --count N] [--frequency F]
+Antwortet wie &quot;Berechnen&quot; im Fenster des Tilgungsplans: die Anzahl der Raten,
+den Jahreszins oder den Betrag, den die Rate P tilgt.
+
+  --payment P          die tragbare Rate pro Periode
+</translation>
+    </message>
+    <message>
+        <source>norvale-loan (%1) %2
+</source>
+        <translation>norvale-loan (%1) %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>LoanOptions</name>
+    <message>
+        <source>--%1 is missing</source>
+        <translation>--%1 fehlt</translation>
+    </message>
+    <message>
+        <source>--%1 must not be negative</source>
+        <translation>--%1 darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not a whole number</source>
+        <translation>--%1 &quot;%2&quot; ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>--%1 must be at least 1</source>
+        <translation>--%1 muss mindestens 1 sein</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is above the limit of %3 payments</source>
+        <translation>--%1 %2 liegt über der Grenze von %3 Raten</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not a number (write it like 1234.56)</source>
+        <translation>--%1 &quot;%2&quot; ist keine Zahl (so schreiben: 1234.56)</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not an amount (write it like 1234.56)</source>
+        <translation>--%1 &quot;%2&quot; ist kein Betrag (so schreiben: 1234.56)</translation>
+    </message>
+    <message>
+        <source>--frequency &quot;%1&quot; is unknown; use one of %2</source>
+        <translation>--frequency &quot;%1&quot; ist unbekannt; möglich sind %2</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not PAYMENT:AMOUNT (write it like 12:500.00)</source>
+        <translation>--%1 &quot;%2&quot; ist nicht RATE:BETRAG (so schreiben: 12:500.00)</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot;: &quot;%3&quot; is not a payment number</source>
+        <translation>--%1 &quot;%2&quot;: &quot;%3&quot; ist keine Ratennummer</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot;: the loan has payments 1 to %3</source>
+        <translation>--%1 &quot;%2&quot;: der Kredit hat die Raten 1 bis %3</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not a date (write it like 2025-01-31)</source>
+        <translation>--%1 &quot;%2&quot; ist kein Datum (so schreiben: 2025-01-31)</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>a command is missing: payment, schedule or solve (norvale-loan --help)</source>
+        <translation>ein Befehl fehlt: payment, schedule oder solve (norvale-loan --help)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; use payment, schedule or solve (norvale-loan --help)</source>
+        <translation>unbekannter Befehl &quot;%1&quot;; möglich sind payment, schedule oder solve (norvale-loan --help)</translation>
+    </message>
+    <message>
+        <source>an unexpected error ended the program</source>
+        <translation>ein unerwarteter Fehler hat das Programm beendet</translation>
+    </message>
+</context>
+<context>
+    <name>MoneyReading</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large an amount.</source>
+        <translation>„%1“ ist ein zu großer Betrag.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount of money. Type %2.</source>
+        <translation>„%1“ ist kein Geldbetrag. Geben Sie %2 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>NumberText</name>
+    <message>
+        <source>%1 year.</source>
+        <translation>%1 Jahr.</translation>
+    </message>
+    <message>
+        <source>%1 years.</source>
+        <translation>%1 Jahre.</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentCommand</name>
+    <message>
+        <source>unexpected word &quot;%1&quot;</source>
+        <translation>unerwartetes Wort &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the arithmetic refuses these inputs: %1</source>
+        <translation>die Rechnung lehnt diese Eingaben ab: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentDates</name>
+    <message>
+        <source>The Constant frequency has no period in the calendar, so the payments have no dates.</source>
+        <translation>Die Zahlweise Konstant hat keinen Kalenderzeitraum, daher haben die Raten kein Datum.</translation>
+    </message>
+    <message>
+        <source>Daily 360 counts a year of 360 days, which no calendar has, so the payments have no dates.</source>
+        <translation>Täglich 360 rechnet mit einem Jahr von 360 Tagen, das es in keinem Kalender gibt, daher haben die Raten kein Datum.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleColumns</name>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Cumulative interest</source>
+        <translation>Zinsen kumuliert</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleCommand</name>
+    <message>
+        <source>--%1 &quot;%2&quot; is unknown; use one of csv, tsv, json, table</source>
+        <translation>--%1 &quot;%2&quot; ist unbekannt; möglich sind csv, tsv, json, table</translation>
+    </message>
+    <message>
+        <source>unexpected word &quot;%1&quot;</source>
+        <translation>unerwartetes Wort &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>note: no dates: %1</source>
+        <translation>Hinweis: keine Daten: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDocument</name>
+    <message>
+        <source>Year %1</source>
+        <translation>Jahr %1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleExport</name>
+    <message>
+        <source>The schedule could not be saved as
+%1
+
+%2</source>
+        <translation>Der Tilgungsplan konnte nicht gespeichert werden als
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Writing the file failed.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets (*.csv)</source>
+        <translation>CSV für Tabellenkalkulation (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Totals by year, CSV for spreadsheets (*.csv)</source>
+        <translation>Jahressummen, CSV für Tabellenkalkulation (*.csv)</translation>
+    </message>
+    <message>
+        <source>Amortization schedule.pdf</source>
+        <translation>Tilgungsplan.pdf</translation>
+    </message>
+    <message>
+        <source>Amortization schedule by year.csv</source>
+        <translation>Tilgungsplan nach Jahren.csv</translation>
+    </message>
+    <message>
+        <source>Amortization schedule.csv</source>
+        <translation>Tilgungsplan.csv</translation>
+    </message>
+    <message>
+        <source>There is no schedule to save.</source>
+        <translation>Es gibt keinen Tilgungsplan zum Speichern.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleMessages</name>
+    <message>
+        <source>An extra payment cannot be negative.</source>
+        <translation>Eine Sondertilgung kann nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>There is no payment number %1; the loan has payments 1 to %2.</source>
+        <translation>Es gibt keine Rate Nr. %1; der Kredit hat die Raten 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>A recurring extra must come every 1 or more payments, not every %1.</source>
+        <translation>Eine regelmäßige Sondertilgung kommt alle 1 oder mehr Raten, nicht alle %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a payment number.</source>
+        <translation>„%1“ ist keine Ratennummer.</translation>
+    </message>
+    <message>
+        <source>A schedule needs at least one payment; the number of payments is %1.</source>
+        <translation>Ein Tilgungsplan braucht mindestens eine Rate; die Anzahl der Raten ist %1.</translation>
+    </message>
+    <message>
+        <source>The schedule lists at most 1,000,000 payments; %1 payments are too many to show.</source>
+        <translation>Der Tilgungsplan zeigt höchstens 1.000.000 Raten; %1 Raten sind zu viele.</translation>
+    </message>
+    <message>
+        <source>The amount borrowed is negative; a schedule needs an amount of 0 or more.</source>
+        <translation>Der Kreditbetrag ist negativ; ein Tilgungsplan braucht einen Betrag ab 0.</translation>
+    </message>
+    <message>
+        <source>The interest rate is negative; a schedule needs a rate of 0 or more.</source>
+        <translation>Der Zinssatz ist negativ; ein Tilgungsplan braucht einen Zinssatz ab 0.</translation>
+    </message>
+    <message>
+        <source>The interest rate is too high to list a schedule for.</source>
+        <translation>Der Zinssatz ist zu hoch für einen Tilgungsplan.</translation>
+    </message>
+    <message>
+        <source>The amount or the rate is not a number; there is no schedule.</source>
+        <translation>Betrag oder Zinssatz ist keine Zahl; es gibt keinen Tilgungsplan.</translation>
+    </message>
+    <message>
+        <source>The amount borrowed is too large to list a schedule for.</source>
+        <translation>Der Kreditbetrag ist zu groß für einen Tilgungsplan.</translation>
+    </message>
+    <message>
+        <source>There is no payment without payments.</source>
+        <translation>Ohne Raten gibt es keine Rate.</translation>
+    </message>
+    <message>
+        <source>The payment cannot be calculated for these values.</source>
+        <translation>Für diese Werte lässt sich die Rate nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>The payment rounds to 0.00: the payments repay nothing, and the whole amount falls due with the last payment.</source>
+        <translation>Die Rate rundet auf 0,00: die Raten tilgen nichts, und der ganze Betrag ist mit der letzten Rate fällig.</translation>
+    </message>
+    <message>
+        <source>Less than one cent of a payment goes to principal: the payments do not pay the loan down.</source>
+        <translation>Weniger als ein Cent je Rate geht in die Tilgung: die Raten tilgen den Kredit nicht.</translation>
+    </message>
+    <message>
+        <source>The last payment of %1 is more than twice the regular payment of %2: a balloon payment.</source>
+        <translation>Die letzte Rate von %1 ist mehr als doppelt so hoch wie die reguläre Rate von %2: eine Schlussrate.</translation>
+    </message>
+    <message>
+        <source>Figures are in whole cents, rounded half-up. The regular payment is the calculator&apos;s payment rounded to the cent. Each period&apos;s interest is the balance times the periodic rate, rounded to the cent; the rest of the payment, and any extra, pays down the balance. The last payment is the balance left plus its interest, so the loan ends at exactly 0.00; the totals add up the rows.</source>
+        <translation>Beträge in ganzen Cent, kaufmännisch gerundet. Die reguläre Rate ist die Rate des Rechners, auf den Cent gerundet. Die Zinsen jeder Periode sind die Restschuld mal den Periodenzins, auf den Cent gerundet; der Rest der Rate und jede Sondertilgung ist Tilgung. Die letzte Rate ist die verbleibende Restschuld plus ihre Zinsen, so endet der Kredit bei genau 0,00; die Summen addieren die Zeilen.</translation>
+    </message>
+    <message>
+        <source>The schedule&apos;s figures grow too large to compute in cents.</source>
+        <translation>Die Beträge des Tilgungsplans werden zu groß, um sie in Cent zu rechnen.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a schedule of %1 payments.</source>
+        <translation>Für einen Tilgungsplan mit %1 Raten reicht der Speicher nicht.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 repays nothing.</source>
+        <translation>Eine Rate von %1 tilgt nichts.</translation>
+    </message>
+    <message>
+        <source>The amount these payments repay is too large to compute in cents.</source>
+        <translation>Der Betrag, den diese Raten tilgen, ist zu groß, um ihn in Cent zu rechnen.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 would take more than 1,000,000 payments.</source>
+        <translation>Mit einer Rate von %1 wären mehr als 1.000.000 Raten nötig.</translation>
+    </message>
+    <message>
+        <source>Nothing is borrowed, so there is nothing to repay.</source>
+        <translation>Es wird nichts geliehen, also gibt es nichts zu tilgen.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 does not cover the first period&apos;s interest of %2: the loan is never repaid.</source>
+        <translation>Eine Rate von %1 deckt die Zinsen der ersten Periode von %2 nicht: der Kredit wird nie getilgt.</translation>
+    </message>
+    <message>
+        <source>more</source>
+        <comment>an interest too large to write</comment>
+        <translation>mehr</translation>
+    </message>
+    <message>
+        <source>Nothing is borrowed, so any rate gives that payment.</source>
+        <translation>Es wird nichts geliehen, also ergibt jeder Zinssatz diese Rate.</translation>
+    </message>
+    <message>
+        <source>%1 payments of %2 repay less than the amount of %3: that would need a negative rate.</source>
+        <translation>%1 Raten zu %2 tilgen weniger als den Betrag von %3: dazu wäre ein negativer Zinssatz nötig.</translation>
+    </message>
+    <message>
+        <source>The rate that gives a payment of %1 is too high to use.</source>
+        <translation>Der Zinssatz für eine Rate von %1 ist zu hoch.</translation>
+    </message>
+    <message>
+        <source>At %1%, the payment cannot be calculated.</source>
+        <translation>Bei %1 % lässt sich die Rate nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>No rate with three decimals gives a payment of exactly %1; at %2% the payment is %3.</source>
+        <translation>Kein Zinssatz mit drei Nachkommastellen ergibt genau %1; bei %2 % beträgt die Rate %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleSummary</name>
+    <message>
+        <source>Amount</source>
+        <translation>Kreditbetrag</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Zahlweise</translation>
+    </message>
+    <message>
+        <source>Number of payments</source>
+        <translation>Anzahl Raten</translation>
+    </message>
+    <message>
+        <source>Annual rate</source>
+        <translation>Jahreszins</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Erste Rate</translation>
+    </message>
+    <message>
+        <source>Extra per payment</source>
+        <translation>Sondertilgung je Rate</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2</source>
+        <translation>%1 mit Rate %2</translation>
+    </message>
+    <message>
+        <source>One-off extras</source>
+        <translation>Einmalige Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Recurring extra</source>
+        <translation>Regelmäßige Sondertilgung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 every %n payments from payment %2</source>
+        <translation>
+            <numerusform>%1 jede %n. Rate ab Rate %2</numerusform>
+            <numerusform>%1 alle %n Raten ab Rate %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 + %2 extra</source>
+        <translation>%1 + %2 Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Regular payment</source>
+        <translation>Reguläre Rate</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Gezahlte Raten</translation>
+    </message>
+    <message>
+        <source>Last payment</source>
+        <translation>Letzte Rate</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Zinsen gesamt</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Gesamtbetrag</translation>
+    </message>
+    <message>
+        <source>Paid off in</source>
+        <translation>Getilgt in</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahren</translation>
+    </message>
+    <message>
+        <source>Total extra</source>
+        <translation>Sondertilgung gesamt</translation>
+    </message>
+    <message>
+        <source>Interest saved</source>
+        <translation>Gesparte Zinsen</translation>
+    </message>
+    <message>
+        <source>Payments saved</source>
+        <translation>Gesparte Raten</translation>
+    </message>
+    <message>
+        <source>Paid off on</source>
+        <translation>Getilgt am</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s total paid, %1, is its unrounded payment times %2; the schedule adds the payments a lender charges, each in whole cents with the last one settling the balance, so without the extras it comes to %3.</source>
+        <translation>Der Gesamtbetrag im Hauptfenster, %1, ist die ungerundete Rate mal %2; der Tilgungsplan addiert die Raten, wie eine Bank sie abbucht, jede in ganzen Cent, die letzte gleicht die Restschuld aus. Ohne Sondertilgungen ergibt das %3.</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s total paid, %1, is its unrounded payment times %2; the schedule adds the payments a lender charges, each in whole cents with the last one settling the balance, so it comes to %3.</source>
+        <translation>Der Gesamtbetrag im Hauptfenster, %1, ist die ungerundete Rate mal %2; der Tilgungsplan addiert die Raten, wie eine Bank sie abbucht, jede in ganzen Cent, die letzte gleicht die Restschuld aus. Das ergibt %3.</translation>
+    </message>
+</context>
+<context>
+    <name>SolveAnswer</name>
+    <message>
+        <source>1 payment</source>
+        <translation>1 Rate</translation>
+    </message>
+    <message>
+        <source>A payment of %1 repays %2 in %3 (%4 years); the last one is %5.</source>
+        <translation>Eine Rate von %1 tilgt %2 in %3 (%4 Jahre); die letzte beträgt %5.</translation>
+    </message>
+    <message>
+        <source> The rounded-up formula gives %1; the cents paid decide.</source>
+        <translation> Die aufgerundete Formel ergibt %1; es zählen die gezahlten Cent.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 repays %3 at an annual rate of %4%.</source>
+        <translation>%1 zu %2 tilgt %3 bei einem Jahreszins von %4 %.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 repay %3 at an annual rate of %4%.</source>
+        <translation>%1 zu %2 tilgen %3 bei einem Jahreszins von %4 %.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at an annual rate of %3% repays %4.</source>
+        <translation>%1 zu %2 bei einem Jahreszins von %3 % tilgt %4.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at an annual rate of %3% repay %4.</source>
+        <translation>%1 zu %2 bei einem Jahreszins von %3 % tilgen %4.</translation>
+    </message>
+    <message>
+        <source>There is nothing to solve for.</source>
+        <translation>Es gibt nichts zu berechnen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 payments</source>
+        <translation>
+            <numerusform>%1 Rate</numerusform>
+            <numerusform>%1 Raten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SolveCommand</name>
+    <message>
+        <source>say what to solve for: count, rate or amount</source>
+        <translation>geben Sie an, was berechnet wird: count, rate oder amount</translation>
+    </message>
+    <message>
+        <source>unexpected word &quot;%1&quot;</source>
+        <translation>unerwartetes Wort &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>cannot solve for &quot;%1&quot;; use count, rate or amount</source>
+        <translation>&quot;%1&quot; kann nicht berechnet werden; möglich sind count, rate oder amount</translation>
+    </message>
+    <message>
+        <source>--%1 is what is solved for; leave it out</source>
+        <translation>--%1 wird berechnet; bitte weglassen</translation>
+    </message>
+    <message>
+        <source>--payment is missing</source>
+        <translation>--payment fehlt</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateModule</name>
+    <message>
+        <source>%1 belongs to another version of this program.</source>
+        <translation>%1 gehört zu einer anderen Version dieses Programms.</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::AboutBox</name>
+    <message>
+        <source>Click to visit our web site ...</source>
+        <translation>Klicken Sie, um unsere Website zu besuchen ...</translation>
+    </message>
+    <message>
+        <source>Visit our web site</source>
+        <translation>Unsere Website besuchen</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <translation>%1 besuchen</translation>
+    </message>
+    <message>
+        <source>Click Here to Visit Our Web Site ...</source>
+        <translation>Hier klicken, um unsere Website zu besuchen ...</translation>
+    </message>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;OK</translation>
+    </message>
+    <message>
+        <source>Close About Window</source>
+        <translation>Info-Fenster schließen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> About %1</source>
+        <translation> Über %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Compiled %1</source>
+        <translation>Erstellt %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2004 Brannick Software, LLC</source>
+        <translation>Copyright © 2004 Brannick Software, LLC</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::CalculatorPanel</name>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Valid results cannot be calculated using
+<byte value="xd"/>the variables you have entered.
+<byte value="xd"/>
+<byte value="xd"/>Please try again with reasonable values.</source>
+        <translation>Mit den eingegebenen Werten lassen sich
+<byte value="xd"/>keine gültigen Ergebnisse berechnen.
+<byte value="xd"/>
+<byte value="xd"/>Bitte versuchen Sie es mit sinnvollen Werten.</translation>
+    </message>
+    <message>
+        <source>Loan Calculator</source>
+        <translation>Kreditrechner</translation>
+    </message>
+    <message>
+        <source>Amount Borrowed</source>
+        <translation>Kreditbetrag</translation>
+    </message>
+    <message>
+        <source>Payment Frequency</source>
+        <translation>Zahlweise</translation>
+    </message>
+    <message>
+        <source>Number of Payments</source>
+        <translation>Anzahl der Raten</translation>
+    </message>
+    <message>
+        <source>Annual Interest Rate</source>
+        <translation>Zinssatz p. a.</translation>
+    </message>
+    <message>
+        <source>The term of this loan is</source>
+        <translation>Die Laufzeit beträgt</translation>
+    </message>
+    <message>
+        <source>Payment Amount</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Total Interest Paid</source>
+        <translation>Zinsen gesamt</translation>
+    </message>
+    <message>
+        <source>Total Amount Paid</source>
+        <translation>Gesamtbetrag</translation>
+    </message>
+    <message>
+        <source> Enter the amount of the loan</source>
+        <translation> Geben Sie den Kreditbetrag ein</translation>
+    </message>
+    <message>
+        <source>Choose payment frequency</source>
+        <translation>Wählen Sie die Zahlweise</translation>
+    </message>
+    <message>
+        <source>Enter the number of payment periods</source>
+        <translation>Geben Sie die Anzahl der Raten ein</translation>
+    </message>
+    <message>
+        <source> Enter the annual interest rate</source>
+        <translation> Geben Sie den Jahreszins ein</translation>
+    </message>
+    <message>
+        <source>Calculated payment amount</source>
+        <translation>Berechnete Rate</translation>
+    </message>
+    <message>
+        <source>Total interest paid over term of loan</source>
+        <translation>Zinsen über die gesamte Laufzeit</translation>
+    </message>
+    <message>
+        <source>Total amount paid over term of loan</source>
+        <translation>Gezahlter Gesamtbetrag über die Laufzeit</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::MainWindow</name>
+    <message>
+        <source>An unidentified error has occurred.<byte value="xd"/>
+<byte value="xd"/>
+If you wish contact Brannick Software    <byte value="xd"/>
+<byte value="xd"/>
+at:  %1</source>
+        <translation>Ein nicht näher bestimmter Fehler ist aufgetreten.<byte value="xd"/>
+<byte value="xd"/>
+Wenn Sie möchten, wenden Sie sich an Brannick Software    <byte value="xd"/>
+<byte value="xd"/>
+unter:  %1</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>The update check is not available: %1</source>
+        <translation>Die Suche nach Updates ist nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Amortization &amp;Schedule...</source>
+        <translation>&amp;Tilgungsplan...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t Setup...</source>
+        <translation>Drucker&amp;einrichtung...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Norvale Online</source>
+        <translation>&amp;Norvale online</translation>
+    </message>
+    <message>
+        <source>&amp;Norvale on the Web</source>
+        <translation>&amp;Norvale im Web</translation>
+    </message>
+    <message>
+        <source>&amp;Home Page</source>
+        <translation>&amp;Startseite</translation>
+    </message>
+    <message>
+        <source>Freeware Page</source>
+        <translation>Freeware-Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Box</source>
+        <translation>&amp;Vorschläge</translation>
+    </message>
+    <message>
+        <source>&amp;Norvaleweb - Calculators for Your Website ...</source>
+        <translation>&amp;Norvaleweb - Rechner für Ihre Website ...</translation>
+    </message>
+    <message>
+        <source>&amp;Sablecrestweb - Promotional Software ...</source>
+        <translation>&amp;Sablecrestweb - Werbesoftware ...</translation>
+    </message>
+    <message>
+        <source>Brannick &amp;Blog ...</source>
+        <translation>Brannick-&amp;Blog ...</translation>
+    </message>
+    <message>
+        <source>Contact Brannick by &amp;Email</source>
+        <translation>Brannick per &amp;E-Mail kontaktieren</translation>
+    </message>
+    <message>
+        <source>&amp;Send Suggestions</source>
+        <translation>&amp;Vorschläge senden</translation>
+    </message>
+    <message>
+        <source>Contact &amp;Tech Support</source>
+        <translation>&amp;Technischen Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>&amp;Download Other Brannick Programs</source>
+        <translation>&amp;Weitere Brannick-Programme herunterladen</translation>
+    </message>
+    <message>
+        <source>Check for &amp;New Version ...</source>
+        <translation>Nach &amp;neuer Version suchen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Search for Help On...</source>
+        <translation>Hilfe &amp;durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;How to Use Help</source>
+        <translation>&amp;Hilfe verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über...</translation>
+    </message>
+    <message>
+        <source>Print Setup...</source>
+        <translation>Druckereinrichtung...</translation>
+    </message>
+    <message>
+        <source>Mortgage Calculator</source>
+        <translation>Baufinanzierungsrechner</translation>
+    </message>
+    <message>
+        <source>Loan Calculator</source>
+        <translation>Kreditrechner</translation>
+    </message>
+    <message>
+        <source>Auto Loan Calculator</source>
+        <translation>Autokreditrechner</translation>
+    </message>
+    <message>
+        <source>Savings Calculator</source>
+        <translation>Sparrechner</translation>
+    </message>
+    <message>
+        <source>Retirement Calculator</source>
+        <translation>Altersvorsorgerechner</translation>
+    </message>
+    <message>
+        <source>Credit Card Payoff Calculator</source>
+        <translation>Kreditkarten-Tilgungsrechner</translation>
+    </message>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tilgungsplan</translation>
+    </message>
+    <message>
+        <source>Lease Calculator</source>
+        <translation>Leasingrechner</translation>
+    </message>
+    <message>
+        <source>College Savings Calculator</source>
+        <translation>Ausbildungssparrechner</translation>
+    </message>
+    <message>
+        <source>Investment Return Calculator</source>
+        <translation>Renditerechner</translation>
+    </message>
+    <message>
+        <source>Refinance Calculator</source>
+        <translation>Umschuldungsrechner</translation>
+    </message>
+    <message>
+        <source>Click to go online and learn more about Norvale</source>
+        <translation>Klicken Sie, um online mehr über Norvale zu erfahren</translation>
+    </message>
+    <message>
+        <source>Learn more about Norvale online</source>
+        <translation>Online mehr über Norvale erfahren</translation>
+    </message>
+    <message>
+        <source>Install Norvale Calculators on YOUR Web Site</source>
+        <translation>Norvale-Rechner auf IHRER Website</translation>
+    </message>
+    <message>
+        <source>It&apos;s easy to put financial calculators on your web site!&amp;nbsp; With a few lines of HTML and %1 online calculators you can quickly give your visitors useful financial tools and a reason to come back.</source>
+        <translation>Finanzrechner auf Ihrer Website – ganz einfach!&amp;nbsp; Mit wenigen Zeilen HTML und den Online-Rechnern von %1 bieten Sie Ihren Besuchern nützliche Werkzeuge und einen Grund wiederzukommen.</translation>
+    </message>
+    <message>
+        <source>Try Norvale live at %1</source>
+        <translation>Norvale live testen: %1</translation>
+    </message>
+    <message>
+        <source>Enhance YOUR Web Site!</source>
+        <translation>Für IHRE Website!</translation>
+    </message>
+    <message>
+        <source>Visit %1 and choose these Norvale for YOUR Site!</source>
+        <translation>Besuchen Sie %1 und wählen Sie diese Rechner für IHRE Website!</translation>
+    </message>
+    <message>
+        <source>Click to launch your web browser and visit Norvaleweb ...</source>
+        <translation>Klicken Sie, um Norvaleweb im Browser zu öffnen ...</translation>
+    </message>
+    <message>
+        <source>$39.95 each or all for $179.95 USD  Prices valid until 1/1/2006</source>
+        <translation>je 39,95 $, alle für 179,95 USD. Preise gültig bis 1.1.2006</translation>
+    </message>
+    <message>
+        <source>Install Norvale!</source>
+        <translation>Norvale einbauen!</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset| Reset Default Values ...</source>
+        <translation>Zurücksetzen| Standardwerte wiederherstellen ...</translation>
+    </message>
+    <message>
+        <source>Check for New Version</source>
+        <translation>Nach neuer Version suchen</translation>
+    </message>
+    <message>
+        <source> Check for New Version ...</source>
+        <translation> Nach neuer Version suchen ...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source> About ...</source>
+        <translation> Über ...</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>Left: a link to Norvaleweb. Right: the hint of the control under the mouse.</source>
+        <translation>Links: ein Link zu Norvaleweb. Rechts: der Hinweis zum Element unter der Maus.</translation>
+    </message>
+    <message>
+        <source>Norvaleweb</source>
+        <translation>Norvaleweb</translation>
+    </message>
+    <message>
+        <source>Norvaleweb - Financial Calculators for YOUR Web Site!</source>
+        <translation>Norvaleweb - Finanzrechner für IHRE Website!</translation>
+    </message>
+    <message>
+        <source>Click to visit Norvaleweb</source>
+        <translation>Klicken Sie, um Norvaleweb zu besuchen</translation>
+    </message>
+    <message>
+        <source>Norvaleweb - Financial Calculators for YOUR Web site!</source>
+        <translation>Norvaleweb - Finanzrechner für IHRE Website!</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::UpdateDialog</name>
+    <message>
+        <source>Checking for a New Version ...</source>
+        <translation>Nach neuer Version suchen ...</translation>
+    </message>
+    <message>
+        <source> Application Name</source>
+        <translation> Anwendung</translation>
+    </message>
+    <message>
+        <source>Status Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Application Name:</source>
+        <translation>Anwendung:</translation>
+    </message>
+    <message>
+        <source>Developer:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>New Version Compile Date:</source>
+        <translation>Neue Version vom:</translation>
+    </message>
+    <message>
+        <source>Newest Version on Server:</source>
+        <translation>Neueste Version:</translation>
+    </message>
+    <message>
+        <source>Online Information:</source>
+        <translation>Online-Info:</translation>
+    </message>
+    <message>
+        <source>Download URL:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source> Current Version</source>
+        <translation> Version</translation>
+    </message>
+    <message>
+        <source>Your Current Version:</source>
+        <translation>Ihre Version:</translation>
+    </message>
+    <message>
+        <source> Current Compile Date</source>
+        <translation> Erstellt am</translation>
+    </message>
+    <message>
+        <source>Current Compile Date:</source>
+        <translation>Erstellt am:</translation>
+    </message>
+    <message>
+        <source>Your Installed Version</source>
+        <translation>Ihre Version</translation>
+    </message>
+    <message>
+        <source>Update Status:  Unknown</source>
+        <translation>Status: unbekannt</translation>
+    </message>
+    <message>
+        <source>Update URL:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Update URL</source>
+        <translation>Update-Adresse</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Update</source>
+        <translation>&amp;Update suchen</translation>
+    </message>
+    <message>
+        <source> Check for Update ...</source>
+        <translation> Nach einem Update suchen ...</translation>
+    </message>
+    <message>
+        <source> &amp;Retrieve Update</source>
+        <translation> Update &amp;laden</translation>
+    </message>
+    <message>
+        <source> Retrieve Update ...</source>
+        <translation> Update herunterladen ...</translation>
+    </message>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;OK</translation>
+    </message>
+    <message>
+        <source>Get Info failed due to:<byte value="xd"/>
+%1</source>
+        <translation>Die Abfrage ist fehlgeschlagen:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Update Information</source>
+        <translation>Update-Infos</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Kein Update</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::schedulewindow::ScheduleChart</name>
+    <message>
+        <source>Chart of the balance and the cumulative interest</source>
+        <translation>Diagramm der Restschuld und der kumulierten Zinsen</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::schedulewindow::ScheduleTableModel</name>
+    <message>
+        <source>Year %1</source>
+        <translation>Jahr %1</translation>
+    </message>
+    <message>
+        <source>%1, collapsed: Right shows its payments</source>
+        <translation>%1, zugeklappt: Rechts zeigt die Raten</translation>
+    </message>
+    <message>
+        <source>%1, expanded: Left hides its payments</source>
+        <translation>%1, aufgeklappt: Links verbirgt die Raten</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::schedulewindow::ScheduleTableView</name>
+    <message>
+        <source>Schedule table</source>
+        <translation>Tabelle des Tilgungsplans</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::schedulewindow::ScheduleWindow</name>
+    <message>
+        <source>No calculation yet: the schedule follows the main window&apos;s next calculation.</source>
+        <translation>Noch keine Berechnung: der Tilgungsplan folgt der nächsten Berechnung im Hauptfenster.</translation>
+    </message>
+    <message>
+        <source>The schedule could not be printed on %1.</source>
+        <translation>Der Tilgungsplan konnte nicht auf %1 gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>What if</source>
+        <translation>Was wäre wenn</translation>
+    </message>
+    <message>
+        <source>Show &amp;What-if</source>
+        <translation>&amp;Was-wäre-wenn zeigen</translation>
+    </message>
+    <message>
+        <source>Hide &amp;What-if</source>
+        <translation>&amp;Was-wäre-wenn ausblenden</translation>
+    </message>
+    <message>
+        <source>Show the what-if area</source>
+        <translation>Den Was-wäre-wenn-Bereich zeigen</translation>
+    </message>
+    <message>
+        <source>Hide the what-if area</source>
+        <translation>Den Was-wäre-wenn-Bereich ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Export the schedule</source>
+        <translation>Den Tilgungsplan exportieren</translation>
+    </message>
+    <message>
+        <source>Save the schedule as CSV for spreadsheets or as PDF</source>
+        <translation>Den Tilgungsplan als CSV für Tabellenkalkulation oder als PDF speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print the schedule</source>
+        <translation>Den Tilgungsplan drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows</source>
+        <translation>Die ausgewählten Zeilen kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows, or all of them, as tab-separated text (Ctrl+C in the table)</source>
+        <translation>Die ausgewählten oder alle Zeilen als Text mit Tabulatoren kopieren (Strg+C in der Tabelle)</translation>
+    </message>
+    <message>
+        <source>Hide or show the what-if inputs; the schedule takes their room (Alt+W)</source>
+        <translation>Die Was-wäre-wenn-Eingaben ausblenden oder zeigen; der Tilgungsplan nutzt den Platz (Alt+W)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the schedule window</source>
+        <translation>Das Fenster des Tilgungsplans schließen</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>What-if inputs</source>
+        <translation>Was-wäre-wenn-Eingaben</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::update::DownloadProgressDialog</name>
+    <message>
+        <source>Download Progress</source>
+        <translation>Download-Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes received.</source>
+        <translation>%1 von %2 Byte empfangen.</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::update::UpdateChecker</name>
+    <message>
+        <source>Error retrieving update information.<byte value="xd"/>Exception: %1.</source>
+        <translation>Fehler beim Abrufen der Update-Informationen.<byte value="xd"/>Ausnahme: %1.</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Ausnahme</translation>
+    </message>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no home url was provided.</source>
+        <translation>Die Versionsinformationen können nicht abgerufen werden,<byte value="xd"/>weil keine Startadresse angegeben ist.</translation>
+    </message>
+    <message>
+        <source>Missing Home URL</source>
+        <translation>Startadresse fehlt</translation>
+    </message>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no tag information was provided.</source>
+        <translation>Die Versionsinformationen können nicht abgerufen werden,<byte value="xd"/>weil keine Kennung angegeben ist.</translation>
+    </message>
+    <message>
+        <source>Missing Tag Information</source>
+        <translation>Kennung fehlt</translation>
+    </message>
+    <message>
+        <source>Checking For Update...</source>
+        <translation>Suche nach Updates...</translation>
+    </message>
+    <message>
+        <source>Current version is %1.<byte value="xd"/>Version %2 is available.</source>
+        <translation>Installiert ist Version %1.<byte value="xd"/>Version %2 ist verfügbar.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Error unknown.</source>
+        <translation><byte value="xd"/>Fehler unbekannt.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Error: &quot;%1.&quot;</source>
+        <translation><byte value="xd"/>Fehler: „%1.“</translation>
+    </message>
+    <message>
+        <source>No file name in &quot;%1&quot;</source>
+        <translation>Kein Dateiname in „%1“</translation>
+    </message>
+    <message>
+        <source>Can not start program.</source>
+        <translation>Das Programm kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Could not retrieve version information from the Internet.</source>
+        <translation>Die Versionsinformationen konnten nicht aus dem Internet abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Verbindungsfehler</translation>
+    </message>
+    <message>
+        <source>There is no update available.</source>
+        <translation>Es ist kein Update verfügbar.</translation>
+    </message>
+    <message>
+        <source>No Update Found</source>
+        <translation>Kein Update gefunden</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Download the update?</source>
+        <translation><byte value="xd"/>Das Update herunterladen?</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message>
+        <source>Application (*.EXE)</source>
+        <translation>Anwendung (*.EXE)</translation>
+    </message>
+    <message>
+        <source>Zipped File</source>
+        <translation>ZIP-Datei</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Error occurred while downloading update.</source>
+        <translation>Beim Herunterladen des Updates ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Download Error</source>
+        <translation>Download-Fehler</translation>
+    </message>
+    <message>
+        <source>Do you want to install the update now?</source>
+        <translation>Möchten Sie das Update jetzt installieren?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>This will close %1.</source>
+        <translation><byte value="xd"/>%1 wird dabei beendet.</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Update installieren</translation>
+    </message>
+    <message>
+        <source>Downloading Update</source>
+        <translation>Update wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Would you like to view the ReadMe file?</source>
+        <translation><byte value="xd"/>Möchten Sie die Liesmich-Datei ansehen?</translation>
+    </message>
+    <message>
+        <source>Downloading ReadMe</source>
+        <translation>Liesmich wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Checking Signature...</source>
+        <translation>Signatur wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Retrieving ReadMe...</source>
+        <translation>Liesmich wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation>Liesmich</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::whatif::OneOffExtrasEditor</name>
+    <message>
+        <source>Payment number of a one-off extra</source>
+        <translation>Ratennummer einer einmaligen Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Amount of a one-off extra</source>
+        <translation>Betrag einer einmaligen Sondertilgung</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the one-off extra</source>
+        <translation>Die einmalige Sondertilgung hinzufügen</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>&amp;Ändern</translation>
+    </message>
+    <message>
+        <source>Change the selected one-off extra</source>
+        <translation>Die ausgewählte Sondertilgung ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>Ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Remove the selected one-off extra</source>
+        <translation>Die ausgewählte Sondertilgung entfernen</translation>
+    </message>
+    <message>
+        <source>One-off extra payments</source>
+        <translation>Einmalige Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>One-off extras message</source>
+        <translation>Meldung zu einmaligen Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Payment nu&amp;mber:</source>
+        <translation>Ratennu&amp;mmer:</translation>
+    </message>
+    <message>
+        <source>Amoun&amp;t:</source>
+        <translation>&amp;Betrag:</translation>
+    </message>
+    <message>
+        <source>&amp;List of one-off extras:</source>
+        <translation>Liste der S&amp;ondertilgungen:</translation>
+    </message>
+    <message>
+        <source>Type the number of the payment that carries the extra.</source>
+        <translation>Geben Sie die Nummer der Rate ein, mit der die Sondertilgung gezahlt wird.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a payment number. Type a whole number from 1 to %2.</source>
+        <translation>„%1“ ist keine Ratennummer. Geben Sie eine ganze Zahl von 1 bis %2 ein.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1: the loan has payments 1 to %2.</source>
+        <translation>Es gibt keine Rate %1: der Kredit hat die Raten 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>With these extras it is repaid at payment %1.</source>
+        <translation>Mit diesen Sondertilgungen ist der Kredit mit Rate %1 getilgt.</translation>
+    </message>
+    <message>
+        <source>There is no loan to add an extra payment to.</source>
+        <translation>Es gibt keinen Kredit für eine Sondertilgung.</translation>
+    </message>
+    <message>
+        <source>Type the amount of the extra payment.</source>
+        <translation>Geben Sie den Betrag der Sondertilgung ein.</translation>
+    </message>
+    <message>
+        <source>Payment %1 already has a one-off extra of %2. Add %3 to it (%4 in all), or replace it with %3?</source>
+        <translation>Rate %1 hat schon eine Sondertilgung von %2. %3 hinzufügen (zusammen %4) oder durch %3 ersetzen?</translation>
+    </message>
+    <message>
+        <source>too much</source>
+        <translation>zu viel</translation>
+    </message>
+    <message>
+        <source>&amp;Add to It</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace It</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>Together the two extras are too large an amount.</source>
+        <translation>Zusammen ergeben die beiden Sondertilgungen einen zu großen Betrag.</translation>
+    </message>
+    <message>
+        <source>Left out: this loan has no payment %1.</source>
+        <translation>Entfällt: dieser Kredit hat keine Rate %1.</translation>
+    </message>
+    <message>
+        <source>Not reached: with these extras the loan is repaid at payment %1.</source>
+        <translation>Nicht erreicht: mit diesen Sondertilgungen ist der Kredit mit Rate %1 getilgt.</translation>
+    </message>
+    <message>
+        <source>Without a loan the one-off extras are left out.</source>
+        <translation>Ohne Kredit entfallen die einmaligen Sondertilgungen.</translation>
+    </message>
+    <message>
+        <source>This loan has %1 payments: the extras after payment %1 are left out.</source>
+        <translation>Dieser Kredit hat %1 Raten: Sondertilgungen nach Rate %1 entfallen.</translation>
+    </message>
+    <message>
+        <source>With these extras the loan is repaid at payment %1: the extras after it are not reached.</source>
+        <translation>Mit diesen Sondertilgungen ist der Kredit mit Rate %1 getilgt: spätere Sondertilgungen werden nicht erreicht.</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::whatif::WhatIfPanel</name>
+    <message>
+        <source>%1 payments</source>
+        <translation>%1 Raten</translation>
+    </message>
+    <message>
+        <source>an annual rate of %1%</source>
+        <translation>einen Jahreszins von %1 %</translation>
+    </message>
+    <message>
+        <source>an amount of %1</source>
+        <translation>einen Kreditbetrag von %1</translation>
+    </message>
+    <message>
+        <source>Put in the main window: %1.</source>
+        <translation>Ins Hauptfenster übernommen: %1.</translation>
+    </message>
+    <message>
+        <source>No extra is paid with each payment until the entry is corrected.</source>
+        <translation>Bis die Eingabe korrigiert ist, wird keine Sondertilgung je Rate gezahlt.</translation>
+    </message>
+    <message>
+        <source>There is no payment number %1; the loan has payments 1 to %2.</source>
+        <translation>Es gibt keine Rate Nr. %1; der Kredit hat die Raten 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>No recurring extra is paid until the entry is corrected.</source>
+        <translation>Bis die Eingabe korrigiert ist, wird keine regelmäßige Sondertilgung gezahlt.</translation>
+    </message>
+    <message>
+        <source>Type the payment you can afford.</source>
+        <translation>Geben Sie die Rate ein, die Sie tragen können.</translation>
+    </message>
+    <message>
+        <source>The answer is for the loan without the extra payments.</source>
+        <translation>Die Antwort gilt für den Kredit ohne Sondertilgungen.</translation>
+    </message>
+    <message>
+        <source>The payment is now %1.</source>
+        <translation>Die Rate beträgt jetzt %1.</translation>
+    </message>
+    <message>
+        <source>What if</source>
+        <translation>Was wäre wenn</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra payments</source>
+        <translation>&amp;Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Extra payments</source>
+        <translation>Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Extra per payment</source>
+        <translation>Sondertilgung je Rate</translation>
+    </message>
+    <message>
+        <source>Paid toward the principal with every regular payment</source>
+        <translation>Mit jeder regulären Rate zusätzlich getilgt</translation>
+    </message>
+    <message>
+        <source>Extra per payment message</source>
+        <translation>Meldung zur Sondertilgung je Rate</translation>
+    </message>
+    <message>
+        <source>Extra per pa&amp;yment:</source>
+        <translation>Sondertilgung &amp;je Rate:</translation>
+    </message>
+    <message>
+        <source>Recurring extra</source>
+        <translation>Regelmäßige Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Paid toward the principal every so many payments</source>
+        <translation>Alle so und so viele Raten zusätzlich getilgt</translation>
+    </message>
+    <message>
+        <source>Recurring extra every so many payments</source>
+        <translation>Regelmäßige Sondertilgung alle N Raten</translation>
+    </message>
+    <message>
+        <source>Recurring extra from payment number</source>
+        <translation>Regelmäßige Sondertilgung ab Ratennummer</translation>
+    </message>
+    <message>
+        <source>Recurring extra message</source>
+        <translation>Meldung zur regelmäßigen Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Recurrin&amp;g extra:</source>
+        <translation>Re&amp;gelmäßig:</translation>
+    </message>
+    <message>
+        <source>E&amp;very (payments):</source>
+        <translation>A&amp;lle (Raten):</translation>
+    </message>
+    <message>
+        <source>From &amp;payment:</source>
+        <translation>A&amp;b Rate:</translation>
+    </message>
+    <message>
+        <source>Payment dates</source>
+        <translation>Zahlungstermine</translation>
+    </message>
+    <message>
+        <source>&amp;First payment on</source>
+        <translation>E&amp;rste Rate am</translation>
+    </message>
+    <message>
+        <source>Set a first payment date</source>
+        <translation>Ein Datum für die erste Rate festlegen</translation>
+    </message>
+    <message>
+        <source>First payment date</source>
+        <translation>Datum der ersten Rate</translation>
+    </message>
+    <message>
+        <source>Payment dates note</source>
+        <translation>Hinweis zu den Zahlungsterminen</translation>
+    </message>
+    <message>
+        <source>&amp;Solve for</source>
+        <translation>Bere&amp;chnen</translation>
+    </message>
+    <message>
+        <source>Solve for</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Payment I can afford</source>
+        <translation>Tragbare Rate</translation>
+    </message>
+    <message>
+        <source>&amp;Number of payments</source>
+        <translation>&amp;Anzahl der Raten</translation>
+    </message>
+    <message>
+        <source>Solve for the number of payments</source>
+        <translation>Die Anzahl der Raten berechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Interest rate</source>
+        <translation>&amp;Zinssatz</translation>
+    </message>
+    <message>
+        <source>Solve for the interest rate</source>
+        <translation>Den Zinssatz berechnen</translation>
+    </message>
+    <message>
+        <source>Amount &amp;borrowed</source>
+        <translation>Kred&amp;itbetrag</translation>
+    </message>
+    <message>
+        <source>Solve for the amount borrowed</source>
+        <translation>Den Kreditbetrag berechnen</translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation>Berech&amp;nen</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>&amp;Use these values</source>
+        <translation>Werte &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>Use these values in the main window</source>
+        <translation>Diese Werte ins Hauptfenster übernehmen</translation>
+    </message>
+    <message>
+        <source>Payment I can affor&amp;d:</source>
+        <translation>&amp;Tragbare Rate:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1840 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>CalcErrors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» no es un número decimal válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPicture</name>
+    <message>
+        <source>Balance</source>
+        <translation>Capital pendiente</translation>
+    </message>
+    <message>
+        <source>Cumulative interest</source>
+        <translation>Intereses acumulados</translation>
+    </message>
+    <message>
+        <source>Balance without extras</source>
+        <translation>Capital pendiente sin amortización extra</translation>
+    </message>
+    <message>
+        <source>Payment number</source>
+        <translation>Cuota n.º</translation>
+    </message>
+</context>
+<context>
+    <name>CommandOptions</name>
+    <message>
+        <source>unknown option --%1</source>
+        <translation>opción desconocida --%1</translation>
+    </message>
+    <message>
+        <source>--%1 takes no value</source>
+        <translation>--%1 no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value</source>
+        <translation>--%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 aparece más de una vez</translation>
+    </message>
+</context>
+<context>
+    <name>Frequency</name>
+    <message>
+        <source>Constant</source>
+        <translation>Constante</translation>
+    </message>
+    <message>
+        <source>Daily 365</source>
+        <translation>Diaria 365</translation>
+    </message>
+    <message>
+        <source>Daily 360</source>
+        <translation>Diaria 360</translation>
+    </message>
+    <message>
+        <source>Weekly 52</source>
+        <translation>Semanal 52</translation>
+    </message>
+    <message>
+        <source>Biweekly 26</source>
+        <translation>Catorcenal 26</translation>
+    </message>
+    <message>
+        <source>Bimonthly 24</source>
+        <translation>Quincenal 24</translation>
+    </message>
+    <message>
+        <source>Monthly 12</source>
+        <translation>Mensual 12</translation>
+    </message>
+    <message>
+        <source>Quarterly 4</source>
+        <translation>Trimestral 4</translation>
+    </message>
+    <message>
+        <source>Biannually 2</source>
+        <translation>Semestral 2</translation>
+    </message>
+    <message>
+        <source>Annually 1</source>
+        <translation>Anual 1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>  --amount A           the amount borrowed, e.g. 100000 or 2500.50
+  --rate R             the annual interest rate in percent, e.g. 8.75
+  --count N            the number of payments
+  --frequency F        how often a payment is due (default: monthly):
+                       %1,
+                       %2,
+                       or the calculator&apos;s list text, e.g. &quot;Monthly 12&quot;
+</source>
+        <translation>  --amount A           el importe del préstamo, p. ej. 100000 o 2500.50
+  --rate R             el tipo de interés anual en porcentaje, p. ej. 8.75
+  --count N            el número de cuotas
+  --frequency F        la periodicidad de las cuotas (por defecto: monthly):
+                       %1,
+                       %2,
+                       o el texto de la lista de la calculadora, p. ej. &quot;Monthly 12&quot;
+</translation>
+    </message>
+    <message>
+        <source>Numbers are read and written with &quot;.&quot; for decimals and no grouping,
+whatever the locale.
+</source>
+        <translation>Los números se leen y escriben con &quot;.&quot; como separador decimal y sin separador
+de miles, sea cual sea la configuración regional.
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan COMMAND [OPTIONS]
+The loan arithmetic of the %1, for scripts and terminals.
+
+Commands:
+  payment    the payment per period, total interest, total paid, term
+  schedule   the amortization schedule as CSV, TSV, JSON or a table
+  solve      the number of payments, rate or amount for a payment
+
+  norvale-loan COMMAND --help   the options of a command
+  norvale-loan --version        the version
+
+Exit status: 0 done, 1 the arithmetic refuses the inputs, 2 a wrong command line,
+3 the output could not be written.
+</source>
+        <translation>Uso: norvale-loan ORDEN [OPCIONES]
+Los cálculos de préstamo de %1, para scripts y terminales.
+
+Órdenes:
+  payment    la cuota por periodo, los intereses, el total pagado, el plazo
+  schedule   el cuadro de amortización en CSV, TSV, JSON o tabla
+  solve      el número de cuotas, el tipo o el importe para una cuota
+
+  norvale-loan ORDEN --help     las opciones de una orden
+  norvale-loan --version        la versión
+
+Código de salida: 0 hecho, 1 el cálculo rechaza los datos, 2 línea de órdenes
+errónea, 3 no se pudo escribir la salida.
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan payment --amount A --rate R --count N [--frequency F]
+Prints the payment per period, the total interest, the total paid and the
+term in years, as the calculator window shows them, one &quot;name: value&quot; line each.
+
+</source>
+        <translation>Uso: norvale-loan payment --amount A --rate R --count N [--frequency F]
+Muestra la cuota por periodo, el total de intereses, el total pagado y el
+plazo en años, como la ventana de la calculadora, una línea &quot;name: value&quot; cada uno.
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan schedule --amount A --rate R --count N [--frequency F]
+         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
+         [--format csv|tsv|json|table] [--summary]
+Prints the amortization schedule, to the cent as the schedule window lists it.
+
+</source>
+        <translation>Uso: norvale-loan schedule --amount A --rate R --count N [--frequency F]
+         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
+         [--format csv|tsv|json|table] [--summary]
+Muestra el cuadro de amortización, al céntimo como la ventana del cuadro.
+
+</translation>
+    </message>
+    <message>
+        <source>  --extra X            an extra amount paid with every payment
+  --one-off K:AMOUNT   an extra amount paid with payment number K (repeatable)
+  --first-date DATE    the due date of the first payment; adds a Date column
+  --format F           csv (default, as the window&apos;s CSV export), tsv (as its copy),
+                       json, or table (aligned columns)
+  --summary            only the summary, one &quot;name: value&quot; line each
+</source>
+        <translation>  --extra X            una amortización extra pagada con cada cuota
+  --one-off K:AMOUNT   una amortización extra pagada con la cuota K (repetible)
+  --first-date DATE    el vencimiento de la primera cuota; añade una columna Date
+  --format F           csv (por defecto, como la exportación CSV de la ventana), tsv
+                       (como su copia), json o table (columnas alineadas)
+  --summary            solo el resumen, una línea &quot;name: value&quot; cada uno
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan solve count|rate|amount --payment P [the other three of
+         --amount A --rate R --count N] [--frequency F]
+Answers as the schedule window&apos;s &quot;Solve for&quot; does: the number of payments, the
+annual rate or the amount that the payment P repays.
+
+  --payment P          the payment per period that can be afforded
+</source>
+        <translation>Uso: norvale-loan solve count|rate|amount --payment P [los otros tres de
+         --amount A --rate R --count N] [--frequency F]
+Responde como &quot;Calcular&quot; en la ventana del cuadro: el número de cuotas, el tipo
+anual o el importe que amortiza la cuota P.
+
+  --payment P          la cuota por periodo que se puede pagar
+</translation>
+    </message>
+    <message>
+        <source>norvale-loan (%1) %2
+</source>
+        <translation>norvale-loan (%1) %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>LoanOptions</name>
+    <message>
+        <source>--%1 is missing</source>
+        <translation>falta --%1</translation>
+    </message>
+    <message>
+        <source>--%1 must not be negative</source>
+        <translation>--%1 no puede ser negativo</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not a whole number</source>
+        <translation>--%1 &quot;%2&quot; no es un número entero</translation>
+    </message>
+    <message>
+        <source>--%1 must be at least 1</source>
+        <translation>--%1 debe ser al menos 1</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is above the limit of %3 payments</source>
+        <translation>--%1 %2 supera el límite de %3 cuotas</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not a number (write it like 1234.56)</source>
+        <translation>--%1 &quot;%2&quot; no es un número (escríbalo así: 1234.56)</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not an amount (write it like 1234.56)</source>
+        <translation>--%1 &quot;%2&quot; no es un importe (escríbalo así: 1234.56)</translation>
+    </message>
+    <message>
+        <source>--frequency &quot;%1&quot; is unknown; use one of %2</source>
+        <translation>--frequency &quot;%1&quot; es desconocida; use una de %2</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not PAYMENT:AMOUNT (write it like 12:500.00)</source>
+        <translation>--%1 &quot;%2&quot; no es CUOTA:IMPORTE (escríbalo así: 12:500.00)</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot;: &quot;%3&quot; is not a payment number</source>
+        <translation>--%1 &quot;%2&quot;: &quot;%3&quot; no es un número de cuota</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot;: the loan has payments 1 to %3</source>
+        <translation>--%1 &quot;%2&quot;: el préstamo tiene las cuotas 1 a %3</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not a date (write it like 2025-01-31)</source>
+        <translation>--%1 &quot;%2&quot; no es una fecha (escríbala así: 2025-01-31)</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>a command is missing: payment, schedule or solve (norvale-loan --help)</source>
+        <translation>falta una orden: payment, schedule o solve (norvale-loan --help)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; use payment, schedule or solve (norvale-loan --help)</source>
+        <translation>orden desconocida &quot;%1&quot;; use payment, schedule o solve (norvale-loan --help)</translation>
+    </message>
+    <message>
+        <source>an unexpected error ended the program</source>
+        <translation>un error inesperado ha terminado el programa</translation>
+    </message>
+</context>
+<context>
+    <name>MoneyReading</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large an amount.</source>
+        <translation>«%1» es un importe demasiado grande.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount of money. Type %2.</source>
+        <translation>«%1» no es un importe. Escriba %2.</translation>
+    </message>
+</context>
+<context>
+    <name>NumberText</name>
+    <message>
+        <source>%1 year.</source>
+        <translation>%1 año.</translation>
+    </message>
+    <message>
+        <source>%1 years.</source>
+        <translation>%1 años.</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentCommand</name>
+    <message>
+        <source>unexpected word &quot;%1&quot;</source>
+        <translation>palabra inesperada &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the arithmetic refuses these inputs: %1</source>
+        <translation>el cálculo rechaza estos datos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentDates</name>
+    <message>
+        <source>The Constant frequency has no period in the calendar, so the payments have no dates.</source>
+        <translation>La periodicidad Constante no tiene un periodo en el calendario, así que las cuotas no tienen fecha.</translation>
+    </message>
+    <message>
+        <source>Daily 360 counts a year of 360 days, which no calendar has, so the payments have no dates.</source>
+        <translation>Diaria 360 cuenta un año de 360 días, que ningún calendario tiene, así que las cuotas no tienen fecha.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleColumns</name>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Cuota</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Amortización</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Capital pendiente</translation>
+    </message>
+    <message>
+        <source>Cumulative interest</source>
+        <translation>Intereses acumulados</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleCommand</name>
+    <message>
+        <source>--%1 &quot;%2&quot; is unknown; use one of csv, tsv, json, table</source>
+        <translation>--%1 &quot;%2&quot; es desconocido; use csv, tsv, json o table</translation>
+    </message>
+    <message>
+        <source>unexpected word &quot;%1&quot;</source>
+        <translation>palabra inesperada &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>note: no dates: %1</source>
+        <translation>nota: sin fechas: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDocument</name>
+    <message>
+        <source>Year %1</source>
+        <translation>Año %1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Cuadro de amortización</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleExport</name>
+    <message>
+        <source>The schedule could not be saved as
+%1
+
+%2</source>
+        <translation>No se pudo guardar el cuadro como
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Writing the file failed.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets (*.csv)</source>
+        <translation>CSV para hojas de cálculo (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Totals by year, CSV for spreadsheets (*.csv)</source>
+        <translation>Totales por año, CSV para hojas de cálculo (*.csv)</translation>
+    </message>
+    <message>
+        <source>Amortization schedule.pdf</source>
+        <translation>Cuadro de amortización.pdf</translation>
+    </message>
+    <message>
+        <source>Amortization schedule by year.csv</source>
+        <translation>Cuadro de amortización por años.csv</translation>
+    </message>
+    <message>
+        <source>Amortization schedule.csv</source>
+        <translation>Cuadro de amortización.csv</translation>
+    </message>
+    <message>
+        <source>There is no schedule to save.</source>
+        <translation>No hay ningún cuadro que guardar.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleMessages</name>
+    <message>
+        <source>An extra payment cannot be negative.</source>
+        <translation>Una amortización extra no puede ser negativa.</translation>
+    </message>
+    <message>
+        <source>There is no payment number %1; the loan has payments 1 to %2.</source>
+        <translation>No existe la cuota n.º %1; el préstamo tiene las cuotas 1 a %2.</translation>
+    </message>
+    <message>
+        <source>A recurring extra must come every 1 or more payments, not every %1.</source>
+        <translation>Una amortización periódica debe llegar cada 1 o más cuotas, no cada %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a payment number.</source>
+        <translation>«%1» no es un número de cuota.</translation>
+    </message>
+    <message>
+        <source>A schedule needs at least one payment; the number of payments is %1.</source>
+        <translation>Un cuadro necesita al menos una cuota; el número de cuotas es %1.</translation>
+    </message>
+    <message>
+        <source>The schedule lists at most 1,000,000 payments; %1 payments are too many to show.</source>
+        <translation>El cuadro muestra como máximo 1.000.000 de cuotas; %1 cuotas son demasiadas.</translation>
+    </message>
+    <message>
+        <source>The amount borrowed is negative; a schedule needs an amount of 0 or more.</source>
+        <translation>El importe del préstamo es negativo; un cuadro necesita un importe de 0 o más.</translation>
+    </message>
+    <message>
+        <source>The interest rate is negative; a schedule needs a rate of 0 or more.</source>
+        <translation>El tipo de interés es negativo; un cuadro necesita un tipo de 0 o más.</translation>
+    </message>
+    <message>
+        <source>The interest rate is too high to list a schedule for.</source>
+        <translation>El tipo de interés es demasiado alto para un cuadro.</translation>
+    </message>
+    <message>
+        <source>The amount or the rate is not a number; there is no schedule.</source>
+        <translation>El importe o el tipo no es un número; no hay cuadro.</translation>
+    </message>
+    <message>
+        <source>The amount borrowed is too large to list a schedule for.</source>
+        <translation>El importe del préstamo es demasiado grande para un cuadro.</translation>
+    </message>
+    <message>
+        <source>There is no payment without payments.</source>
+        <translation>Sin cuotas no hay cuota.</translation>
+    </message>
+    <message>
+        <source>The payment cannot be calculated for these values.</source>
+        <translation>La cuota no se puede calcular con estos valores.</translation>
+    </message>
+    <message>
+        <source>The payment rounds to 0.00: the payments repay nothing, and the whole amount falls due with the last payment.</source>
+        <translation>La cuota se redondea a 0,00: las cuotas no amortizan nada y todo el importe vence con la última.</translation>
+    </message>
+    <message>
+        <source>Less than one cent of a payment goes to principal: the payments do not pay the loan down.</source>
+        <translation>Menos de un céntimo de cada cuota va a amortización: las cuotas no reducen el préstamo.</translation>
+    </message>
+    <message>
+        <source>The last payment of %1 is more than twice the regular payment of %2: a balloon payment.</source>
+        <translation>La última cuota de %1 es más del doble de la cuota ordinaria de %2: una cuota final (globo).</translation>
+    </message>
+    <message>
+        <source>Figures are in whole cents, rounded half-up. The regular payment is the calculator&apos;s payment rounded to the cent. Each period&apos;s interest is the balance times the periodic rate, rounded to the cent; the rest of the payment, and any extra, pays down the balance. The last payment is the balance left plus its interest, so the loan ends at exactly 0.00; the totals add up the rows.</source>
+        <translation>Importes en céntimos enteros, redondeados al más próximo. La cuota ordinaria es la de la calculadora redondeada al céntimo. Los intereses de cada periodo son el capital pendiente por el tipo periódico, redondeados al céntimo; el resto de la cuota, y cualquier extra, es amortización. La última cuota es el capital pendiente más sus intereses, así que el préstamo termina exactamente en 0,00; los totales suman las filas.</translation>
+    </message>
+    <message>
+        <source>The schedule&apos;s figures grow too large to compute in cents.</source>
+        <translation>Las cifras del cuadro son demasiado grandes para calcularlas en céntimos.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a schedule of %1 payments.</source>
+        <translation>No hay memoria suficiente para un cuadro de %1 cuotas.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 repays nothing.</source>
+        <translation>Una cuota de %1 no amortiza nada.</translation>
+    </message>
+    <message>
+        <source>The amount these payments repay is too large to compute in cents.</source>
+        <translation>El importe que amortizan estas cuotas es demasiado grande para calcularlo en céntimos.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 would take more than 1,000,000 payments.</source>
+        <translation>Una cuota de %1 necesitaría más de 1.000.000 de cuotas.</translation>
+    </message>
+    <message>
+        <source>Nothing is borrowed, so there is nothing to repay.</source>
+        <translation>No se presta nada, así que no hay nada que amortizar.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 does not cover the first period&apos;s interest of %2: the loan is never repaid.</source>
+        <translation>Una cuota de %1 no cubre los intereses del primer periodo, %2: el préstamo nunca se amortiza.</translation>
+    </message>
+    <message>
+        <source>more</source>
+        <comment>an interest too large to write</comment>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>Nothing is borrowed, so any rate gives that payment.</source>
+        <translation>No se presta nada, así que cualquier tipo da esa cuota.</translation>
+    </message>
+    <message>
+        <source>%1 payments of %2 repay less than the amount of %3: that would need a negative rate.</source>
+        <translation>%1 cuotas de %2 amortizan menos que el importe de %3: haría falta un tipo negativo.</translation>
+    </message>
+    <message>
+        <source>The rate that gives a payment of %1 is too high to use.</source>
+        <translation>El tipo que da una cuota de %1 es demasiado alto.</translation>
+    </message>
+    <message>
+        <source>At %1%, the payment cannot be calculated.</source>
+        <translation>Al %1 %, la cuota no se puede calcular.</translation>
+    </message>
+    <message>
+        <source>No rate with three decimals gives a payment of exactly %1; at %2% the payment is %3.</source>
+        <translation>Ningún tipo con tres decimales da una cuota de exactamente %1; al %2 % la cuota es de %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleSummary</name>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Periodicidad</translation>
+    </message>
+    <message>
+        <source>Number of payments</source>
+        <translation>Número de cuotas</translation>
+    </message>
+    <message>
+        <source>Annual rate</source>
+        <translation>Tipo anual</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Primera cuota</translation>
+    </message>
+    <message>
+        <source>Extra per payment</source>
+        <translation>Amortización extra por cuota</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2</source>
+        <translation>%1 con la cuota %2</translation>
+    </message>
+    <message>
+        <source>One-off extras</source>
+        <translation>Amortizaciones puntuales</translation>
+    </message>
+    <message>
+        <source>Recurring extra</source>
+        <translation>Amortización periódica</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 every %n payments from payment %2</source>
+        <translation>
+            <numerusform>%1 cada %n cuota desde la cuota %2</numerusform>
+            <numerusform>%1 cada %n cuotas desde la cuota %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 + %2 extra</source>
+        <translation>%1 + %2 extra</translation>
+    </message>
+    <message>
+        <source>Regular payment</source>
+        <translation>Cuota ordinaria</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Cuotas pagadas</translation>
+    </message>
+    <message>
+        <source>Last payment</source>
+        <translation>Última cuota</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Total de intereses</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Total pagado</translation>
+    </message>
+    <message>
+        <source>Paid off in</source>
+        <translation>Amortizado en</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 años</translation>
+    </message>
+    <message>
+        <source>Total extra</source>
+        <translation>Total extra</translation>
+    </message>
+    <message>
+        <source>Interest saved</source>
+        <translation>Intereses ahorrados</translation>
+    </message>
+    <message>
+        <source>Payments saved</source>
+        <translation>Cuotas ahorradas</translation>
+    </message>
+    <message>
+        <source>Paid off on</source>
+        <translation>Amortizado el</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s total paid, %1, is its unrounded payment times %2; the schedule adds the payments a lender charges, each in whole cents with the last one settling the balance, so without the extras it comes to %3.</source>
+        <translation>El total pagado de la ventana principal, %1, es la cuota sin redondear por %2; el cuadro suma las cuotas tal como las cobra un banco, cada una en céntimos enteros y la última saldando el capital pendiente. Sin amortizaciones extra da %3.</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s total paid, %1, is its unrounded payment times %2; the schedule adds the payments a lender charges, each in whole cents with the last one settling the balance, so it comes to %3.</source>
+        <translation>El total pagado de la ventana principal, %1, es la cuota sin redondear por %2; el cuadro suma las cuotas tal como las cobra un banco, cada una en céntimos enteros y la última saldando el capital pendiente. Da %3.</translation>
+    </message>
+</context>
+<context>
+    <name>SolveAnswer</name>
+    <message>
+        <source>1 payment</source>
+        <translation>1 cuota</translation>
+    </message>
+    <message>
+        <source>A payment of %1 repays %2 in %3 (%4 years); the last one is %5.</source>
+        <translation>Una cuota de %1 amortiza %2 en %3 (%4 años); la última es de %5.</translation>
+    </message>
+    <message>
+        <source> The rounded-up formula gives %1; the cents paid decide.</source>
+        <translation> La fórmula redondeada al alza da %1; deciden los céntimos pagados.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 repays %3 at an annual rate of %4%.</source>
+        <translation>%1 de %2 amortiza %3 a un tipo anual del %4 %.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 repay %3 at an annual rate of %4%.</source>
+        <translation>%1 de %2 amortizan %3 a un tipo anual del %4 %.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at an annual rate of %3% repays %4.</source>
+        <translation>%1 de %2 a un tipo anual del %3 % amortiza %4.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at an annual rate of %3% repay %4.</source>
+        <translation>%1 de %2 a un tipo anual del %3 % amortizan %4.</translation>
+    </message>
+    <message>
+        <source>There is nothing to solve for.</source>
+        <translation>No hay nada que calcular.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 payments</source>
+        <translation>
+            <numerusform>%1 cuota</numerusform>
+            <numerusform>%1 cuotas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SolveCommand</name>
+    <message>
+        <source>say what to solve for: count, rate or amount</source>
+        <translation>indique qué calcular: count, rate o amount</translation>
+    </message>
+    <message>
+        <source>unexpected word &quot;%1&quot;</source>
+        <translation>palabra inesperada &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>cannot solve for &quot;%1&quot;; use count, rate or amount</source>
+        <translation>no se puede calcular &quot;%1&quot;; use count, rate o amount</translation>
+    </message>
+    <message>
+        <source>--%1 is what is solved for; leave it out</source>
+        <translation>--%1 es lo que se calcula; no lo indique</translation>
+    </message>
+    <message>
+        <source>--payment is missing</source>
+        <translation>falta --payment</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateModule</name>
+    <message>
+        <source>%1 belongs to another version of this program.</source>
+        <translation>%1 pertenece a otra versión de este programa.</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::AboutBox</name>
+    <message>
+        <source>Click to visit our web site ...</source>
+        <translation>Haga clic para visitar nuestro sitio web ...</translation>
+    </message>
+    <message>
+        <source>Visit our web site</source>
+        <translation>Visitar nuestro sitio web</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <translation>Visitar %1</translation>
+    </message>
+    <message>
+        <source>Click Here to Visit Our Web Site ...</source>
+        <translation>Haga clic aquí para visitar nuestro sitio web ...</translation>
+    </message>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Close About Window</source>
+        <translation>Cerrar la ventana Acerca de</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source> About %1</source>
+        <translation> Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Compiled %1</source>
+        <translation>Compilado %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2004 Brannick Software, LLC</source>
+        <translation>Copyright © 2004 Brannick Software, LLC</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::CalculatorPanel</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Valid results cannot be calculated using
+<byte value="xd"/>the variables you have entered.
+<byte value="xd"/>
+<byte value="xd"/>Please try again with reasonable values.</source>
+        <translation>Con los valores introducidos no se pueden
+<byte value="xd"/>calcular resultados válidos.
+<byte value="xd"/>
+<byte value="xd"/>Inténtelo de nuevo con valores razonables.</translation>
+    </message>
+    <message>
+        <source>Loan Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Amount Borrowed</source>
+        <translation>Importe del préstamo</translation>
+    </message>
+    <message>
+        <source>Payment Frequency</source>
+        <translation>Periodicidad</translation>
+    </message>
+    <message>
+        <source>Number of Payments</source>
+        <translation>Número de cuotas</translation>
+    </message>
+    <message>
+        <source>Annual Interest Rate</source>
+        <translation>Tipo de interés anual</translation>
+    </message>
+    <message>
+        <source>The term of this loan is</source>
+        <translation>El plazo del préstamo es</translation>
+    </message>
+    <message>
+        <source>Payment Amount</source>
+        <translation>Cuota</translation>
+    </message>
+    <message>
+        <source>Total Interest Paid</source>
+        <translation>Total de intereses</translation>
+    </message>
+    <message>
+        <source>Total Amount Paid</source>
+        <translation>Total pagado</translation>
+    </message>
+    <message>
+        <source> Enter the amount of the loan</source>
+        <translation> Introduzca el importe del préstamo</translation>
+    </message>
+    <message>
+        <source>Choose payment frequency</source>
+        <translation>Elija la periodicidad</translation>
+    </message>
+    <message>
+        <source>Enter the number of payment periods</source>
+        <translation>Introduzca el número de cuotas</translation>
+    </message>
+    <message>
+        <source> Enter the annual interest rate</source>
+        <translation> Introduzca el tipo de interés anual</translation>
+    </message>
+    <message>
+        <source>Calculated payment amount</source>
+        <translation>Cuota calculada</translation>
+    </message>
+    <message>
+        <source>Total interest paid over term of loan</source>
+        <translation>Intereses pagados durante todo el plazo</translation>
+    </message>
+    <message>
+        <source>Total amount paid over term of loan</source>
+        <translation>Importe total pagado durante el plazo</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::MainWindow</name>
+    <message>
+        <source>An unidentified error has occurred.<byte value="xd"/>
+<byte value="xd"/>
+If you wish contact Brannick Software    <byte value="xd"/>
+<byte value="xd"/>
+at:  %1</source>
+        <translation>Se ha producido un error no identificado.<byte value="xd"/>
+<byte value="xd"/>
+Si lo desea, contacte con Brannick Software    <byte value="xd"/>
+<byte value="xd"/>
+en:  %1</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>The update check is not available: %1</source>
+        <translation>La búsqueda de actualizaciones no está disponible: %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Restablecer</translation>
+    </message>
+    <message>
+        <source>Amortization &amp;Schedule...</source>
+        <translation>&amp;Cuadro de amortización...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t Setup...</source>
+        <translation>Con&amp;figurar impresión...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Norvale Online</source>
+        <translation>&amp;Norvale en línea</translation>
+    </message>
+    <message>
+        <source>&amp;Norvale on the Web</source>
+        <translation>&amp;Norvale en la Web</translation>
+    </message>
+    <message>
+        <source>&amp;Home Page</source>
+        <translation>&amp;Página de inicio</translation>
+    </message>
+    <message>
+        <source>Freeware Page</source>
+        <translation>Página de software gratuito</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Box</source>
+        <translation>&amp;Buzón de sugerencias</translation>
+    </message>
+    <message>
+        <source>&amp;Norvaleweb - Calculators for Your Website ...</source>
+        <translation>&amp;Norvaleweb - Calculadoras para su web ...</translation>
+    </message>
+    <message>
+        <source>&amp;Sablecrestweb - Promotional Software ...</source>
+        <translation>&amp;Sablecrestweb - Software promocional ...</translation>
+    </message>
+    <message>
+        <source>Brannick &amp;Blog ...</source>
+        <translation>&amp;Blog de Brannick ...</translation>
+    </message>
+    <message>
+        <source>Contact Brannick by &amp;Email</source>
+        <translation>Contactar con Brannick por &amp;correo</translation>
+    </message>
+    <message>
+        <source>&amp;Send Suggestions</source>
+        <translation>&amp;Enviar sugerencias</translation>
+    </message>
+    <message>
+        <source>Contact &amp;Tech Support</source>
+        <translation>Contactar con el &amp;soporte técnico</translation>
+    </message>
+    <message>
+        <source>&amp;Download Other Brannick Programs</source>
+        <translation>&amp;Descargar otros programas de Brannick</translation>
+    </message>
+    <message>
+        <source>Check for &amp;New Version ...</source>
+        <translation>Buscar una &amp;nueva versión ...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Search for Help On...</source>
+        <translation>&amp;Buscar en la ayuda...</translation>
+    </message>
+    <message>
+        <source>&amp;How to Use Help</source>
+        <translation>&amp;Cómo usar la ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>Print Setup...</source>
+        <translation>Configurar impresión...</translation>
+    </message>
+    <message>
+        <source>Mortgage Calculator</source>
+        <translation>Calculadora de hipoteca</translation>
+    </message>
+    <message>
+        <source>Loan Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Auto Loan Calculator</source>
+        <translation>Calculadora de préstamo de coche</translation>
+    </message>
+    <message>
+        <source>Savings Calculator</source>
+        <translation>Calculadora de ahorro</translation>
+    </message>
+    <message>
+        <source>Retirement Calculator</source>
+        <translation>Calculadora de jubilación</translation>
+    </message>
+    <message>
+        <source>Credit Card Payoff Calculator</source>
+        <translation>Calculadora de deuda de tarjeta</translation>
+    </message>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Cuadro de amortización</translation>
+    </message>
+    <message>
+        <source>Lease Calculator</source>
+        <translation>Calculadora de leasing</translation>
+    </message>
+    <message>
+        <source>College Savings Calculator</source>
+        <translation>Calculadora de ahorro para estudios</translation>
+    </message>
+    <message>
+        <source>Investment Return Calculator</source>
+        <translation>Calculadora de rentabilidad</translation>
+    </message>
+    <message>
+        <source>Refinance Calculator</source>
+        <translation>Calculadora de refinanciación</translation>
+    </message>
+    <message>
+        <source>Click to go online and learn more about Norvale</source>
+        <translation>Haga clic para saber más sobre Norvale en línea</translation>
+    </message>
+    <message>
+        <source>Learn more about Norvale online</source>
+        <translation>Saber más sobre Norvale en línea</translation>
+    </message>
+    <message>
+        <source>Install Norvale Calculators on YOUR Web Site</source>
+        <translation>Calculadoras Norvale en SU sitio web</translation>
+    </message>
+    <message>
+        <source>It&apos;s easy to put financial calculators on your web site!&amp;nbsp; With a few lines of HTML and %1 online calculators you can quickly give your visitors useful financial tools and a reason to come back.</source>
+        <translation>¡Poner calculadoras financieras en su web es fácil!&amp;nbsp; Con unas líneas de HTML y las calculadoras en línea de %1 ofrecerá a sus visitantes herramientas útiles y un motivo para volver.</translation>
+    </message>
+    <message>
+        <source>Try Norvale live at %1</source>
+        <translation>Pruebe Norvale en %1</translation>
+    </message>
+    <message>
+        <source>Enhance YOUR Web Site!</source>
+        <translation>¡Para SU web!</translation>
+    </message>
+    <message>
+        <source>Visit %1 and choose these Norvale for YOUR Site!</source>
+        <translation>¡Visite %1 y elija estas calculadoras para SU web!</translation>
+    </message>
+    <message>
+        <source>Click to launch your web browser and visit Norvaleweb ...</source>
+        <translation>Haga clic para abrir Norvaleweb en su navegador ...</translation>
+    </message>
+    <message>
+        <source>$39.95 each or all for $179.95 USD  Prices valid until 1/1/2006</source>
+        <translation>39,95 $ cada una o todas por 179,95 USD. Precios hasta el 1/1/2006</translation>
+    </message>
+    <message>
+        <source>Install Norvale!</source>
+        <translation>¡Instale Norvale!</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Reset| Reset Default Values ...</source>
+        <translation>Restablecer| Restablecer los valores predeterminados ...</translation>
+    </message>
+    <message>
+        <source>Check for New Version</source>
+        <translation>Buscar una nueva versión</translation>
+    </message>
+    <message>
+        <source> Check for New Version ...</source>
+        <translation> Buscar una nueva versión ...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source> About ...</source>
+        <translation> Acerca de ...</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>Left: a link to Norvaleweb. Right: the hint of the control under the mouse.</source>
+        <translation>Izquierda: un enlace a Norvaleweb. Derecha: la ayuda del control bajo el ratón.</translation>
+    </message>
+    <message>
+        <source>Norvaleweb</source>
+        <translation>Norvaleweb</translation>
+    </message>
+    <message>
+        <source>Norvaleweb - Financial Calculators for YOUR Web Site!</source>
+        <translation>Norvaleweb - ¡Calculadoras financieras para SU web!</translation>
+    </message>
+    <message>
+        <source>Click to visit Norvaleweb</source>
+        <translation>Haga clic para visitar Norvaleweb</translation>
+    </message>
+    <message>
+        <source>Norvaleweb - Financial Calculators for YOUR Web site!</source>
+        <translation>Norvaleweb - ¡Calculadoras financieras para SU web!</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::UpdateDialog</name>
+    <message>
+        <source>Checking for a New Version ...</source>
+        <translation>Buscando una nueva versión ...</translation>
+    </message>
+    <message>
+        <source> Application Name</source>
+        <translation> Aplicación</translation>
+    </message>
+    <message>
+        <source>Status Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Application Name:</source>
+        <translation>Aplicación:</translation>
+    </message>
+    <message>
+        <source>Developer:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>New Version Compile Date:</source>
+        <translation>Fecha nueva versión:</translation>
+    </message>
+    <message>
+        <source>Newest Version on Server:</source>
+        <translation>Última versión:</translation>
+    </message>
+    <message>
+        <source>Online Information:</source>
+        <translation>Info en línea:</translation>
+    </message>
+    <message>
+        <source>Download URL:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source> Current Version</source>
+        <translation> Versión</translation>
+    </message>
+    <message>
+        <source>Your Current Version:</source>
+        <translation>Su versión:</translation>
+    </message>
+    <message>
+        <source> Current Compile Date</source>
+        <translation> Compilada el</translation>
+    </message>
+    <message>
+        <source>Current Compile Date:</source>
+        <translation>Compilada el:</translation>
+    </message>
+    <message>
+        <source>Your Installed Version</source>
+        <translation>Versión instalada</translation>
+    </message>
+    <message>
+        <source>Update Status:  Unknown</source>
+        <translation>Estado: desconocido</translation>
+    </message>
+    <message>
+        <source>Update URL:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Update URL</source>
+        <translation>Dirección de actualización</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Update</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source> Check for Update ...</source>
+        <translation> Buscar una actualización ...</translation>
+    </message>
+    <message>
+        <source> &amp;Retrieve Update</source>
+        <translation> &amp;Descargar</translation>
+    </message>
+    <message>
+        <source> Retrieve Update ...</source>
+        <translation> Descargar la actualización ...</translation>
+    </message>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Get Info failed due to:<byte value="xd"/>
+%1</source>
+        <translation>La consulta ha fallado:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Update Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Sin actualización</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::schedulewindow::ScheduleChart</name>
+    <message>
+        <source>Chart of the balance and the cumulative interest</source>
+        <translation>Gráfico del capital pendiente y de los intereses acumulados</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::schedulewindow::ScheduleTableModel</name>
+    <message>
+        <source>Year %1</source>
+        <translation>Año %1</translation>
+    </message>
+    <message>
+        <source>%1, collapsed: Right shows its payments</source>
+        <translation>%1, contraído: Derecha muestra sus cuotas</translation>
+    </message>
+    <message>
+        <source>%1, expanded: Left hides its payments</source>
+        <translation>%1, expandido: Izquierda oculta sus cuotas</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::schedulewindow::ScheduleTableView</name>
+    <message>
+        <source>Schedule table</source>
+        <translation>Tabla del cuadro</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::schedulewindow::ScheduleWindow</name>
+    <message>
+        <source>No calculation yet: the schedule follows the main window&apos;s next calculation.</source>
+        <translation>Aún no hay cálculo: el cuadro seguirá el próximo cálculo de la ventana principal.</translation>
+    </message>
+    <message>
+        <source>The schedule could not be printed on %1.</source>
+        <translation>No se pudo imprimir el cuadro en %1.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>What if</source>
+        <translation>Simulación</translation>
+    </message>
+    <message>
+        <source>Show &amp;What-if</source>
+        <translation>Mostrar &amp;simulación</translation>
+    </message>
+    <message>
+        <source>Hide &amp;What-if</source>
+        <translation>Ocultar &amp;simulación</translation>
+    </message>
+    <message>
+        <source>Show the what-if area</source>
+        <translation>Mostrar la zona de simulación</translation>
+    </message>
+    <message>
+        <source>Hide the what-if area</source>
+        <translation>Ocultar la zona de simulación</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>Export the schedule</source>
+        <translation>Exportar el cuadro</translation>
+    </message>
+    <message>
+        <source>Save the schedule as CSV for spreadsheets or as PDF</source>
+        <translation>Guardar el cuadro como CSV para hojas de cálculo o como PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print the schedule</source>
+        <translation>Imprimir el cuadro</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows</source>
+        <translation>Copiar las filas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows, or all of them, as tab-separated text (Ctrl+C in the table)</source>
+        <translation>Copiar las filas seleccionadas, o todas, como texto separado por tabuladores (Ctrl+C en la tabla)</translation>
+    </message>
+    <message>
+        <source>Hide or show the what-if inputs; the schedule takes their room (Alt+W)</source>
+        <translation>Ocultar o mostrar los datos de simulación; el cuadro ocupa su sitio (Alt+S)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the schedule window</source>
+        <translation>Cerrar la ventana del cuadro</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Cerrar (Esc)</translation>
+    </message>
+    <message>
+        <source>What-if inputs</source>
+        <translation>Datos de simulación</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::update::DownloadProgressDialog</name>
+    <message>
+        <source>Download Progress</source>
+        <translation>Progreso de la descarga</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes received.</source>
+        <translation>%1 de %2 bytes recibidos.</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::update::UpdateChecker</name>
+    <message>
+        <source>Error retrieving update information.<byte value="xd"/>Exception: %1.</source>
+        <translation>Error al obtener la información de actualización.<byte value="xd"/>Excepción: %1.</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Excepción</translation>
+    </message>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no home url was provided.</source>
+        <translation>No se puede obtener la información de versión<byte value="xd"/>porque no se ha indicado ninguna dirección de inicio.</translation>
+    </message>
+    <message>
+        <source>Missing Home URL</source>
+        <translation>Falta la dirección de inicio</translation>
+    </message>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no tag information was provided.</source>
+        <translation>No se puede obtener la información de versión<byte value="xd"/>porque no se ha indicado ninguna etiqueta.</translation>
+    </message>
+    <message>
+        <source>Missing Tag Information</source>
+        <translation>Falta la etiqueta</translation>
+    </message>
+    <message>
+        <source>Checking For Update...</source>
+        <translation>Buscando actualizaciones...</translation>
+    </message>
+    <message>
+        <source>Current version is %1.<byte value="xd"/>Version %2 is available.</source>
+        <translation>La versión actual es %1.<byte value="xd"/>La versión %2 está disponible.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Error unknown.</source>
+        <translation><byte value="xd"/>Error desconocido.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Error: &quot;%1.&quot;</source>
+        <translation><byte value="xd"/>Error: «%1.»</translation>
+    </message>
+    <message>
+        <source>No file name in &quot;%1&quot;</source>
+        <translation>No hay nombre de archivo en «%1»</translation>
+    </message>
+    <message>
+        <source>Can not start program.</source>
+        <translation>No se puede iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Could not retrieve version information from the Internet.</source>
+        <translation>No se pudo obtener la información de versión de Internet.</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <source>There is no update available.</source>
+        <translation>No hay ninguna actualización disponible.</translation>
+    </message>
+    <message>
+        <source>No Update Found</source>
+        <translation>No se encontró ninguna actualización</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Download the update?</source>
+        <translation><byte value="xd"/>¿Descargar la actualización?</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Actualización disponible</translation>
+    </message>
+    <message>
+        <source>Application (*.EXE)</source>
+        <translation>Aplicación (*.EXE)</translation>
+    </message>
+    <message>
+        <source>Zipped File</source>
+        <translation>Archivo ZIP</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Error occurred while downloading update.</source>
+        <translation>Se produjo un error al descargar la actualización.</translation>
+    </message>
+    <message>
+        <source>Download Error</source>
+        <translation>Error de descarga</translation>
+    </message>
+    <message>
+        <source>Do you want to install the update now?</source>
+        <translation>¿Desea instalar la actualización ahora?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>This will close %1.</source>
+        <translation><byte value="xd"/>Esto cerrará %1.</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Instalar actualización</translation>
+    </message>
+    <message>
+        <source>Downloading Update</source>
+        <translation>Descargando la actualización</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Would you like to view the ReadMe file?</source>
+        <translation><byte value="xd"/>¿Desea ver el archivo Léame?</translation>
+    </message>
+    <message>
+        <source>Downloading ReadMe</source>
+        <translation>Descargando el Léame</translation>
+    </message>
+    <message>
+        <source>Checking Signature...</source>
+        <translation>Comprobando la firma...</translation>
+    </message>
+    <message>
+        <source>Retrieving ReadMe...</source>
+        <translation>Obteniendo el Léame...</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>Espere, por favor</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation>Léame</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::whatif::OneOffExtrasEditor</name>
+    <message>
+        <source>Payment number of a one-off extra</source>
+        <translation>Número de cuota de una amortización puntual</translation>
+    </message>
+    <message>
+        <source>Amount of a one-off extra</source>
+        <translation>Importe de una amortización puntual</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>Add the one-off extra</source>
+        <translation>Añadir la amortización puntual</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>&amp;Cambiar</translation>
+    </message>
+    <message>
+        <source>Change the selected one-off extra</source>
+        <translation>Cambiar la amortización puntual seleccionada</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Remove the selected one-off extra</source>
+        <translation>Quitar la amortización puntual seleccionada</translation>
+    </message>
+    <message>
+        <source>One-off extra payments</source>
+        <translation>Amortizaciones extra puntuales</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Cuota</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>One-off extras message</source>
+        <translation>Mensaje de las amortizaciones puntuales</translation>
+    </message>
+    <message>
+        <source>Payment nu&amp;mber:</source>
+        <translation>N.º de c&amp;uota:</translation>
+    </message>
+    <message>
+        <source>Amoun&amp;t:</source>
+        <translation>Impor&amp;te:</translation>
+    </message>
+    <message>
+        <source>&amp;List of one-off extras:</source>
+        <translation>&amp;Lista de amortizaciones puntuales:</translation>
+    </message>
+    <message>
+        <source>Type the number of the payment that carries the extra.</source>
+        <translation>Escriba el número de la cuota que lleva la amortización extra.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a payment number. Type a whole number from 1 to %2.</source>
+        <translation>«%1» no es un número de cuota. Escriba un número entero del 1 al %2.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1: the loan has payments 1 to %2.</source>
+        <translation>No existe la cuota %1: el préstamo tiene las cuotas 1 a %2.</translation>
+    </message>
+    <message>
+        <source>With these extras it is repaid at payment %1.</source>
+        <translation>Con estas amortizaciones queda saldado en la cuota %1.</translation>
+    </message>
+    <message>
+        <source>There is no loan to add an extra payment to.</source>
+        <translation>No hay ningún préstamo al que añadir una amortización.</translation>
+    </message>
+    <message>
+        <source>Type the amount of the extra payment.</source>
+        <translation>Escriba el importe de la amortización extra.</translation>
+    </message>
+    <message>
+        <source>Payment %1 already has a one-off extra of %2. Add %3 to it (%4 in all), or replace it with %3?</source>
+        <translation>La cuota %1 ya tiene una amortización puntual de %2. ¿Añadirle %3 (%4 en total) o sustituirla por %3?</translation>
+    </message>
+    <message>
+        <source>too much</source>
+        <translation>demasiado</translation>
+    </message>
+    <message>
+        <source>&amp;Add to It</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Replace It</source>
+        <translation>&amp;Sustituir</translation>
+    </message>
+    <message>
+        <source>Together the two extras are too large an amount.</source>
+        <translation>Juntas, las dos amortizaciones suman un importe demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Left out: this loan has no payment %1.</source>
+        <translation>Omitida: este préstamo no tiene la cuota %1.</translation>
+    </message>
+    <message>
+        <source>Not reached: with these extras the loan is repaid at payment %1.</source>
+        <translation>No se alcanza: con estas amortizaciones el préstamo queda saldado en la cuota %1.</translation>
+    </message>
+    <message>
+        <source>Without a loan the one-off extras are left out.</source>
+        <translation>Sin préstamo se omiten las amortizaciones puntuales.</translation>
+    </message>
+    <message>
+        <source>This loan has %1 payments: the extras after payment %1 are left out.</source>
+        <translation>Este préstamo tiene %1 cuotas: se omiten las amortizaciones posteriores a la cuota %1.</translation>
+    </message>
+    <message>
+        <source>With these extras the loan is repaid at payment %1: the extras after it are not reached.</source>
+        <translation>Con estas amortizaciones el préstamo queda saldado en la cuota %1: las posteriores no se alcanzan.</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::whatif::WhatIfPanel</name>
+    <message>
+        <source>%1 payments</source>
+        <translation>%1 cuotas</translation>
+    </message>
+    <message>
+        <source>an annual rate of %1%</source>
+        <translation>un tipo anual del %1 %</translation>
+    </message>
+    <message>
+        <source>an amount of %1</source>
+        <translation>un importe de %1</translation>
+    </message>
+    <message>
+        <source>Put in the main window: %1.</source>
+        <translation>Pasado a la ventana principal: %1.</translation>
+    </message>
+    <message>
+        <source>No extra is paid with each payment until the entry is corrected.</source>
+        <translation>No se paga ninguna amortización por cuota hasta que se corrija el dato.</translation>
+    </message>
+    <message>
+        <source>There is no payment number %1; the loan has payments 1 to %2.</source>
+        <translation>No existe la cuota n.º %1; el préstamo tiene las cuotas 1 a %2.</translation>
+    </message>
+    <message>
+        <source>No recurring extra is paid until the entry is corrected.</source>
+        <translation>No se paga ninguna amortización periódica hasta que se corrija el dato.</translation>
+    </message>
+    <message>
+        <source>Type the payment you can afford.</source>
+        <translation>Escriba la cuota que puede pagar.</translation>
+    </message>
+    <message>
+        <source>The answer is for the loan without the extra payments.</source>
+        <translation>La respuesta es para el préstamo sin amortizaciones extra.</translation>
+    </message>
+    <message>
+        <source>The payment is now %1.</source>
+        <translation>La cuota es ahora de %1.</translation>
+    </message>
+    <message>
+        <source>What if</source>
+        <translation>Simulación</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra payments</source>
+        <translation>Amortizaciones e&amp;xtra</translation>
+    </message>
+    <message>
+        <source>Extra payments</source>
+        <translation>Amortizaciones extra</translation>
+    </message>
+    <message>
+        <source>Extra per payment</source>
+        <translation>Amortización extra por cuota</translation>
+    </message>
+    <message>
+        <source>Paid toward the principal with every regular payment</source>
+        <translation>Se paga al capital con cada cuota ordinaria</translation>
+    </message>
+    <message>
+        <source>Extra per payment message</source>
+        <translation>Mensaje de la amortización por cuota</translation>
+    </message>
+    <message>
+        <source>Extra per pa&amp;yment:</source>
+        <translation>E&amp;xtra por cuota:</translation>
+    </message>
+    <message>
+        <source>Recurring extra</source>
+        <translation>Amortización periódica</translation>
+    </message>
+    <message>
+        <source>Paid toward the principal every so many payments</source>
+        <translation>Se paga al capital cada cierto número de cuotas</translation>
+    </message>
+    <message>
+        <source>Recurring extra every so many payments</source>
+        <translation>Amortización periódica cada N cuotas</translation>
+    </message>
+    <message>
+        <source>Recurring extra from payment number</source>
+        <translation>Amortización periódica desde la cuota n.º</translation>
+    </message>
+    <message>
+        <source>Recurring extra message</source>
+        <translation>Mensaje de la amortización periódica</translation>
+    </message>
+    <message>
+        <source>Recurrin&amp;g extra:</source>
+        <translation>&amp;Periódica:</translation>
+    </message>
+    <message>
+        <source>E&amp;very (payments):</source>
+        <translation>Ca&amp;da (cuotas):</translation>
+    </message>
+    <message>
+        <source>From &amp;payment:</source>
+        <translation>Desde la cuo&amp;ta:</translation>
+    </message>
+    <message>
+        <source>Payment dates</source>
+        <translation>Fechas de las cuotas</translation>
+    </message>
+    <message>
+        <source>&amp;First payment on</source>
+        <translation>&amp;Primera cuota el</translation>
+    </message>
+    <message>
+        <source>Set a first payment date</source>
+        <translation>Fijar la fecha de la primera cuota</translation>
+    </message>
+    <message>
+        <source>First payment date</source>
+        <translation>Fecha de la primera cuota</translation>
+    </message>
+    <message>
+        <source>Payment dates note</source>
+        <translation>Nota sobre las fechas</translation>
+    </message>
+    <message>
+        <source>&amp;Solve for</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <source>Solve for</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Payment I can afford</source>
+        <translation>Cuota que puedo pagar</translation>
+    </message>
+    <message>
+        <source>&amp;Number of payments</source>
+        <translation>&amp;Número de cuotas</translation>
+    </message>
+    <message>
+        <source>Solve for the number of payments</source>
+        <translation>Calcular el número de cuotas</translation>
+    </message>
+    <message>
+        <source>&amp;Interest rate</source>
+        <translation>Tipo de &amp;interés</translation>
+    </message>
+    <message>
+        <source>Solve for the interest rate</source>
+        <translation>Calcular el tipo de interés</translation>
+    </message>
+    <message>
+        <source>Amount &amp;borrowed</source>
+        <translation>Importe &amp;prestado</translation>
+    </message>
+    <message>
+        <source>Solve for the amount borrowed</source>
+        <translation>Calcular el importe prestado</translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation>Calc&amp;ular</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>&amp;Use these values</source>
+        <translation>&amp;Usar estos valores</translation>
+    </message>
+    <message>
+        <source>Use these values in the main window</source>
+        <translation>Usar estos valores en la ventana principal</translation>
+    </message>
+    <message>
+        <source>Payment I can affor&amp;d:</source>
+        <translation>Cuota &amp;asumible:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1840 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>CalcErrors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>« %1 » n&apos;est pas un nombre décimal valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPicture</name>
+    <message>
+        <source>Balance</source>
+        <translation>Capital restant dû</translation>
+    </message>
+    <message>
+        <source>Cumulative interest</source>
+        <translation>Intérêts cumulés</translation>
+    </message>
+    <message>
+        <source>Balance without extras</source>
+        <translation>Capital restant sans remb. anticipé</translation>
+    </message>
+    <message>
+        <source>Payment number</source>
+        <translation>Échéance n°</translation>
+    </message>
+</context>
+<context>
+    <name>CommandOptions</name>
+    <message>
+        <source>unknown option --%1</source>
+        <translation>option inconnue --%1</translation>
+    </message>
+    <message>
+        <source>--%1 takes no value</source>
+        <translation>--%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value</source>
+        <translation>--%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 est donnée plus d&apos;une fois</translation>
+    </message>
+</context>
+<context>
+    <name>Frequency</name>
+    <message>
+        <source>Constant</source>
+        <translation>Constante</translation>
+    </message>
+    <message>
+        <source>Daily 365</source>
+        <translation>Quotidien 365</translation>
+    </message>
+    <message>
+        <source>Daily 360</source>
+        <translation>Quotidien 360</translation>
+    </message>
+    <message>
+        <source>Weekly 52</source>
+        <translation>Hebdo. 52</translation>
+    </message>
+    <message>
+        <source>Biweekly 26</source>
+        <translation>Quinzaine 26</translation>
+    </message>
+    <message>
+        <source>Bimonthly 24</source>
+        <translation>Bimensuel 24</translation>
+    </message>
+    <message>
+        <source>Monthly 12</source>
+        <translation>Mensuel 12</translation>
+    </message>
+    <message>
+        <source>Quarterly 4</source>
+        <translation>Trimestriel 4</translation>
+    </message>
+    <message>
+        <source>Biannually 2</source>
+        <translation>Semestriel 2</translation>
+    </message>
+    <message>
+        <source>Annually 1</source>
+        <translation>Annuel 1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>  --amount A           the amount borrowed, e.g. 100000 or 2500.50
+  --rate R             the annual interest rate in percent, e.g. 8.75
+  --count N            the number of payments
+  --frequency F        how often a payment is due (default: monthly):
+                       %1,
+                       %2,
+                       or the calculator&apos;s list text, e.g. &quot;Monthly 12&quot;
+</source>
+        <translation>  --amount A           le montant emprunté, p. ex. 100000 ou 2500.50
+  --rate R             le taux d&apos;intérêt annuel en pour cent, p. ex. 8.75
+  --count N            le nombre d&apos;échéances
+  --frequency F        la périodicité des échéances (par défaut : monthly) :
+                       %1,
+                       %2,
+                       ou le texte de la liste du calculateur, p. ex. &quot;Monthly 12&quot;
+</translation>
+    </message>
+    <message>
+        <source>Numbers are read and written with &quot;.&quot; for decimals and no grouping,
+whatever the locale.
+</source>
+        <translation>Les nombres sont lus et écrits avec « . » comme séparateur décimal et sans
+séparateur de milliers, quels que soient les paramètres régionaux.
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan COMMAND [OPTIONS]
+The loan arithmetic of the %1, for scripts and terminals.
+
+Commands:
+  payment    the payment per period, total interest, total paid, term
+  schedule   the amortization schedule as CSV, TSV, JSON or a table
+  solve      the number of payments, rate or amount for a payment
+
+  norvale-loan COMMAND --help   the options of a command
+  norvale-loan --version        the version
+
+Exit status: 0 done, 1 the arithmetic refuses the inputs, 2 a wrong command line,
+3 the output could not be written.
+</source>
+        <translation>Utilisation : norvale-loan COMMANDE [OPTIONS]
+Les calculs de crédit du %1, pour les scripts et les terminaux.
+
+Commandes :
+  payment    la mensualité par période, les intérêts, le coût total, la durée
+  schedule   le tableau d&apos;amortissement en CSV, TSV, JSON ou tableau
+  solve      le nombre d&apos;échéances, le taux ou le montant pour une échéance
+
+  norvale-loan COMMANDE --help  les options d&apos;une commande
+  norvale-loan --version        la version
+
+Code de retour : 0 terminé, 1 le calcul refuse les valeurs, 2 ligne de commande
+erronée, 3 la sortie n&apos;a pas pu être écrite.
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan payment --amount A --rate R --count N [--frequency F]
+Prints the payment per period, the total interest, the total paid and the
+term in years, as the calculator window shows them, one &quot;name: value&quot; line each.
+
+</source>
+        <translation>Utilisation : norvale-loan payment --amount A --rate R --count N [--frequency F]
+Affiche la mensualité par période, le total des intérêts, le coût total et la
+durée en années, comme la fenêtre du calculateur, une ligne &quot;name: value&quot; chacun.
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan schedule --amount A --rate R --count N [--frequency F]
+         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
+         [--format csv|tsv|json|table] [--summary]
+Prints the amortization schedule, to the cent as the schedule window lists it.
+
+</source>
+        <translation>Utilisation : norvale-loan schedule --amount A --rate R --count N [--frequency F]
+         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
+         [--format csv|tsv|json|table] [--summary]
+Affiche le tableau d&apos;amortissement, au centime près comme la fenêtre du tableau.
+
+</translation>
+    </message>
+    <message>
+        <source>  --extra X            an extra amount paid with every payment
+  --one-off K:AMOUNT   an extra amount paid with payment number K (repeatable)
+  --first-date DATE    the due date of the first payment; adds a Date column
+  --format F           csv (default, as the window&apos;s CSV export), tsv (as its copy),
+                       json, or table (aligned columns)
+  --summary            only the summary, one &quot;name: value&quot; line each
+</source>
+        <translation>  --extra X            un remboursement anticipé versé avec chaque échéance
+  --one-off K:AMOUNT   un remboursement anticipé versé avec l&apos;échéance K (répétable)
+  --first-date DATE    la date de la première échéance ; ajoute une colonne Date
+  --format F           csv (par défaut, comme l&apos;export CSV de la fenêtre), tsv (comme
+                       sa copie), json ou table (colonnes alignées)
+  --summary            seulement le résumé, une ligne &quot;name: value&quot; chacun
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan solve count|rate|amount --payment P [the other three of
+         --amount A --rate R --count N] [--frequency F]
+Answers as the schedule window&apos;s &quot;Solve for&quot; does: the number of payments, the
+annual rate or the amount that the payment P repays.
+
+  --payment P          the payment per period that can be afforded
+</source>
+        <translation>Utilisation : norvale-loan solve count|rate|amount --payment P [les trois autres de
+         --amount A --rate R --count N] [--frequency F]
+Répond comme « Calculer » dans la fenêtre du tableau : le nombre d&apos;échéances, le
+taux annuel ou le montant que l&apos;échéance P rembourse.
+
+  --payment P          l&apos;échéance par période que l&apos;on peut payer
+</translation>
+    </message>
+    <message>
+        <source>norvale-loan (%1) %2
+</source>
+        <translation>norvale-loan (%1) %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>LoanOptions</name>
+    <message>
+        <source>--%1 is missing</source>
+        <translation>--%1 manque</translation>
+    </message>
+    <message>
+        <source>--%1 must not be negative</source>
+        <translation>--%1 ne doit pas être négatif</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not a whole number</source>
+        <translation>--%1 &quot;%2&quot; n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>--%1 must be at least 1</source>
+        <translation>--%1 doit valoir au moins 1</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is above the limit of %3 payments</source>
+        <translation>--%1 %2 dépasse la limite de %3 échéances</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not a number (write it like 1234.56)</source>
+        <translation>--%1 &quot;%2&quot; n&apos;est pas un nombre (écrire p. ex. 1234.56)</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not an amount (write it like 1234.56)</source>
+        <translation>--%1 &quot;%2&quot; n&apos;est pas un montant (écrire p. ex. 1234.56)</translation>
+    </message>
+    <message>
+        <source>--frequency &quot;%1&quot; is unknown; use one of %2</source>
+        <translation>--frequency &quot;%1&quot; est inconnue ; utiliser l&apos;une de %2</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not PAYMENT:AMOUNT (write it like 12:500.00)</source>
+        <translation>--%1 &quot;%2&quot; n&apos;est pas ÉCHÉANCE:MONTANT (écrire p. ex. 12:500.00)</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot;: &quot;%3&quot; is not a payment number</source>
+        <translation>--%1 &quot;%2&quot; : &quot;%3&quot; n&apos;est pas un numéro d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot;: the loan has payments 1 to %3</source>
+        <translation>--%1 &quot;%2&quot; : le prêt a les échéances 1 à %3</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not a date (write it like 2025-01-31)</source>
+        <translation>--%1 &quot;%2&quot; n&apos;est pas une date (écrire p. ex. 2025-01-31)</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>a command is missing: payment, schedule or solve (norvale-loan --help)</source>
+        <translation>il manque une commande : payment, schedule ou solve (norvale-loan --help)</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; use payment, schedule or solve (norvale-loan --help)</source>
+        <translation>commande inconnue &quot;%1&quot; ; utiliser payment, schedule ou solve (norvale-loan --help)</translation>
+    </message>
+    <message>
+        <source>an unexpected error ended the program</source>
+        <translation>une erreur inattendue a mis fin au programme</translation>
+    </message>
+</context>
+<context>
+    <name>MoneyReading</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large an amount.</source>
+        <translation>« %1 » est un montant trop élevé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount of money. Type %2.</source>
+        <translation>« %1 » n&apos;est pas une somme d&apos;argent. Saisissez %2.</translation>
+    </message>
+</context>
+<context>
+    <name>NumberText</name>
+    <message>
+        <source>%1 year.</source>
+        <translation>%1 an.</translation>
+    </message>
+    <message>
+        <source>%1 years.</source>
+        <translation>%1 ans.</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentCommand</name>
+    <message>
+        <source>unexpected word &quot;%1&quot;</source>
+        <translation>mot inattendu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the arithmetic refuses these inputs: %1</source>
+        <translation>le calcul refuse ces valeurs : %1</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentDates</name>
+    <message>
+        <source>The Constant frequency has no period in the calendar, so the payments have no dates.</source>
+        <translation>La périodicité Constante n&apos;a pas de période dans le calendrier : les échéances n&apos;ont donc pas de date.</translation>
+    </message>
+    <message>
+        <source>Daily 360 counts a year of 360 days, which no calendar has, so the payments have no dates.</source>
+        <translation>Quotidien 360 compte une année de 360 jours, qu&apos;aucun calendrier ne connaît : les échéances n&apos;ont donc pas de date.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleColumns</name>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Amortissement</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Remb. anticipé</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Capital restant dû</translation>
+    </message>
+    <message>
+        <source>Cumulative interest</source>
+        <translation>Intérêts cumulés</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleCommand</name>
+    <message>
+        <source>--%1 &quot;%2&quot; is unknown; use one of csv, tsv, json, table</source>
+        <translation>--%1 &quot;%2&quot; est inconnu ; utiliser csv, tsv, json ou table</translation>
+    </message>
+    <message>
+        <source>unexpected word &quot;%1&quot;</source>
+        <translation>mot inattendu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>note: no dates: %1</source>
+        <translation>remarque : pas de dates : %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>avertissement : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDocument</name>
+    <message>
+        <source>Year %1</source>
+        <translation>Année %1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tableau d&apos;amortissement</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleExport</name>
+    <message>
+        <source>The schedule could not be saved as
+%1
+
+%2</source>
+        <translation>Le tableau n&apos;a pas pu être enregistré sous
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Writing the file failed.</source>
+        <translation>L&apos;écriture du fichier a échoué.</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets (*.csv)</source>
+        <translation>CSV pour tableur (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Totals by year, CSV for spreadsheets (*.csv)</source>
+        <translation>Totaux par année, CSV pour tableur (*.csv)</translation>
+    </message>
+    <message>
+        <source>Amortization schedule.pdf</source>
+        <translation>Tableau d&apos;amortissement.pdf</translation>
+    </message>
+    <message>
+        <source>Amortization schedule by year.csv</source>
+        <translation>Tableau d&apos;amortissement par année.csv</translation>
+    </message>
+    <message>
+        <source>Amortization schedule.csv</source>
+        <translation>Tableau d&apos;amortissement.csv</translation>
+    </message>
+    <message>
+        <source>There is no schedule to save.</source>
+        <translation>Il n&apos;y a pas de tableau à enregistrer.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleMessages</name>
+    <message>
+        <source>An extra payment cannot be negative.</source>
+        <translation>Un remboursement anticipé ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>There is no payment number %1; the loan has payments 1 to %2.</source>
+        <translation>Il n&apos;y a pas d&apos;échéance n° %1 ; le prêt a les échéances 1 à %2.</translation>
+    </message>
+    <message>
+        <source>A recurring extra must come every 1 or more payments, not every %1.</source>
+        <translation>Un remboursement périodique revient toutes les 1 échéances ou plus, pas toutes les %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a payment number.</source>
+        <translation>« %1 » n&apos;est pas un numéro d&apos;échéance.</translation>
+    </message>
+    <message>
+        <source>A schedule needs at least one payment; the number of payments is %1.</source>
+        <translation>Un tableau demande au moins une échéance ; le nombre d&apos;échéances est %1.</translation>
+    </message>
+    <message>
+        <source>The schedule lists at most 1,000,000 payments; %1 payments are too many to show.</source>
+        <translation>Le tableau affiche au plus 1 000 000 d&apos;échéances ; %1 échéances, c&apos;est trop.</translation>
+    </message>
+    <message>
+        <source>The amount borrowed is negative; a schedule needs an amount of 0 or more.</source>
+        <translation>Le montant emprunté est négatif ; un tableau demande un montant de 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>The interest rate is negative; a schedule needs a rate of 0 or more.</source>
+        <translation>Le taux d&apos;intérêt est négatif ; un tableau demande un taux de 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>The interest rate is too high to list a schedule for.</source>
+        <translation>Le taux d&apos;intérêt est trop élevé pour établir un tableau.</translation>
+    </message>
+    <message>
+        <source>The amount or the rate is not a number; there is no schedule.</source>
+        <translation>Le montant ou le taux n&apos;est pas un nombre ; il n&apos;y a pas de tableau.</translation>
+    </message>
+    <message>
+        <source>The amount borrowed is too large to list a schedule for.</source>
+        <translation>Le montant emprunté est trop élevé pour établir un tableau.</translation>
+    </message>
+    <message>
+        <source>There is no payment without payments.</source>
+        <translation>Sans échéances, il n&apos;y a pas d&apos;échéance.</translation>
+    </message>
+    <message>
+        <source>The payment cannot be calculated for these values.</source>
+        <translation>L&apos;échéance ne peut pas être calculée pour ces valeurs.</translation>
+    </message>
+    <message>
+        <source>The payment rounds to 0.00: the payments repay nothing, and the whole amount falls due with the last payment.</source>
+        <translation>L&apos;échéance s&apos;arrondit à 0,00 : les échéances ne remboursent rien et tout le montant est dû avec la dernière.</translation>
+    </message>
+    <message>
+        <source>Less than one cent of a payment goes to principal: the payments do not pay the loan down.</source>
+        <translation>Moins d&apos;un centime par échéance va au capital : les échéances ne remboursent pas le prêt.</translation>
+    </message>
+    <message>
+        <source>The last payment of %1 is more than twice the regular payment of %2: a balloon payment.</source>
+        <translation>La dernière échéance de %1 dépasse le double de l&apos;échéance normale de %2 : une échéance ballon.</translation>
+    </message>
+    <message>
+        <source>Figures are in whole cents, rounded half-up. The regular payment is the calculator&apos;s payment rounded to the cent. Each period&apos;s interest is the balance times the periodic rate, rounded to the cent; the rest of the payment, and any extra, pays down the balance. The last payment is the balance left plus its interest, so the loan ends at exactly 0.00; the totals add up the rows.</source>
+        <translation>Montants en centimes entiers, arrondis au plus proche. L&apos;échéance normale est celle du calculateur, arrondie au centime. Les intérêts de chaque période sont le capital restant dû multiplié par le taux périodique, arrondis au centime ; le reste de l&apos;échéance, et tout remboursement anticipé, amortit le capital. La dernière échéance est le capital restant plus ses intérêts : le prêt se termine à exactement 0,00 ; les totaux additionnent les lignes.</translation>
+    </message>
+    <message>
+        <source>The schedule&apos;s figures grow too large to compute in cents.</source>
+        <translation>Les montants du tableau deviennent trop élevés pour être calculés en centimes.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a schedule of %1 payments.</source>
+        <translation>La mémoire ne suffit pas pour un tableau de %1 échéances.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 repays nothing.</source>
+        <translation>Une échéance de %1 ne rembourse rien.</translation>
+    </message>
+    <message>
+        <source>The amount these payments repay is too large to compute in cents.</source>
+        <translation>Le montant que remboursent ces échéances est trop élevé pour être calculé en centimes.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 would take more than 1,000,000 payments.</source>
+        <translation>Une échéance de %1 demanderait plus de 1 000 000 d&apos;échéances.</translation>
+    </message>
+    <message>
+        <source>Nothing is borrowed, so there is nothing to repay.</source>
+        <translation>Rien n&apos;est emprunté : il n&apos;y a rien à rembourser.</translation>
+    </message>
+    <message>
+        <source>A payment of %1 does not cover the first period&apos;s interest of %2: the loan is never repaid.</source>
+        <translation>Une échéance de %1 ne couvre pas les intérêts de la première période, %2 : le prêt n&apos;est jamais remboursé.</translation>
+    </message>
+    <message>
+        <source>more</source>
+        <comment>an interest too large to write</comment>
+        <translation>davantage</translation>
+    </message>
+    <message>
+        <source>Nothing is borrowed, so any rate gives that payment.</source>
+        <translation>Rien n&apos;est emprunté : tout taux donne cette échéance.</translation>
+    </message>
+    <message>
+        <source>%1 payments of %2 repay less than the amount of %3: that would need a negative rate.</source>
+        <translation>%1 échéances de %2 remboursent moins que le montant de %3 : il faudrait un taux négatif.</translation>
+    </message>
+    <message>
+        <source>The rate that gives a payment of %1 is too high to use.</source>
+        <translation>Le taux qui donne une échéance de %1 est trop élevé.</translation>
+    </message>
+    <message>
+        <source>At %1%, the payment cannot be calculated.</source>
+        <translation>À %1 %, l&apos;échéance ne peut pas être calculée.</translation>
+    </message>
+    <message>
+        <source>No rate with three decimals gives a payment of exactly %1; at %2% the payment is %3.</source>
+        <translation>Aucun taux à trois décimales ne donne une échéance d&apos;exactement %1 ; à %2 %, l&apos;échéance est de %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleSummary</name>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Périodicité</translation>
+    </message>
+    <message>
+        <source>Number of payments</source>
+        <translation>Nombre d&apos;échéances</translation>
+    </message>
+    <message>
+        <source>Annual rate</source>
+        <translation>Taux annuel</translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation>Première échéance</translation>
+    </message>
+    <message>
+        <source>Extra per payment</source>
+        <translation>Remb. anticipé par échéance</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2</source>
+        <translation>%1 avec l&apos;échéance %2</translation>
+    </message>
+    <message>
+        <source>One-off extras</source>
+        <translation>Remboursements ponctuels</translation>
+    </message>
+    <message>
+        <source>Recurring extra</source>
+        <translation>Remboursement périodique</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 every %n payments from payment %2</source>
+        <translation>
+            <numerusform>%1 toutes les %n échéances à partir de l&apos;échéance %2</numerusform>
+            <numerusform>%1 toutes les %n échéances à partir de l&apos;échéance %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 + %2 extra</source>
+        <translation>%1 + %2 de remb. anticipé</translation>
+    </message>
+    <message>
+        <source>Regular payment</source>
+        <translation>Échéance normale</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Échéances payées</translation>
+    </message>
+    <message>
+        <source>Last payment</source>
+        <translation>Dernière échéance</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Total des intérêts</translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation>Coût total</translation>
+    </message>
+    <message>
+        <source>Paid off in</source>
+        <translation>Remboursé en</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>Total extra</source>
+        <translation>Total remb. anticipés</translation>
+    </message>
+    <message>
+        <source>Interest saved</source>
+        <translation>Intérêts économisés</translation>
+    </message>
+    <message>
+        <source>Payments saved</source>
+        <translation>Échéances économisées</translation>
+    </message>
+    <message>
+        <source>Paid off on</source>
+        <translation>Remboursé le</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s total paid, %1, is its unrounded payment times %2; the schedule adds the payments a lender charges, each in whole cents with the last one settling the balance, so without the extras it comes to %3.</source>
+        <translation>Le coût total de la fenêtre principale, %1, est la mensualité non arrondie multipliée par %2 ; le tableau additionne les échéances telles qu&apos;une banque les prélève, chacune en centimes entiers, la dernière soldant le capital restant dû. Sans remboursements anticipés, on obtient %3.</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s total paid, %1, is its unrounded payment times %2; the schedule adds the payments a lender charges, each in whole cents with the last one settling the balance, so it comes to %3.</source>
+        <translation>Le coût total de la fenêtre principale, %1, est la mensualité non arrondie multipliée par %2 ; le tableau additionne les échéances telles qu&apos;une banque les prélève, chacune en centimes entiers, la dernière soldant le capital restant dû. On obtient %3.</translation>
+    </message>
+</context>
+<context>
+    <name>SolveAnswer</name>
+    <message>
+        <source>1 payment</source>
+        <translation>1 échéance</translation>
+    </message>
+    <message>
+        <source>A payment of %1 repays %2 in %3 (%4 years); the last one is %5.</source>
+        <translation>Une échéance de %1 rembourse %2 en %3 (%4 ans) ; la dernière est de %5.</translation>
+    </message>
+    <message>
+        <source> The rounded-up formula gives %1; the cents paid decide.</source>
+        <translation> La formule arrondie au supérieur donne %1 ; ce sont les centimes payés qui comptent.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 repays %3 at an annual rate of %4%.</source>
+        <translation>%1 de %2 rembourse %3 au taux annuel de %4 %.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 repay %3 at an annual rate of %4%.</source>
+        <translation>%1 de %2 remboursent %3 au taux annuel de %4 %.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at an annual rate of %3% repays %4.</source>
+        <translation>%1 de %2 au taux annuel de %3 % rembourse %4.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 at an annual rate of %3% repay %4.</source>
+        <translation>%1 de %2 au taux annuel de %3 % remboursent %4.</translation>
+    </message>
+    <message>
+        <source>There is nothing to solve for.</source>
+        <translation>Il n&apos;y a rien à calculer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 payments</source>
+        <translation>
+            <numerusform>%1 échéance</numerusform>
+            <numerusform>%1 échéances</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SolveCommand</name>
+    <message>
+        <source>say what to solve for: count, rate or amount</source>
+        <translation>indiquer ce qu&apos;il faut calculer : count, rate ou amount</translation>
+    </message>
+    <message>
+        <source>unexpected word &quot;%1&quot;</source>
+        <translation>mot inattendu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>cannot solve for &quot;%1&quot;; use count, rate or amount</source>
+        <translation>impossible de calculer &quot;%1&quot; ; utiliser count, rate ou amount</translation>
+    </message>
+    <message>
+        <source>--%1 is what is solved for; leave it out</source>
+        <translation>--%1 est la valeur calculée ; ne pas l&apos;indiquer</translation>
+    </message>
+    <message>
+        <source>--payment is missing</source>
+        <translation>--payment manque</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateModule</name>
+    <message>
+        <source>%1 belongs to another version of this program.</source>
+        <translation>%1 appartient à une autre version de ce programme.</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::AboutBox</name>
+    <message>
+        <source>Click to visit our web site ...</source>
+        <translation>Cliquez pour visiter notre site web ...</translation>
+    </message>
+    <message>
+        <source>Visit our web site</source>
+        <translation>Visiter notre site web</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <translation>Visiter %1</translation>
+    </message>
+    <message>
+        <source>Click Here to Visit Our Web Site ...</source>
+        <translation>Cliquez ici pour visiter notre site web ...</translation>
+    </message>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;OK</translation>
+    </message>
+    <message>
+        <source>Close About Window</source>
+        <translation>Fermer la fenêtre À propos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> About %1</source>
+        <translation> À propos de %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Compiled %1</source>
+        <translation>Compilé %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2004 Brannick Software, LLC</source>
+        <translation>Copyright © 2004 Brannick Software, LLC</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::CalculatorPanel</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Valid results cannot be calculated using
+<byte value="xd"/>the variables you have entered.
+<byte value="xd"/>
+<byte value="xd"/>Please try again with reasonable values.</source>
+        <translation>Les valeurs saisies ne permettent pas
+<byte value="xd"/>de calculer des résultats valides.
+<byte value="xd"/>
+<byte value="xd"/>Veuillez réessayer avec des valeurs raisonnables.</translation>
+    </message>
+    <message>
+        <source>Loan Calculator</source>
+        <translation>Calcul de prêt</translation>
+    </message>
+    <message>
+        <source>Amount Borrowed</source>
+        <translation>Montant emprunté</translation>
+    </message>
+    <message>
+        <source>Payment Frequency</source>
+        <translation>Périodicité</translation>
+    </message>
+    <message>
+        <source>Number of Payments</source>
+        <translation>Nombre d&apos;échéances</translation>
+    </message>
+    <message>
+        <source>Annual Interest Rate</source>
+        <translation>Taux d&apos;intérêt annuel</translation>
+    </message>
+    <message>
+        <source>The term of this loan is</source>
+        <translation>La durée du prêt est de</translation>
+    </message>
+    <message>
+        <source>Payment Amount</source>
+        <translation>Mensualité</translation>
+    </message>
+    <message>
+        <source>Total Interest Paid</source>
+        <translation>Total des intérêts</translation>
+    </message>
+    <message>
+        <source>Total Amount Paid</source>
+        <translation>Coût total du crédit</translation>
+    </message>
+    <message>
+        <source> Enter the amount of the loan</source>
+        <translation> Saisissez le montant du prêt</translation>
+    </message>
+    <message>
+        <source>Choose payment frequency</source>
+        <translation>Choisissez la périodicité</translation>
+    </message>
+    <message>
+        <source>Enter the number of payment periods</source>
+        <translation>Saisissez le nombre d&apos;échéances</translation>
+    </message>
+    <message>
+        <source> Enter the annual interest rate</source>
+        <translation> Saisissez le taux d&apos;intérêt annuel</translation>
+    </message>
+    <message>
+        <source>Calculated payment amount</source>
+        <translation>Mensualité calculée</translation>
+    </message>
+    <message>
+        <source>Total interest paid over term of loan</source>
+        <translation>Total des intérêts sur la durée du prêt</translation>
+    </message>
+    <message>
+        <source>Total amount paid over term of loan</source>
+        <translation>Montant total payé sur la durée du prêt</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::MainWindow</name>
+    <message>
+        <source>An unidentified error has occurred.<byte value="xd"/>
+<byte value="xd"/>
+If you wish contact Brannick Software    <byte value="xd"/>
+<byte value="xd"/>
+at:  %1</source>
+        <translation>Une erreur non identifiée s&apos;est produite.<byte value="xd"/>
+<byte value="xd"/>
+Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
+<byte value="xd"/>
+à :  %1</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>The update check is not available: %1</source>
+        <translation>La recherche de mises à jour n&apos;est pas disponible : %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Amortization &amp;Schedule...</source>
+        <translation>&amp;Tableau d&apos;amortissement...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t Setup...</source>
+        <translation>&amp;Configuration de l&apos;impression...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Norvale Online</source>
+        <translation>&amp;Norvale en ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Norvale on the Web</source>
+        <translation>&amp;Norvale sur le Web</translation>
+    </message>
+    <message>
+        <source>&amp;Home Page</source>
+        <translation>Page d&apos;&amp;accueil</translation>
+    </message>
+    <message>
+        <source>Freeware Page</source>
+        <translation>Page des logiciels gratuits</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestion Box</source>
+        <translation>&amp;Boîte à idées</translation>
+    </message>
+    <message>
+        <source>&amp;Norvaleweb - Calculators for Your Website ...</source>
+        <translation>&amp;Norvaleweb - Calculateurs pour votre site ...</translation>
+    </message>
+    <message>
+        <source>&amp;Sablecrestweb - Promotional Software ...</source>
+        <translation>&amp;Sablecrestweb - Logiciels promotionnels ...</translation>
+    </message>
+    <message>
+        <source>Brannick &amp;Blog ...</source>
+        <translation>&amp;Blog de Brannick ...</translation>
+    </message>
+    <message>
+        <source>Contact Brannick by &amp;Email</source>
+        <translation>Contacter Brannick par &amp;e-mail</translation>
+    </message>
+    <message>
+        <source>&amp;Send Suggestions</source>
+        <translation>&amp;Envoyer des suggestions</translation>
+    </message>
+    <message>
+        <source>Contact &amp;Tech Support</source>
+        <translation>Contacter le &amp;support technique</translation>
+    </message>
+    <message>
+        <source>&amp;Download Other Brannick Programs</source>
+        <translation>&amp;Télécharger d&apos;autres programmes Brannick</translation>
+    </message>
+    <message>
+        <source>Check for &amp;New Version ...</source>
+        <translation>Rechercher une &amp;nouvelle version ...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Search for Help On...</source>
+        <translation>&amp;Rechercher dans l&apos;aide...</translation>
+    </message>
+    <message>
+        <source>&amp;How to Use Help</source>
+        <translation>&amp;Utiliser l&apos;aide</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;À propos...</translation>
+    </message>
+    <message>
+        <source>Print Setup...</source>
+        <translation>Configuration de l&apos;impression...</translation>
+    </message>
+    <message>
+        <source>Mortgage Calculator</source>
+        <translation>Calculateur de prêt immobilier</translation>
+    </message>
+    <message>
+        <source>Loan Calculator</source>
+        <translation>Calcul de prêt</translation>
+    </message>
+    <message>
+        <source>Auto Loan Calculator</source>
+        <translation>Calculateur de crédit auto</translation>
+    </message>
+    <message>
+        <source>Savings Calculator</source>
+        <translation>Calculateur d&apos;épargne</translation>
+    </message>
+    <message>
+        <source>Retirement Calculator</source>
+        <translation>Calculateur de retraite</translation>
+    </message>
+    <message>
+        <source>Credit Card Payoff Calculator</source>
+        <translation>Calculateur de remboursement de carte</translation>
+    </message>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation>Tableau d&apos;amortissement</translation>
+    </message>
+    <message>
+        <source>Lease Calculator</source>
+        <translation>Calculateur de leasing</translation>
+    </message>
+    <message>
+        <source>College Savings Calculator</source>
+        <translation>Calculateur d&apos;épargne études</translation>
+    </message>
+    <message>
+        <source>Investment Return Calculator</source>
+        <translation>Calculateur de rendement</translation>
+    </message>
+    <message>
+        <source>Refinance Calculator</source>
+        <translation>Calculateur de renégociation</translation>
+    </message>
+    <message>
+        <source>Click to go online and learn more about Norvale</source>
+        <translation>Cliquez pour en savoir plus sur Norvale en ligne</translation>
+    </message>
+    <message>
+        <source>Learn more about Norvale online</source>
+        <translation>En savoir plus sur Norvale en ligne</translation>
+    </message>
+    <message>
+        <source>Install Norvale Calculators on YOUR Web Site</source>
+        <translation>Les calculateurs Norvale sur VOTRE site</translation>
+    </message>
+    <message>
+        <source>It&apos;s easy to put financial calculators on your web site!&amp;nbsp; With a few lines of HTML and %1 online calculators you can quickly give your visitors useful financial tools and a reason to come back.</source>
+        <translation>Des calculateurs financiers sur votre site, c&apos;est facile !&amp;nbsp; Quelques lignes de HTML et les calculateurs en ligne %1 offrent à vos visiteurs des outils utiles et une raison de revenir.</translation>
+    </message>
+    <message>
+        <source>Try Norvale live at %1</source>
+        <translation>Essayez Norvale sur %1</translation>
+    </message>
+    <message>
+        <source>Enhance YOUR Web Site!</source>
+        <translation>Pour VOTRE site !</translation>
+    </message>
+    <message>
+        <source>Visit %1 and choose these Norvale for YOUR Site!</source>
+        <translation>Visitez %1 et choisissez ces calculateurs pour VOTRE site !</translation>
+    </message>
+    <message>
+        <source>Click to launch your web browser and visit Norvaleweb ...</source>
+        <translation>Cliquez pour ouvrir Norvaleweb dans votre navigateur ...</translation>
+    </message>
+    <message>
+        <source>$39.95 each or all for $179.95 USD  Prices valid until 1/1/2006</source>
+        <translation>39,95 $ pièce ou 179,95 USD le lot. Prix valables jusqu&apos;au 1/1/2006</translation>
+    </message>
+    <message>
+        <source>Install Norvale!</source>
+        <translation>Installer Norvale !</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Reset| Reset Default Values ...</source>
+        <translation>Réinitialiser| Rétablir les valeurs par défaut ...</translation>
+    </message>
+    <message>
+        <source>Check for New Version</source>
+        <translation>Rechercher une nouvelle version</translation>
+    </message>
+    <message>
+        <source> Check for New Version ...</source>
+        <translation> Rechercher une nouvelle version ...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source> About ...</source>
+        <translation> À propos ...</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Left: a link to Norvaleweb. Right: the hint of the control under the mouse.</source>
+        <translation>À gauche : un lien vers Norvaleweb. À droite : l&apos;aide de l&apos;élément sous la souris.</translation>
+    </message>
+    <message>
+        <source>Norvaleweb</source>
+        <translation>Norvaleweb</translation>
+    </message>
+    <message>
+        <source>Norvaleweb - Financial Calculators for YOUR Web Site!</source>
+        <translation>Norvaleweb - Des calculateurs financiers pour VOTRE site !</translation>
+    </message>
+    <message>
+        <source>Click to visit Norvaleweb</source>
+        <translation>Cliquez pour visiter Norvaleweb</translation>
+    </message>
+    <message>
+        <source>Norvaleweb - Financial Calculators for YOUR Web site!</source>
+        <translation>Norvaleweb - Des calculateurs financiers pour VOTRE site !</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::UpdateDialog</name>
+    <message>
+        <source>Checking for a New Version ...</source>
+        <translation>Recherche d&apos;une nouvelle version ...</translation>
+    </message>
+    <message>
+        <source> Application Name</source>
+        <translation> Application</translation>
+    </message>
+    <message>
+        <source>Status Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Application Name:</source>
+        <translation>Application :</translation>
+    </message>
+    <message>
+        <source>Developer:</source>
+        <translation>Éditeur :</translation>
+    </message>
+    <message>
+        <source>New Version Compile Date:</source>
+        <translation>Date nouvelle version :</translation>
+    </message>
+    <message>
+        <source>Newest Version on Server:</source>
+        <translation>Dernière version :</translation>
+    </message>
+    <message>
+        <source>Online Information:</source>
+        <translation>Infos en ligne :</translation>
+    </message>
+    <message>
+        <source>Download URL:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source> Current Version</source>
+        <translation> Version</translation>
+    </message>
+    <message>
+        <source>Your Current Version:</source>
+        <translation>Votre version :</translation>
+    </message>
+    <message>
+        <source> Current Compile Date</source>
+        <translation> Compilée le</translation>
+    </message>
+    <message>
+        <source>Current Compile Date:</source>
+        <translation>Compilée le :</translation>
+    </message>
+    <message>
+        <source>Your Installed Version</source>
+        <translation>Version installée</translation>
+    </message>
+    <message>
+        <source>Update Status:  Unknown</source>
+        <translation>État : inconnu</translation>
+    </message>
+    <message>
+        <source>Update URL:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Update URL</source>
+        <translation>Adresse de mise à jour</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Update</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <source> Check for Update ...</source>
+        <translation> Rechercher une mise à jour ...</translation>
+    </message>
+    <message>
+        <source> &amp;Retrieve Update</source>
+        <translation> &amp;Télécharger</translation>
+    </message>
+    <message>
+        <source> Retrieve Update ...</source>
+        <translation> Télécharger la mise à jour ...</translation>
+    </message>
+    <message>
+        <source> &amp;OK</source>
+        <translation> &amp;OK</translation>
+    </message>
+    <message>
+        <source>Get Info failed due to:<byte value="xd"/>
+%1</source>
+        <translation>La recherche a échoué :<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>Update Information</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>No Update Available</source>
+        <translation>Aucune mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::schedulewindow::ScheduleChart</name>
+    <message>
+        <source>Chart of the balance and the cumulative interest</source>
+        <translation>Graphique du capital restant dû et des intérêts cumulés</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::schedulewindow::ScheduleTableModel</name>
+    <message>
+        <source>Year %1</source>
+        <translation>Année %1</translation>
+    </message>
+    <message>
+        <source>%1, collapsed: Right shows its payments</source>
+        <translation>%1, replié : Droite affiche ses échéances</translation>
+    </message>
+    <message>
+        <source>%1, expanded: Left hides its payments</source>
+        <translation>%1, déplié : Gauche masque ses échéances</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::schedulewindow::ScheduleTableView</name>
+    <message>
+        <source>Schedule table</source>
+        <translation>Tableau des échéances</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::schedulewindow::ScheduleWindow</name>
+    <message>
+        <source>No calculation yet: the schedule follows the main window&apos;s next calculation.</source>
+        <translation>Pas encore de calcul : le tableau suivra le prochain calcul de la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>The schedule could not be printed on %1.</source>
+        <translation>Le tableau n&apos;a pas pu être imprimé sur %1.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avertissements</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>What if</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Show &amp;What-if</source>
+        <translation>Afficher la &amp;simulation</translation>
+    </message>
+    <message>
+        <source>Hide &amp;What-if</source>
+        <translation>Masquer la &amp;simulation</translation>
+    </message>
+    <message>
+        <source>Show the what-if area</source>
+        <translation>Afficher la zone de simulation</translation>
+    </message>
+    <message>
+        <source>Hide the what-if area</source>
+        <translation>Masquer la zone de simulation</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>Export the schedule</source>
+        <translation>Exporter le tableau</translation>
+    </message>
+    <message>
+        <source>Save the schedule as CSV for spreadsheets or as PDF</source>
+        <translation>Enregistrer le tableau en CSV pour tableur ou en PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Print the schedule</source>
+        <translation>Imprimer le tableau</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows</source>
+        <translation>Copier les lignes sélectionnées</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows, or all of them, as tab-separated text (Ctrl+C in the table)</source>
+        <translation>Copier les lignes sélectionnées, ou toutes, en texte séparé par des tabulations (Ctrl+C dans le tableau)</translation>
+    </message>
+    <message>
+        <source>Hide or show the what-if inputs; the schedule takes their room (Alt+W)</source>
+        <translation>Masquer ou afficher les saisies de simulation ; le tableau prend leur place (Alt+S)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the schedule window</source>
+        <translation>Fermer la fenêtre du tableau</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Fermer (Échap)</translation>
+    </message>
+    <message>
+        <source>What-if inputs</source>
+        <translation>Saisies de simulation</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::update::DownloadProgressDialog</name>
+    <message>
+        <source>Download Progress</source>
+        <translation>Progression du téléchargement</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes received.</source>
+        <translation>%1 octets reçus sur %2.</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::update::UpdateChecker</name>
+    <message>
+        <source>Error retrieving update information.<byte value="xd"/>Exception: %1.</source>
+        <translation>Erreur lors de la récupération des informations de mise à jour.<byte value="xd"/>Exception : %1.</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exception</translation>
+    </message>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no home url was provided.</source>
+        <translation>Impossible de récupérer les informations de version<byte value="xd"/>car aucune adresse d&apos;accueil n&apos;a été fournie.</translation>
+    </message>
+    <message>
+        <source>Missing Home URL</source>
+        <translation>Adresse d&apos;accueil manquante</translation>
+    </message>
+    <message>
+        <source>Can not retrieve version information<byte value="xd"/>because no tag information was provided.</source>
+        <translation>Impossible de récupérer les informations de version<byte value="xd"/>car aucune étiquette n&apos;a été fournie.</translation>
+    </message>
+    <message>
+        <source>Missing Tag Information</source>
+        <translation>Étiquette manquante</translation>
+    </message>
+    <message>
+        <source>Checking For Update...</source>
+        <translation>Recherche de mise à jour...</translation>
+    </message>
+    <message>
+        <source>Current version is %1.<byte value="xd"/>Version %2 is available.</source>
+        <translation>La version actuelle est %1.<byte value="xd"/>La version %2 est disponible.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Error unknown.</source>
+        <translation><byte value="xd"/>Erreur inconnue.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Error: &quot;%1.&quot;</source>
+        <translation><byte value="xd"/>Erreur : « %1. »</translation>
+    </message>
+    <message>
+        <source>No file name in &quot;%1&quot;</source>
+        <translation>Pas de nom de fichier dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Can not start program.</source>
+        <translation>Impossible de lancer le programme.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Could not retrieve version information from the Internet.</source>
+        <translation>Impossible de récupérer les informations de version sur Internet.</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Erreur de connexion</translation>
+    </message>
+    <message>
+        <source>There is no update available.</source>
+        <translation>Aucune mise à jour n&apos;est disponible.</translation>
+    </message>
+    <message>
+        <source>No Update Found</source>
+        <translation>Aucune mise à jour trouvée</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Download the update?</source>
+        <translation><byte value="xd"/>Télécharger la mise à jour ?</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>Application (*.EXE)</source>
+        <translation>Application (*.EXE)</translation>
+    </message>
+    <message>
+        <source>Zipped File</source>
+        <translation>Fichier ZIP</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Error occurred while downloading update.</source>
+        <translation>Une erreur s&apos;est produite lors du téléchargement de la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Download Error</source>
+        <translation>Erreur de téléchargement</translation>
+    </message>
+    <message>
+        <source>Do you want to install the update now?</source>
+        <translation>Voulez-vous installer la mise à jour maintenant ?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>This will close %1.</source>
+        <translation><byte value="xd"/>Cela fermera %1.</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Installer la mise à jour</translation>
+    </message>
+    <message>
+        <source>Downloading Update</source>
+        <translation>Téléchargement de la mise à jour</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Would you like to view the ReadMe file?</source>
+        <translation><byte value="xd"/>Voulez-vous afficher le fichier Lisez-moi ?</translation>
+    </message>
+    <message>
+        <source>Downloading ReadMe</source>
+        <translation>Téléchargement du Lisez-moi</translation>
+    </message>
+    <message>
+        <source>Checking Signature...</source>
+        <translation>Vérification de la signature...</translation>
+    </message>
+    <message>
+        <source>Retrieving ReadMe...</source>
+        <translation>Récupération du Lisez-moi...</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Read Me</source>
+        <translation>Lisez-moi</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::whatif::OneOffExtrasEditor</name>
+    <message>
+        <source>Payment number of a one-off extra</source>
+        <translation>Numéro d&apos;échéance d&apos;un remboursement ponctuel</translation>
+    </message>
+    <message>
+        <source>Amount of a one-off extra</source>
+        <translation>Montant d&apos;un remboursement ponctuel</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>Add the one-off extra</source>
+        <translation>Ajouter le remboursement ponctuel</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>Change the selected one-off extra</source>
+        <translation>Modifier le remboursement ponctuel sélectionné</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Remove the selected one-off extra</source>
+        <translation>Supprimer le remboursement ponctuel sélectionné</translation>
+    </message>
+    <message>
+        <source>One-off extra payments</source>
+        <translation>Remboursements anticipés ponctuels</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>One-off extras message</source>
+        <translation>Message des remboursements ponctuels</translation>
+    </message>
+    <message>
+        <source>Payment nu&amp;mber:</source>
+        <translation>N° d&apos;é&amp;chéance :</translation>
+    </message>
+    <message>
+        <source>Amoun&amp;t:</source>
+        <translation>Mon&amp;tant :</translation>
+    </message>
+    <message>
+        <source>&amp;List of one-off extras:</source>
+        <translation>&amp;Liste des remboursements ponctuels :</translation>
+    </message>
+    <message>
+        <source>Type the number of the payment that carries the extra.</source>
+        <translation>Saisissez le numéro de l&apos;échéance qui porte le remboursement.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a payment number. Type a whole number from 1 to %2.</source>
+        <translation>« %1 » n&apos;est pas un numéro d&apos;échéance. Saisissez un nombre entier de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>There is no payment %1: the loan has payments 1 to %2.</source>
+        <translation>Il n&apos;y a pas d&apos;échéance %1 : le prêt a les échéances 1 à %2.</translation>
+    </message>
+    <message>
+        <source>With these extras it is repaid at payment %1.</source>
+        <translation>Avec ces remboursements, le prêt est soldé à l&apos;échéance %1.</translation>
+    </message>
+    <message>
+        <source>There is no loan to add an extra payment to.</source>
+        <translation>Il n&apos;y a pas de prêt auquel ajouter un remboursement.</translation>
+    </message>
+    <message>
+        <source>Type the amount of the extra payment.</source>
+        <translation>Saisissez le montant du remboursement anticipé.</translation>
+    </message>
+    <message>
+        <source>Payment %1 already has a one-off extra of %2. Add %3 to it (%4 in all), or replace it with %3?</source>
+        <translation>L&apos;échéance %1 a déjà un remboursement ponctuel de %2. Y ajouter %3 (%4 au total) ou le remplacer par %3 ?</translation>
+    </message>
+    <message>
+        <source>too much</source>
+        <translation>trop</translation>
+    </message>
+    <message>
+        <source>&amp;Add to It</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Replace It</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>Together the two extras are too large an amount.</source>
+        <translation>Ensemble, les deux remboursements forment un montant trop élevé.</translation>
+    </message>
+    <message>
+        <source>Left out: this loan has no payment %1.</source>
+        <translation>Ignoré : ce prêt n&apos;a pas d&apos;échéance %1.</translation>
+    </message>
+    <message>
+        <source>Not reached: with these extras the loan is repaid at payment %1.</source>
+        <translation>Non atteint : avec ces remboursements, le prêt est soldé à l&apos;échéance %1.</translation>
+    </message>
+    <message>
+        <source>Without a loan the one-off extras are left out.</source>
+        <translation>Sans prêt, les remboursements ponctuels sont ignorés.</translation>
+    </message>
+    <message>
+        <source>This loan has %1 payments: the extras after payment %1 are left out.</source>
+        <translation>Ce prêt a %1 échéances : les remboursements après l&apos;échéance %1 sont ignorés.</translation>
+    </message>
+    <message>
+        <source>With these extras the loan is repaid at payment %1: the extras after it are not reached.</source>
+        <translation>Avec ces remboursements, le prêt est soldé à l&apos;échéance %1 : ceux d&apos;après ne sont pas atteints.</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::whatif::WhatIfPanel</name>
+    <message>
+        <source>%1 payments</source>
+        <translation>%1 échéances</translation>
+    </message>
+    <message>
+        <source>an annual rate of %1%</source>
+        <translation>un taux annuel de %1 %</translation>
+    </message>
+    <message>
+        <source>an amount of %1</source>
+        <translation>un montant de %1</translation>
+    </message>
+    <message>
+        <source>Put in the main window: %1.</source>
+        <translation>Reporté dans la fenêtre principale : %1.</translation>
+    </message>
+    <message>
+        <source>No extra is paid with each payment until the entry is corrected.</source>
+        <translation>Aucun remboursement par échéance n&apos;est versé tant que la saisie n&apos;est pas corrigée.</translation>
+    </message>
+    <message>
+        <source>There is no payment number %1; the loan has payments 1 to %2.</source>
+        <translation>Il n&apos;y a pas d&apos;échéance n° %1 ; le prêt a les échéances 1 à %2.</translation>
+    </message>
+    <message>
+        <source>No recurring extra is paid until the entry is corrected.</source>
+        <translation>Aucun remboursement périodique n&apos;est versé tant que la saisie n&apos;est pas corrigée.</translation>
+    </message>
+    <message>
+        <source>Type the payment you can afford.</source>
+        <translation>Saisissez l&apos;échéance que vous pouvez payer.</translation>
+    </message>
+    <message>
+        <source>The answer is for the loan without the extra payments.</source>
+        <translation>La réponse vaut pour le prêt sans remboursements anticipés.</translation>
+    </message>
+    <message>
+        <source>The payment is now %1.</source>
+        <translation>L&apos;échéance est maintenant de %1.</translation>
+    </message>
+    <message>
+        <source>What if</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra payments</source>
+        <translation>&amp;Remboursements anticipés</translation>
+    </message>
+    <message>
+        <source>Extra payments</source>
+        <translation>Remboursements anticipés</translation>
+    </message>
+    <message>
+        <source>Extra per payment</source>
+        <translation>Remb. anticipé par échéance</translation>
+    </message>
+    <message>
+        <source>Paid toward the principal with every regular payment</source>
+        <translation>Versé sur le capital avec chaque échéance normale</translation>
+    </message>
+    <message>
+        <source>Extra per payment message</source>
+        <translation>Message du remboursement par échéance</translation>
+    </message>
+    <message>
+        <source>Extra per pa&amp;yment:</source>
+        <translation>&amp;Par échéance :</translation>
+    </message>
+    <message>
+        <source>Recurring extra</source>
+        <translation>Remboursement périodique</translation>
+    </message>
+    <message>
+        <source>Paid toward the principal every so many payments</source>
+        <translation>Versé sur le capital toutes les N échéances</translation>
+    </message>
+    <message>
+        <source>Recurring extra every so many payments</source>
+        <translation>Remboursement périodique toutes les N échéances</translation>
+    </message>
+    <message>
+        <source>Recurring extra from payment number</source>
+        <translation>Remboursement périodique à partir de l&apos;échéance n°</translation>
+    </message>
+    <message>
+        <source>Recurring extra message</source>
+        <translation>Message du remboursement périodique</translation>
+    </message>
+    <message>
+        <source>Recurrin&amp;g extra:</source>
+        <translation>Pério&amp;dique :</translation>
+    </message>
+    <message>
+        <source>E&amp;very (payments):</source>
+        <translation>T&amp;outes les (échéances) :</translation>
+    </message>
+    <message>
+        <source>From &amp;payment:</source>
+        <translation>À partir de l&apos;é&amp;chéance :</translation>
+    </message>
+    <message>
+        <source>Payment dates</source>
+        <translation>Dates des échéances</translation>
+    </message>
+    <message>
+        <source>&amp;First payment on</source>
+        <translation>&amp;Première échéance le</translation>
+    </message>
+    <message>
+        <source>Set a first payment date</source>
+        <translation>Fixer la date de la première échéance</translation>
+    </message>
+    <message>
+        <source>First payment date</source>
+        <translation>Date de la première échéance</translation>
+    </message>
+    <message>
+        <source>Payment dates note</source>
+        <translation>Remarque sur les dates</translation>
+    </message>
+    <message>
+        <source>&amp;Solve for</source>
+        <translation>&amp;Calculer</translation>
+    </message>
+    <message>
+        <source>Solve for</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Payment I can afford</source>
+        <translation>Échéance que je peux payer</translation>
+    </message>
+    <message>
+        <source>&amp;Number of payments</source>
+        <translation>&amp;Nombre d&apos;échéances</translation>
+    </message>
+    <message>
+        <source>Solve for the number of payments</source>
+        <translation>Calculer le nombre d&apos;échéances</translation>
+    </message>
+    <message>
+        <source>&amp;Interest rate</source>
+        <translation>&amp;Taux d&apos;intérêt</translation>
+    </message>
+    <message>
+        <source>Solve for the interest rate</source>
+        <translation>Calculer le taux d&apos;intérêt</translation>
+    </message>
+    <message>
+        <source>Amount &amp;borrowed</source>
+        <translation>Montant &amp;emprunté</translation>
+    </message>
+    <message>
+        <source>Solve for the amount borrowed</source>
+        <translation>Calculer le montant emprunté</translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation>Calc&amp;uler</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>&amp;Use these values</source>
+        <translation>&amp;Utiliser ces valeurs</translation>
+    </message>
+    <message>
+        <source>Use these values in the main window</source>
+        <translation>Reporter ces valeurs dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Payment I can affor&amp;d:</source>
+        <translation>Échéance &amp;possible :</translation>
+    </message>
+</context>
+</TS>
