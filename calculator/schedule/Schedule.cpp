@@ -16,6 +16,13 @@ ScheduleRow Schedule::row(qsizetype index) const
     return row;
 }
 
+qint64 Schedule::rateOf(const ScheduleRow &row) const
+{
+    if (row.rateStep <= 0 || row.rateStep >= m_rates.size())
+        return m_loan.rateThousandths;
+    return m_rates[row.rateStep];
+}
+
 QStringList Schedule::warningMessages(const MoneyFormatter &money) const
 {
     QStringList messages;

@@ -11,6 +11,7 @@
 
 #include "calculator/schedule/ExtraPayments.h"
 #include "calculator/schedule/Loan.h"
+#include "calculator/schedule/LoanStructure.h"
 #include "calculator/schedule/Money.h"
 #include "calculator/schedule/RowStore.h"
 
@@ -29,6 +30,9 @@ struct ScheduleRow {
     Cents balance = 0; // after this payment and its extra
     Cents cumulativeInterest = 0;
     qint32 period = 0; // 1 is the first payment
+    // Which rate the row's interest is at: 0 the loan's, s the s-th rate
+    // change applied (see Schedule::rateOf). Fills what would be padding.
+    qint32 rateStep = 0;
 
     bool operator==(const ScheduleRow &) const = default;
 };
@@ -43,6 +47,9 @@ struct ScheduleSummary {
     Cents totalExtra = 0;
     // paymentsMade over the frequency's payments a year.
     long double payoffYears = 0;
+    // The last payment when the structure asks for a balloon and the loan
+    // runs to its last payment; 0 otherwise.
+    Cents balloon = 0;
 };
 
 enum class ScheduleWarning {
@@ -66,9 +73,20 @@ public:
     // Why there is no schedule, in words; empty for a valid one.
     const QString &errorMessage() const { return m_errorMessage; }
 
+    // The loan as scheduled: for accelerated biweekly payments the
+    // biweekly loan, otherwise the loan given.
     const Loan &loan() const { return m_loan; }
+    // The loan as given to buildSchedule.
+    const Loan &givenLoan() const { return m_givenLoan; }
     const ExtraPayments &extras() const { return m_extras; }
     bool hasExtras() const { return !m_extras.isEmpty(); }
+    const LoanStructure &structure() const { return m_structure; }
+    // True when a rate change applies, so the rate differs between rows.
+    bool hasRateChanges() const { return m_rates.size() > 1; }
+    // The annual rate of a row's interest, in thousandths of a percent.
+    qint64 rateOf(const ScheduleRow &row) const;
+    // The rate changes applied, in order (those past the end left out).
+    const QList<RateChange> &rateChanges() const { return m_appliedChanges; }
 
     qsizetype rowCount() const { return static_cast<qsizetype>(m_rows.size()) + m_repeatCount; }
     // index 0 is payment 1; index < rowCount().
@@ -89,7 +107,12 @@ private:
     bool m_valid = false;
     QString m_errorMessage;
     Loan m_loan;
+    Loan m_givenLoan;
     ExtraPayments m_extras;
+    LoanStructure m_structure;
+    // The loan's rate, then each applied change's.
+    QList<qint64> m_rates;
+    QList<RateChange> m_appliedChanges;
     RowStore<ScheduleRow> m_rows;
     // A loan that stops amortising repeats one row up to its last payment;
     // those rows are not stored: m_rows[m_repeatAfter] stands for the
@@ -103,8 +126,12 @@ private:
 // The schedule of a loan with its extras. Never throws; a loan or extras
 // that cannot be listed give an invalid schedule with the reason.
 Schedule buildSchedule(const Loan &loan, const ExtraPayments &extras = {});
+// The same with a structure; a plain structure gives the schedule above.
+Schedule buildSchedule(const Loan &loan, const ExtraPayments &extras,
+                       const LoanStructure &structure);
 // The same from the main window's inputs.
-Schedule buildSchedule(const LoanInputs &inputs, const ExtraPayments &extras = {});
+Schedule buildSchedule(const LoanInputs &inputs, const ExtraPayments &extras = {},
+                       const LoanStructure &structure = {});
 
 // What the extras save against the same loan without them.
 struct ExtrasSavings {

@@ -224,7 +224,8 @@ private:
             const ScheduleRow row = m_report.schedule->row(line.index);
             for (qsizetype c = 0; c < m_columns.size(); ++c)
                 m_painter->drawText(textRect(c, y), alignmentOf(m_columns[c]),
-                                    cellText(row, m_columns[c], m_report.dates, m_format));
+                                    cellText(*m_report.schedule, row, m_columns[c], m_report.dates,
+                                             m_format));
             return y + m_line;
         }
         // Subtotals and totals in bold on a light band.

@@ -195,7 +195,7 @@ QVariant ScheduleTableModel::data(const QModelIndex &index, int role) const
         return role == Qt::DisplayRole ? totalCell(column) : QVariant();
     }
     if (role == Qt::DisplayRole)
-        return cellText(m_schedule->row(ref.index), column, m_dates, m_format);
+        return cellText(*m_schedule, m_schedule->row(ref.index), column, m_dates, m_format);
     return {};
 }
 
