@@ -34,8 +34,8 @@ QString loanStructureProblem(const LoanStructure &structure, const Loan &loan)
         if (const Result<Loan> checked = checkedLoan(changed); !checked)
             return checked.message();
     }
-    if (structure.interestOnly < 0 || (structure.interestOnly > 0 &&
-                                       structure.interestOnly >= loan.count))
+    if (structure.interestOnly < 0 ||
+        (structure.interestOnly > 0 && structure.interestOnly >= loan.count))
         return QCoreApplication::translate(
             "LoanStructure", "Interest-only payments must be fewer than the loan's %n payments.",
             nullptr, static_cast<int>(std::min<qint64>(loan.count, maxPayments)));

@@ -89,8 +89,7 @@ private:
     // Whether a stretch from walk at rate can skip the overflow checks.
     static bool boundedStretch(const Walk &walk, const PeriodicRate &rate, qint64 count,
                                bool interestOnly);
-    static void startWalk(Schedule &schedule, Walk &walk,
-                          const std::vector<OneOffExtra> &oneOffs);
+    static void startWalk(Schedule &schedule, Walk &walk, const std::vector<OneOffExtra> &oneOffs);
     static void summarise(Schedule &schedule, Cents payment, Cents lastPayment, Cents totalPaid,
                           Cents totalExtra);
 };
@@ -111,8 +110,9 @@ Schedule ScheduleBuilder::build(const Loan &loan, const ExtraPayments &extras,
     Loan paymentLoan = loan;
     if (structure.balloonOver > 0)
         paymentLoan.count = structure.balloonOver;
-    const Result<Cents> payment = structure.balloonPayment > 0 ? Result<Cents>(structure.balloonPayment)
-                                                               : regularPayment(paymentLoan);
+    const Result<Cents> payment = structure.balloonPayment > 0
+                                      ? Result<Cents>(structure.balloonPayment)
+                                      : regularPayment(paymentLoan);
     if (!payment)
         return failed(payment.message());
     Schedule schedule;
@@ -346,8 +346,8 @@ bool ScheduleBuilder::runStretch(Schedule &schedule, Walk &walk, const qint32 en
         // up to the last is this one again: keep it once instead of
         // repeating it.
         const qint32 repeats = count - 1 - period;
-        if (row.principal == 0 && row.extra == 0 && perPayment == 0 &&
-            nextOneOff == oneOffsEnd && period >= lastRecurring && repeats > 0 && end == count &&
+        if (row.principal == 0 && row.extra == 0 && perPayment == 0 && nextOneOff == oneOffsEnd &&
+            period >= lastRecurring && repeats > 0 && end == count &&
             !(structured && interestOnly)) {
             const __int128 repeatedInterest = static_cast<__int128>(row.interest) * repeats;
             const __int128 repeatedPaid = static_cast<__int128>(row.payment) * repeats;
