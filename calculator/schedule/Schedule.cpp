@@ -47,6 +47,21 @@ ExtrasSavings savingsAgainst(const Schedule &withExtras, const Schedule &without
             withoutExtras.summary().paymentsMade - withExtras.summary().paymentsMade};
 }
 
+Schedule monthlyCounterpart(const Schedule &biweekly)
+{
+    LoanStructure structure = biweekly.structure();
+    structure.acceleratedBiweekly = false;
+    return buildSchedule(biweekly.givenLoan(), biweekly.extras(), structure);
+}
+
+MonthlyComparison compareWithMonthly(const Schedule &biweekly, const Schedule &monthly)
+{
+    if (!biweekly.isValid() || !monthly.isValid())
+        return {};
+    return {monthly.summary().paymentsMade, monthly.summary().payoffYears,
+            monthly.summary().totalInterest - biweekly.summary().totalInterest};
+}
+
 QString arithmeticNote()
 {
     return QStringLiteral(

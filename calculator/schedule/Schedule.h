@@ -50,6 +50,9 @@ struct ScheduleSummary {
     // The last payment when the structure asks for a balloon and the loan
     // runs to its last payment; 0 otherwise.
     Cents balloon = 0;
+    // The regular payment in force at the end: after rate changes or a
+    // lower payment it differs from regularPayment.
+    Cents endingPayment = 0;
 };
 
 enum class ScheduleWarning {
@@ -141,6 +144,18 @@ struct ExtrasSavings {
 // withoutExtras is the schedule of the same loan with no extras; build it
 // once per loan and keep it while only the extras change.
 ExtrasSavings savingsAgainst(const Schedule &withExtras, const Schedule &withoutExtras);
+
+// An accelerated biweekly schedule against the same loan and extras paid
+// monthly.
+struct MonthlyComparison {
+    qint64 monthlyPayments = 0;
+    long double monthlyYears = 0;
+    // Monthly interest less biweekly interest.
+    Cents interestSaved = 0;
+};
+// The monthly schedule an accelerated biweekly one compares with.
+Schedule monthlyCounterpart(const Schedule &biweekly);
+MonthlyComparison compareWithMonthly(const Schedule &biweekly, const Schedule &monthly);
 
 // A short note on how the schedule computes, for a tooltip.
 QString arithmeticNote();

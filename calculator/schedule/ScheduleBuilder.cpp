@@ -375,6 +375,7 @@ void ScheduleBuilder::summarise(Schedule &schedule, Cents payment, Cents lastPay
 {
     ScheduleSummary &summary = schedule.m_summary;
     summary.regularPayment = payment;
+    summary.endingPayment = lastPayment;
     summary.paymentsMade = schedule.rowCount();
     summary.lastPayment = schedule.m_rows.back().payment;
     summary.totalInterest = schedule.m_rows.back().cumulativeInterest;
