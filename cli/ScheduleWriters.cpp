@@ -110,6 +110,8 @@ QList<qsizetype> tableWidths(const ScheduleFacts &facts)
             width = QString::number(facts.schedule->row(rows - 1).period).size();
         } else if (column == ScheduleColumn::Date) {
             width = 10;
+        } else if (column == ScheduleColumn::Rate) {
+            width = schedule::rateText(facts.schedule->highestRate()).size();
         } else {
             schedule::Cents low = 0;
             schedule::Cents high = 0;

@@ -19,6 +19,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace norvale::schedule {
 
 // One payment; 56 bytes.
@@ -88,6 +90,12 @@ public:
     bool hasRateChanges() const { return m_rates.size() > 1; }
     // The annual rate of a row's interest, in thousandths of a percent.
     qint64 rateOf(const ScheduleRow &row) const;
+    // The highest annual rate any row has, in thousandths of a percent.
+    qint64 highestRate() const
+    {
+        return m_rates.isEmpty() ? m_loan.rateThousandths
+                                 : *std::max_element(m_rates.begin(), m_rates.end());
+    }
     // The rate changes applied, in order (those past the end left out).
     const QList<RateChange> &rateChanges() const { return m_appliedChanges; }
 

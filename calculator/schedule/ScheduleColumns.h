@@ -43,6 +43,8 @@ struct CellFormat {
     std::function<QString(QDate)> date = [](QDate date) { return date.toString(Qt::ISODate); };
     // A rate in thousandths of a percent; "8.750" unless told otherwise.
     std::function<QString(qint64)> rate = rateText;
+    // The separator rate writes, for words that quote a rate.
+    QString decimalSeparator = QStringLiteral(".");
 };
 
 // The amount a money column holds for a row; 0 for Period and Date.

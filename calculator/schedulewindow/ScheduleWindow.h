@@ -55,6 +55,7 @@ public:
     bool hasLoan() const { return m_hasLoan; }
     const schedule::LoanInputs &loanInputs() const { return m_inputs; }
     const schedule::ExtraPayments &extras() const { return m_extras; }
+    const schedule::LoanStructure &structure() const { return m_structure; }
     QDate firstPaymentDate() const { return m_firstPayment; }
     // The schedule shown (with the extras) and the same loan without them;
     // null while there is none (no loan yet, or inputs that give no table).
@@ -88,6 +89,9 @@ public slots:
     void setLoan(const norvale::schedule::LoanInputs &inputs);
     // Extras keep the schedule without them: only the one with them is rebuilt.
     void setExtras(const norvale::schedule::ExtraPayments &extras);
+    // Rate changes, interest-only start, balloon, recast, accelerated
+    // biweekly: the schedule with and without extras both follow it.
+    void setStructure(const norvale::schedule::LoanStructure &structure);
     // An invalid date means none: the table shows period numbers only.
     void setFirstPaymentDate(QDate date);
 
@@ -128,10 +132,13 @@ private:
     bool m_hasLoan = false;
     schedule::LoanInputs m_inputs;
     schedule::ExtraPayments m_extras;
+    schedule::LoanStructure m_structure;
     QDate m_firstPayment;
     schedule::PaymentDates m_dates;
     std::shared_ptr<const schedule::Schedule> m_schedule;
     std::shared_ptr<const schedule::Schedule> m_withoutExtras;
+    // For accelerated biweekly payments, the same loan paid monthly.
+    std::shared_ptr<const schedule::Schedule> m_monthly;
     bool m_stale = true;
     bool m_placed = false;
     PrintDialogRunner m_printDialog;

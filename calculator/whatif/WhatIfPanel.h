@@ -12,6 +12,7 @@
 #include "calculator/core/NumberLocale.h"
 #include "calculator/schedule/ExtraPayments.h"
 #include "calculator/schedule/Loan.h"
+#include "calculator/schedule/LoanStructure.h"
 #include "calculator/whatif/SolveAnswer.h"
 
 #include <QDate>
@@ -30,6 +31,7 @@ class QSpinBox;
 
 namespace norvale::whatif {
 
+class LoanStructurePanel;
 class OneOffExtrasEditor;
 
 class WhatIfPanel : public QWidget {
@@ -45,6 +47,8 @@ public:
     QDate firstPaymentDate() const;
     // The latest answer of "Solve for"; solved is false before the first.
     const SolveAnswer &answer() const { return m_answer; }
+    // The "Loan structure" group at the panel's foot.
+    LoanStructurePanel *structurePanel() const { return m_structurePanel; }
 
 public slots:
     // The main window's loan, after each successful calculation pass. Extras
@@ -59,6 +63,8 @@ signals:
     void extrasChanged(const norvale::schedule::ExtraPayments &extras);
     // An invalid date: no dates.
     void firstPaymentDateChanged(QDate date);
+    // Passed on from the "Loan structure" group.
+    void structureChanged(const norvale::schedule::LoanStructure &structure);
     // "Use these values": write valueText into the main window's field and
     // run its calculation pass (see SolveAnswer for the text's form).
     void useValueRequested(norvale::calc::LoanField field, const QString &valueText);
@@ -117,6 +123,7 @@ private:
     QPushButton *m_solve = nullptr;
     QLabel *m_answerLabel = nullptr;
     QPushButton *m_useValues = nullptr;
+    LoanStructurePanel *m_structurePanel = nullptr;
 };
 
 } // namespace norvale::whatif

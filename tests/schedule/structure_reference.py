@@ -127,21 +127,12 @@ CASES = [
 
 
 def structure_cpp(s):
-    parts = []
-    if s.get("changes"):
-        parts.append(".rateChanges = QList<RateChange>{%s}" %
-                     ", ".join("{%d, %d}" % c for c in s["changes"]))
-    if s.get("io"):
-        parts.append(".interestOnly = %d" % s["io"])
-    if s.get("over"):
-        parts.append(".balloonOver = %d" % s["over"])
-    if s.get("typed"):
-        parts.append(".balloonPayment = %d" % s["typed"])
-    if s.get("recast"):
-        parts.append(".extraEffect = ExtraEffect::LowerPayment")
-    if s.get("biweekly"):
-        parts.append(".acceleratedBiweekly = true")
-    return "LoanStructure{%s}" % ", ".join(parts)
+    """structureOf(rate changes, interest only, balloon over, balloon payment,
+    lower payment, accelerated biweekly), the test's helper."""
+    changes = "QList<RateChange>{%s}" % ", ".join("{%d, %d}" % c for c in s.get("changes", ()))
+    return "structureOf(%s, %d, %d, %d, %s, %s)" % (
+        changes, s.get("io", 0), s.get("over", 0), s.get("typed", 0),
+        "true" if s.get("recast") else "false", "true" if s.get("biweekly") else "false")
 
 
 def extras_cpp(per, one_offs, recurring):

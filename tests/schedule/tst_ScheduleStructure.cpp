@@ -30,6 +30,20 @@ struct SpotRow {
     ScheduleRow row;
 };
 
+LoanStructure structureOf(QList<RateChange> changes, qint64 interestOnly = 0,
+                          qint64 balloonOver = 0, Cents balloonPayment = 0,
+                          bool lowerPayment = false, bool acceleratedBiweekly = false)
+{
+    LoanStructure structure;
+    structure.rateChanges = std::move(changes);
+    structure.interestOnly = interestOnly;
+    structure.balloonOver = balloonOver;
+    structure.balloonPayment = balloonPayment;
+    structure.extraEffect = lowerPayment ? ExtraEffect::LowerPayment : ExtraEffect::ShortenTerm;
+    structure.acceleratedBiweekly = acceleratedBiweekly;
+    return structure;
+}
+
 // Each row follows from the one before; the totals are the rows' sums.
 void checkRowsAddUp(const Schedule &schedule)
 {
@@ -113,7 +127,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
 
     QTest::newRow("adjustable-rate mortgage with two changes")
         << Loan{30000000, Frequency::Monthly, 360, 6500} << ExtraPayments{0, QList<OneOffExtra>{}}
-        << LoanStructure{.rateChanges = QList<RateChange>{{61, 7250}, {121, 5875}}}
+        << structureOf(QList<RateChange>{{61, 7250}, {121, 5875}}, 0, 0, 0, false, false)
         << Totals{189620, 360, 182250, 37272580, 67272580, 0, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {189620, 162500, 27120, 0, 29972880, 162500, 1, 0}},
                           {1, {189620, 162353, 27267, 0, 29945613, 324853, 2, 0}},
@@ -126,7 +140,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {359, {182250, 888, 181362, 0, 0, 37272580, 360, 2}}};
     QTest::newRow("5-year car loan with a balloon over 7 years")
         << Loan{3500000, Frequency::Monthly, 60, 7900} << ExtraPayments{0, QList<OneOffExtra>{}}
-        << LoanStructure{.balloonOver = 84}
+        << structureOf(QList<RateChange>{}, 0, 84, 0, false, false)
         << Totals{54378, 60, 1257872, 966174, 4466174, 0, 1257872} << ScheduleWarnings()
         << QList<SpotRow>{{0, {54378, 23042, 31336, 0, 3468664, 23042, 1, 0}},
                           {1, {54378, 22835, 31543, 0, 3437121, 45877, 2, 0}},
@@ -136,7 +150,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
     QTest::newRow("lower payment after a 10,000 one-off")
         << Loan{25000000, Frequency::Monthly, 360, 6000}
         << ExtraPayments{0, QList<OneOffExtra>{{24, 1000000}}}
-        << LoanStructure{.extraEffect = ExtraEffect::LowerPayment}
+        << structureOf(QList<RateChange>{}, 0, 0, 0, true, false)
         << Totals{149888, 360, 144054, 27892926, 52892926, 1000000, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {149888, 125000, 24888, 0, 24975112, 125000, 1, 0}},
                           {1, {149888, 124876, 25012, 0, 24950100, 249876, 2, 0}},
@@ -147,7 +161,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {359, {144054, 717, 143337, 0, 0, 27892926, 360, 0}}};
     QTest::newRow("interest-only start of 24")
         << Loan{50000000, Frequency::Monthly, 120, 5000} << ExtraPayments{0, QList<OneOffExtra>{}}
-        << LoanStructure{.interestOnly = 24}
+        << structureOf(QList<RateChange>{}, 24, 0, 0, false, false)
         << Totals{632996, 120, 633001, 15767613, 65767613, 0, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {208333, 208333, 0, 0, 50000000, 208333, 1, 0}},
                           {1, {208333, 208333, 0, 0, 50000000, 416666, 2, 0}},
@@ -158,8 +172,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {119, {633001, 2627, 630374, 0, 0, 15767613, 120, 0}}};
     QTest::newRow("rate change inside an interest-only start")
         << Loan{50000000, Frequency::Monthly, 120, 5000} << ExtraPayments{0, QList<OneOffExtra>{}}
-        << LoanStructure{.rateChanges = QList<RateChange>{{13, 6000}, {37, 4500}},
-                         .interestOnly = 24}
+        << structureOf(QList<RateChange>{{13, 6000}, {37, 4500}}, 24, 0, 0, false, false)
         << Totals{657072, 120, 625199, 15902406, 65902406, 0, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {208333, 208333, 0, 0, 50000000, 208333, 1, 0}},
                           {1, {208333, 208333, 0, 0, 50000000, 416666, 2, 0}},
@@ -175,8 +188,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
     QTest::newRow("lower payment after a one-off with a later rate change")
         << Loan{20000000, Frequency::Monthly, 240, 6500}
         << ExtraPayments{0, QList<OneOffExtra>{{12, 1500000}}}
-        << LoanStructure{.rateChanges = QList<RateChange>{{60, 8000}},
-                         .extraEffect = ExtraEffect::LowerPayment}
+        << structureOf(QList<RateChange>{{60, 8000}}, 0, 0, 0, true, false)
         << Totals{149115, 240, 151244, 17100778, 37100778, 1500000, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {149115, 108333, 40782, 0, 19959218, 108333, 1, 0}},
                           {1, {149115, 108112, 41003, 0, 19918215, 216445, 2, 0}},
@@ -190,7 +202,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
     QTest::newRow("balloon with extras")
         << Loan{4000000, Frequency::Monthly, 60, 6000}
         << ExtraPayments{5000, QList<OneOffExtra>{{30, 200000}}}
-        << LoanStructure{.balloonOver = 120}
+        << structureOf(QList<RateChange>{}, 0, 120, 0, false, false)
         << Totals{44408, 60, 1765334, 880406, 4880406, 495000, 1765334} << ScheduleWarnings()
         << QList<SpotRow>{{0, {44408, 20000, 24408, 5000, 3970592, 20000, 1, 0}},
                           {1, {44408, 19853, 24555, 5000, 3941037, 39853, 2, 0}},
@@ -199,7 +211,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {59, {1765334, 8783, 1756551, 0, 0, 880406, 60, 0}}};
     QTest::newRow("typed balloon payment")
         << Loan{5000000, Frequency::Monthly, 36, 7000} << ExtraPayments{0, QList<OneOffExtra>{}}
-        << LoanStructure{.balloonPayment = 70000}
+        << structureOf(QList<RateChange>{}, 0, 0, 70000, false, false)
         << Totals{70000, 36, 3439523, 889523, 5889523, 0, 3439523} << ScheduleWarnings()
         << QList<SpotRow>{{0, {70000, 29167, 40833, 0, 4959167, 29167, 1, 0}},
                           {1, {70000, 28928, 41072, 0, 4918095, 58095, 2, 0}},
@@ -208,7 +220,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {35, {3439523, 19948, 3419575, 0, 0, 889523, 36, 0}}};
     QTest::newRow("rate rise the typed payment does not cover")
         << Loan{10000000, Frequency::Monthly, 120, 3000} << ExtraPayments{0, QList<OneOffExtra>{}}
-        << LoanStructure{.rateChanges = QList<RateChange>{{13, 6000}}, .balloonPayment = 30000}
+        << structureOf(QList<RateChange>{{13, 6000}}, 0, 0, 30000, false, false)
         << Totals{30000, 120, 12780557, 6350557, 16350557, 0, 12780557}
         << ScheduleWarnings(ScheduleWarning::NeverAmortises)
         << QList<SpotRow>{{0, {30000, 25000, 5000, 0, 9995000, 25000, 1, 0}},
@@ -220,7 +232,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {119, {12780557, 63585, 12716972, 0, 0, 6350557, 120, 1}}};
     QTest::newRow("rate change to 0 and back")
         << Loan{1200000, Frequency::Monthly, 24, 9000} << ExtraPayments{0, QList<OneOffExtra>{}}
-        << LoanStructure{.rateChanges = QList<RateChange>{{7, 0}, {13, 12000}}}
+        << structureOf(QList<RateChange>{{7, 0}, {13, 12000}}, 0, 0, 0, false, false)
         << Totals{54822, 24, 54484, 89380, 1289380, 0, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {54822, 9000, 45822, 0, 1154178, 9000, 1, 0}},
                           {1, {54822, 8656, 46166, 0, 1108012, 17656, 2, 0}},
@@ -233,7 +245,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
     QTest::newRow("lower payment after every recurring extra")
         << Loan{15000000, Frequency::Monthly, 180, 5500}
         << ExtraPayments{0, QList<OneOffExtra>{}, RecurringExtra{100000, 12, 12}}
-        << LoanStructure{.extraEffect = ExtraEffect::LowerPayment}
+        << structureOf(QList<RateChange>{}, 0, 0, 0, true, false)
         << Totals{122563, 180, 91979, 6743926, 21743926, 1400000, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {122563, 68750, 53813, 0, 14946187, 68750, 1, 0}},
                           {1, {122563, 68503, 54060, 0, 14892127, 137253, 2, 0}},
@@ -270,7 +282,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {179, {91979, 420, 91559, 0, 0, 6743926, 180, 0}}};
     QTest::newRow("interest-only start with a balloon over 120")
         << Loan{20000000, Frequency::Monthly, 60, 7000} << ExtraPayments{0, QList<OneOffExtra>{}}
-        << LoanStructure{.interestOnly = 12, .balloonOver = 120}
+        << structureOf(QList<RateChange>{}, 12, 120, 0, false, false)
         << Totals{250126, 60, 12881940, 6037866, 26037866, 0, 12881940} << ScheduleWarnings()
         << QList<SpotRow>{{0, {116667, 116667, 0, 0, 20000000, 116667, 1, 0}},
                           {1, {116667, 116667, 0, 0, 20000000, 233334, 2, 0}},
@@ -282,13 +294,13 @@ void TestScheduleStructure::figuresMatchTheReference_data()
     QTest::newRow("extras end the loan before a rate change")
         << Loan{1000000, Frequency::Monthly, 60, 6000}
         << ExtraPayments{0, QList<OneOffExtra>{{2, 990000}}}
-        << LoanStructure{.rateChanges = QList<RateChange>{{30, 9000}}}
+        << structureOf(QList<RateChange>{{30, 9000}}, 0, 0, 0, false, false)
         << Totals{19333, 2, 19333, 9928, 1009928, 971262, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {19333, 5000, 14333, 0, 985667, 5000, 1, 0}},
                           {1, {19333, 4928, 14405, 971262, 0, 9928, 2, 0}}};
     QTest::newRow("two changes on one payment: the later holds")
         << Loan{10000000, Frequency::Monthly, 120, 4000} << ExtraPayments{0, QList<OneOffExtra>{}}
-        << LoanStructure{.rateChanges = QList<RateChange>{{25, 9000}, {25, 5000}}}
+        << structureOf(QList<RateChange>{{25, 9000}, {25, 5000}}, 0, 0, 0, false, false)
         << Totals{101245, 120, 105205, 2524715, 12524715, 0, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {101245, 33333, 67912, 0, 9932088, 33333, 1, 0}},
                           {1, {101245, 33107, 68138, 0, 9863950, 66440, 2, 0}},
@@ -299,7 +311,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {119, {105205, 437, 104768, 0, 0, 2524715, 120, 1}}};
     QTest::newRow("accelerated biweekly")
         << Loan{25000000, Frequency::Monthly, 360, 6000} << ExtraPayments{0, QList<OneOffExtra>{}}
-        << LoanStructure{.acceleratedBiweekly = true}
+        << structureOf(QList<RateChange>{}, 0, 0, 0, false, true)
         << Totals{74944, 638, 17101, 22756429, 47756429, 0, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {74944, 57692, 17252, 0, 24982748, 57692, 1, 0}},
                           {1, {74944, 57652, 17292, 0, 24965456, 115344, 2, 0}},
@@ -309,7 +321,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
     QTest::newRow("accelerated biweekly with a one-off")
         << Loan{18000000, Frequency::Monthly, 300, 7125}
         << ExtraPayments{0, QList<OneOffExtra>{{52, 500000}}}
-        << LoanStructure{.acceleratedBiweekly = true}
+        << structureOf(QList<RateChange>{}, 0, 0, 0, false, true)
         << Totals{64330, 505, 6430, 14928750, 32928750, 500000, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {64330, 49327, 15003, 0, 17984997, 49327, 1, 0}},
                           {1, {64330, 49286, 15044, 0, 17969953, 98613, 2, 0}},
@@ -318,7 +330,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {504, {6430, 18, 6412, 0, 0, 14928750, 505, 0}}};
     QTest::newRow("weekly loan with a rate change")
         << Loan{1500000, Frequency::Weekly, 260, 12500} << ExtraPayments{0, QList<OneOffExtra>{}}
-        << LoanStructure{.rateChanges = QList<RateChange>{{105, 9999}}}
+        << structureOf(QList<RateChange>{{105, 9999}}, 0, 0, 0, false, false)
         << Totals{7765, 260, 7568, 476698, 1976698, 0, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {7765, 3606, 4159, 0, 1495841, 3606, 1, 0}},
                           {1, {7765, 3596, 4169, 0, 1491672, 7202, 2, 0}},
@@ -372,15 +384,11 @@ void TestScheduleStructure::aStructureThatChangesNothingGivesThePlainSchedule_da
 
     const ExtraPayments none;
     QTest::newRow("no structure") << LoanStructure{} << none;
-    QTest::newRow("a rate change past the last payment")
-        << LoanStructure{.rateChanges = QList<RateChange>{{361, 12000}}} << none;
-    QTest::newRow("a rate change to the loan's own rate")
-        << LoanStructure{.rateChanges = QList<RateChange>{{2, 8750}}} << none;
-    QTest::newRow("lower payment without any extra")
-        << LoanStructure{.extraEffect = ExtraEffect::LowerPayment} << none;
+    QTest::newRow("a rate change past the last payment") << structureOf({{361, 12000}}) << none;
+    QTest::newRow("a rate change to the loan's own rate") << structureOf({{2, 8750}}) << none;
+    QTest::newRow("lower payment without any extra") << structureOf({}, 0, 0, 0, true) << none;
     QTest::newRow("a rate change the extras never reach")
-        << LoanStructure{.rateChanges = QList<RateChange>{{300, 4000}}}
-        << ExtraPayments{0, QList<OneOffExtra>{{3, 9000000}}};
+        << structureOf({{300, 4000}}) << ExtraPayments{0, QList<OneOffExtra>{{3, 9000000}}};
 }
 
 void TestScheduleStructure::aStructureThatChangesNothingGivesThePlainSchedule()
@@ -470,24 +478,20 @@ void TestScheduleStructure::structuresThatDoNotFitAreRefusedInWords_data()
 
     const Loan monthly{10000000, Frequency::Monthly, 360, 6000};
     QTest::newRow("rate change at the first payment")
-        << monthly << LoanStructure{.rateChanges = QList<RateChange>{{1, 7000}}}
-        << QStringLiteral("payment 2 or later");
+        << monthly << structureOf({{1, 7000}}) << QStringLiteral("payment 2 or later");
     QTest::newRow("negative new rate")
-        << monthly << LoanStructure{.rateChanges = QList<RateChange>{{12, -1}}}
-        << QStringLiteral("rate is negative");
+        << monthly << structureOf({{12, -1}}) << QStringLiteral("rate is negative");
     QTest::newRow("interest only for the whole loan")
-        << monthly << LoanStructure{.interestOnly = 360} << QStringLiteral("fewer than");
+        << monthly << structureOf({}, 360) << QStringLiteral("fewer than");
     QTest::newRow("balloon over fewer payments than the loan")
-        << monthly << LoanStructure{.balloonOver = 360} << QStringLiteral("more payments");
+        << monthly << structureOf({}, 0, 360) << QStringLiteral("more payments");
     QTest::newRow("balloon both ways")
-        << monthly << LoanStructure{.balloonOver = 400, .balloonPayment = 50000}
-        << QStringLiteral("not both");
+        << monthly << structureOf({}, 0, 400, 50000) << QStringLiteral("not both");
     QTest::newRow("biweekly from a weekly loan")
-        << Loan{10000000, Frequency::Weekly, 520, 6000}
-        << LoanStructure{.acceleratedBiweekly = true} << QStringLiteral("monthly loan");
+        << Loan{10000000, Frequency::Weekly, 520, 6000} << structureOf({}, 0, 0, 0, false, true)
+        << QStringLiteral("monthly loan");
     QTest::newRow("biweekly with a rate change")
-        << monthly
-        << LoanStructure{.rateChanges = QList<RateChange>{{12, 7000}}, .acceleratedBiweekly = true}
+        << monthly << structureOf({{12, 7000}}, 0, 0, 0, false, true)
         << QStringLiteral("extras only");
 }
 
