@@ -71,9 +71,12 @@ void LoanStructurePanel::createControls()
         messageLabel("lblInterestOnlyMessage", tr("Interest-only payments message"), this);
 
     m_balloonKind = named(new QComboBox(this), "cmbBalloon", tr("Balloon"));
-    m_balloonKind->addItem(tr("No balloon"));
-    m_balloonKind->addItem(tr("Amortize over payments"));
-    m_balloonKind->addItem(tr("Regular payment of"));
+    m_balloonKind->addItem(tr("None"));
+    m_balloonKind->addItem(tr("Over payments"));
+    m_balloonKind->addItem(tr("Payment of"));
+    m_balloonKind->setToolTip(tr("Over payments: the payment amortizes over more payments than "
+                                 "the loan has; payment of: the payment typed. The last payment "
+                                 "pays the rest"));
     m_balloonValue = named(new QLineEdit(this), "edtBalloon",
                            tr("Balloon: payments to amortize over, or the regular payment"));
     m_balloonValue->setEnabled(false);
@@ -94,7 +97,7 @@ void LoanStructurePanel::createControls()
     form->addRow(tr("Interest-only payments:"), m_interestOnly);
     form->addRow(m_interestOnlyMessage);
     form->addRow(tr("Balloon:"), m_balloonKind);
-    form->addRow(tr("Payments or payment:"), m_balloonValue);
+    form->addRow(tr("Payments / payment:"), m_balloonValue);
     form->addRow(m_balloonMessage);
     form->addRow(tr("Extras:"), m_extraEffect);
     auto *layout = new QVBoxLayout(this);
