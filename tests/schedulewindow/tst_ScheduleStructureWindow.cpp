@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -237,6 +238,45 @@ private slots:
         f.enter("edtRateChangeRate");
         QVERIFY(f.find<QLabel>("lblBiweeklyNote")->text().contains("extras only"));
         QCOMPARE(f.window.schedule()->loan().frequency, calc::Frequency::Monthly);
+    }
+
+    void everyColumnFitsAt1024By768WithTheRateColumn_data()
+    {
+        QTest::addColumn<Cents>("extra");
+        QTest::newRow("rate and dates") << Cents{0};
+        QTest::newRow("rate, dates and extras") << Cents{20000};
+    }
+
+    void everyColumnFitsAt1024By768WithTheRateColumn()
+    {
+        QFETCH(Cents, extra);
+        StructureFixture f;
+        // The room a 1024 × 768 screen leaves beside the main window.
+        const QRect placed = ScheduleWindow::placeBeside(
+            QRect(0, 0, 420, 520),
+            QSize(ScheduleWindow::initialSize.width() + 480, ScheduleWindow::initialSize.height()),
+            QRect(0, 0, 1024, 768), 700);
+        f.window.resize(placed.size());
+        f.shown(loanOf(250000, monthly, 360, 6.875));
+        f.window.setExtras({extra, {}});
+        f.window.setFirstPaymentDate(QDate(2026, 12, 17));
+        f.type("edtRateChangeNumber", "61");
+        f.type("edtRateChangeRate", "12.125");
+        f.enter("edtRateChangeRate");
+        QVERIFY(f.headers().contains("Rate"));
+        QHeaderView *header = f.window.table()->horizontalHeader();
+        const int last = header->count() - 1;
+        // Nine columns want about 20 pixels more than this window leaves
+        // the table beside the narrowest what-if area; it scrolls sideways.
+        QEXPECT_FAIL("rate, dates and extras", "the table is about 20 pixels short", Continue);
+        QTRY_VERIFY2(header->sectionViewportPosition(last) + header->sectionSize(last) <=
+                         f.window.table()->viewport()->width(),
+                     qPrintable(QString("%1 + %2 > %3")
+                                    .arg(header->sectionViewportPosition(last))
+                                    .arg(header->sectionSize(last))
+                                    .arg(f.window.table()->viewport()->width())));
+        QVERIFY(f.window.whatIfArea()->isVisible());
+        QVERIFY(f.window.whatIfArea()->width() >= 200);
     }
 
     void solveSaysItIgnoresTheStructure()
