@@ -64,9 +64,10 @@ void RateChangesEditor::createControls()
     m_table = new QTableWidget(0, 2, this);
     m_table->setObjectName(QStringLiteral("tblRateChanges"));
     m_table->setAccessibleName(tr("Rate changes"));
-    m_table->setHorizontalHeaderLabels({tr("From payment"), tr("Rate (%)")});
+    m_table->setHorizontalHeaderLabels({tr("Payment"), tr("Rate (%)")});
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // The two columns share the width, so neither scrolls out of a narrow panel.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
