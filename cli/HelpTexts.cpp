@@ -68,6 +68,9 @@ QString scheduleHelp()
 {
     return Words::tr("Usage: norvale-loan schedule --amount A --rate R --count N [--frequency F]\n"
                      "         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]\n"
+                     "         [--rate-change K:RATE]... [--interest-only M]\n"
+                     "         [--balloon-over N | --balloon-payment P] [--recast]\n"
+                     "         [--accelerated-biweekly]\n"
                      "         [--format csv|tsv|json|table] [--summary]\n"
                      "Prints the amortization schedule, to the cent as the schedule window "
                      "lists it.\n\n") +
@@ -81,6 +84,16 @@ QString scheduleHelp()
                      "its copy),\n"
                      "                       json, or table (aligned columns)\n"
                      "  --summary            only the summary, one \"name: value\" line each\n") +
+           Words::tr("  --rate-change K:RATE from payment K (2 or more) on, the annual rate RATE;\n"
+                     "                       the payment is recomputed there (repeatable)\n"
+                     "  --interest-only M    the first M payments pay the interest only\n"
+                     "  --balloon-over N     the payment amortizes over N payments (more than\n"
+                     "                       --count); the last payment pays the rest\n"
+                     "  --balloon-payment P  the payment is P; the last payment pays the rest\n"
+                     "  --recast             after a payment with an extra, lower the payment so\n"
+                     "                       the loan still ends at payment --count\n"
+                     "  --accelerated-biweekly  half the monthly payment every two weeks until\n"
+                     "                       repaid (a monthly loan, with extras only)\n") +
            u'\n' + numbersNote();
 }
 

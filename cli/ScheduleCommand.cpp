@@ -5,6 +5,7 @@
 #include "cli/HelpTexts.h"
 #include "cli/LoanOptions.h"
 #include "cli/ScheduleWriters.h"
+#include "cli/StructureOptions.h"
 
 #include <QCoreApplication>
 
@@ -21,6 +22,7 @@ const QString command = QStringLiteral("schedule");
 struct ScheduleRequest {
     schedule::LoanInputs inputs;
     schedule::ExtraPayments extras;
+    schedule::LoanStructure structure;
     QDate firstPayment;
     ScheduleFormat format = ScheduleFormat::Csv;
     bool summaryOnly = false;
@@ -66,6 +68,10 @@ Read<ScheduleRequest> readRequest(const CommandOptions &options)
     if (!oneOffs.value)
         return Request::fail(oneOffs.error.message);
     request.extras.oneOffs = *oneOffs.value;
+    const Read<schedule::LoanStructure> structure = readStructureOptions(options);
+    if (!structure.value)
+        return Request::fail(structure.error.message);
+    request.structure = *structure.value;
     if (options.has(QStringLiteral("first-date"))) {
         const Read<QDate> date = readDateOption(QStringLiteral("first-date"),
                                                 options.value(QStringLiteral("first-date")));
@@ -85,15 +91,17 @@ Read<ScheduleRequest> readRequest(const CommandOptions &options)
 
 ExitStatus runScheduleCommand(const QStringList &arguments, StandardOutput &out)
 {
-    const OptionsOrError read = readOptions(arguments, {{QStringLiteral("amount")},
-                                                        {QStringLiteral("rate")},
-                                                        {QStringLiteral("count")},
-                                                        {QStringLiteral("frequency")},
-                                                        {QStringLiteral("extra")},
-                                                        {QStringLiteral("one-off"), true, true},
-                                                        {QStringLiteral("first-date")},
-                                                        {QStringLiteral("format")},
-                                                        {QStringLiteral("summary"), false}});
+    const OptionsOrError read =
+        readOptions(arguments, QList<OptionSpec>{{QStringLiteral("amount")},
+                                                 {QStringLiteral("rate")},
+                                                 {QStringLiteral("count")},
+                                                 {QStringLiteral("frequency")},
+                                                 {QStringLiteral("extra")},
+                                                 {QStringLiteral("one-off"), true, true},
+                                                 {QStringLiteral("first-date")},
+                                                 {QStringLiteral("format")},
+                                                 {QStringLiteral("summary"), false}} +
+                                   structureOptionSpecs());
     if (!read.options)
         return failWith(command, ExitStatus::Usage, read.error);
     const CommandOptions &options = *read.options;
@@ -112,18 +120,24 @@ ExitStatus runScheduleCommand(const QStringList &arguments, StandardOutput &out)
     if (!loan)
         return failWith(command, ExitStatus::Refused, loan.message());
     ScheduleFacts facts;
+    const schedule::LoanStructure &structure = request.value->structure;
     facts.schedule = std::make_shared<const schedule::Schedule>(
-        schedule::buildSchedule(*loan, request.value->extras));
+        schedule::buildSchedule(*loan, request.value->extras, structure));
     if (!facts.schedule->isValid())
         return failWith(command, ExitStatus::Refused, facts.schedule->errorMessage());
-    facts.withoutExtras =
-        facts.schedule->hasExtras()
-            ? std::make_shared<const schedule::Schedule>(schedule::buildSchedule(*loan))
-            : facts.schedule;
-    facts.dates = paymentDatesOf(*loan, request.value->firstPayment);
+    facts.withoutExtras = facts.schedule->hasExtras()
+                              ? std::make_shared<const schedule::Schedule>(
+                                    schedule::buildSchedule(*loan, {}, structure))
+                              : facts.schedule;
+    if (structure.acceleratedBiweekly)
+        facts.monthly = std::make_shared<const schedule::Schedule>(
+            schedule::monthlyCounterpart(*facts.schedule));
+    // Biweekly payments fall due every two weeks from the first date.
+    facts.dates = paymentDatesOf(facts.schedule->loan(), request.value->firstPayment);
     facts.columns = schedule::scheduleColumns(*facts.schedule, facts.dates);
     if (request.value->firstPayment.isValid() && !facts.dates.hasDates())
-        printError(command, Words::tr("note: no dates: %1").arg(noDatesReason(*loan)));
+        printError(command,
+                   Words::tr("note: no dates: %1").arg(noDatesReason(facts.schedule->loan())));
     // The summary and JSON carry the warnings; beside the other formats
     // they go to standard error.
     if (!request.value->summaryOnly && request.value->format != ScheduleFormat::Json) {

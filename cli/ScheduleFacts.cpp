@@ -24,6 +24,20 @@ SummaryItems summaryItems(const ScheduleFacts &facts)
         items.append({QStringLiteral("interest_saved"), plainCentsText(savings.interestSaved)});
         items.append({QStringLiteral("payments_saved"), QString::number(savings.paymentsSaved)});
     }
+    if (summary.endingPayment != summary.regularPayment)
+        items.append({QStringLiteral("payment_at_end"), plainCentsText(summary.endingPayment)});
+    if (facts.schedule->structure().hasBalloon())
+        items.append({QStringLiteral("balloon"), plainCentsText(summary.balloon)});
+    if (facts.monthly) {
+        const schedule::MonthlyComparison monthly =
+            schedule::compareWithMonthly(*facts.schedule, *facts.monthly);
+        items.append(
+            {QStringLiteral("monthly_payments"), QString::number(monthly.monthlyPayments)});
+        items.append(
+            {QStringLiteral("monthly_payoff_years"), plainYearsText(monthly.monthlyYears)});
+        items.append(
+            {QStringLiteral("interest_saved_vs_monthly"), plainCentsText(monthly.interestSaved)});
+    }
     if (facts.dates.hasDates())
         items.append({QStringLiteral("payoff_date"),
                       facts.dates.dateOf(summary.paymentsMade).toString(Qt::ISODate)});

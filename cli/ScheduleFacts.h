@@ -20,6 +20,8 @@ struct ScheduleFacts {
     std::shared_ptr<const schedule::Schedule> schedule; // valid
     // Built only when there are extras; otherwise the schedule itself.
     std::shared_ptr<const schedule::Schedule> withoutExtras;
+    // For accelerated biweekly payments, the same loan paid monthly.
+    std::shared_ptr<const schedule::Schedule> monthly;
     schedule::PaymentDates dates;
     // The columns the window's export writes for this schedule and dates.
     QList<schedule::ScheduleColumn> columns;
@@ -29,7 +31,10 @@ using SummaryItems = QList<QPair<QString, QString>>;
 
 // payment, payments, last_payment, total_interest, total_paid,
 // payoff_years; with extras total_extra, interest_saved, payments_saved;
-// with dates payoff_date. Amounts plain with two decimals.
+// with dates payoff_date; when the payment changes payment_at_end; with a
+// balloon balloon; with accelerated
+// biweekly payments monthly_payments, monthly_payoff_years and
+// interest_saved_vs_monthly. Amounts plain with two decimals.
 SummaryItems summaryItems(const ScheduleFacts &facts);
 
 // The schedule's warnings in words, amounts plain.

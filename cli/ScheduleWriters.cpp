@@ -77,7 +77,8 @@ bool writeJson(const ScheduleFacts &facts, StandardOutput &out)
             if (c > 0)
                 text += u',';
             text += keys[c];
-            const QString cell = schedule::cellText(row, facts.columns[c], facts.dates, plainCells);
+            const QString cell = schedule::cellText(*facts.schedule, row, facts.columns[c], facts.dates,
+                                                        plainCells);
             // The period is a number; amounts are strings, so no reader rounds them.
             text += facts.columns[c] == ScheduleColumn::Period ? cell : jsonString(cell);
         }
@@ -109,6 +110,8 @@ QList<qsizetype> tableWidths(const ScheduleFacts &facts)
             width = QString::number(facts.schedule->row(rows - 1).period).size();
         } else if (column == ScheduleColumn::Date) {
             width = 10;
+        } else if (column == ScheduleColumn::Rate) {
+            width = schedule::rateText(facts.schedule->highestRate()).size();
         } else {
             schedule::Cents low = 0;
             schedule::Cents high = 0;
@@ -143,7 +146,7 @@ bool writeTable(const ScheduleFacts &facts, StandardOutput &out)
     for (qsizetype index = 0; index < rows; ++index) {
         const ScheduleRow row = facts.schedule->row(index);
         appendLine(text, [&](ScheduleColumn column) {
-            return schedule::cellText(row, column, facts.dates, plainCells);
+            return schedule::cellText(*facts.schedule, row, column, facts.dates, plainCells);
         });
         if ((index + 1) % rowsPerBlock == 0) {
             if (!out.write(text))

@@ -38,6 +38,8 @@ void MainWindow::addWhatIfPanel(schedulewindow::ScheduleWindow *window)
             &schedulewindow::ScheduleWindow::setExtras);
     connect(whatIf, &whatif::WhatIfPanel::firstPaymentDateChanged, window,
             &schedulewindow::ScheduleWindow::setFirstPaymentDate);
+    connect(whatIf, &whatif::WhatIfPanel::structureChanged, window,
+            &schedulewindow::ScheduleWindow::setStructure);
     connect(window, &schedulewindow::ScheduleWindow::scheduleChanged, whatIf, [window, whatIf] {
         const auto shown = window->schedule();
         whatIf->setScheduleEnd(shown && shown->isValid() ? shown->summary().paymentsMade : 0);

@@ -18,6 +18,13 @@ ScheduleRow Schedule::row(qsizetype index) const
     return row;
 }
 
+qint64 Schedule::rateOf(const ScheduleRow &row) const
+{
+    if (row.rateStep <= 0 || row.rateStep >= m_rates.size())
+        return m_loan.rateThousandths;
+    return m_rates[row.rateStep];
+}
+
 QStringList Schedule::warningMessages(const MoneyFormatter &money) const
 {
     QStringList messages;
@@ -40,6 +47,21 @@ ExtrasSavings savingsAgainst(const Schedule &withExtras, const Schedule &without
         return {};
     return {withoutExtras.summary().totalInterest - withExtras.summary().totalInterest,
             withoutExtras.summary().paymentsMade - withExtras.summary().paymentsMade};
+}
+
+Schedule monthlyCounterpart(const Schedule &biweekly)
+{
+    LoanStructure structure = biweekly.structure();
+    structure.acceleratedBiweekly = false;
+    return buildSchedule(biweekly.givenLoan(), biweekly.extras(), structure);
+}
+
+MonthlyComparison compareWithMonthly(const Schedule &biweekly, const Schedule &monthly)
+{
+    if (!biweekly.isValid() || !monthly.isValid())
+        return {};
+    return {monthly.summary().paymentsMade, monthly.summary().payoffYears,
+            monthly.summary().totalInterest - biweekly.summary().totalInterest};
 }
 
 QString arithmeticNote()

@@ -4,11 +4,13 @@
 
 namespace norvale::schedule {
 
-QList<ScheduleColumn> scheduleColumns(bool withDates, bool withExtras)
+QList<ScheduleColumn> scheduleColumns(bool withDates, bool withExtras, bool withRate)
 {
     QList<ScheduleColumn> columns{ScheduleColumn::Period};
     if (withDates)
         columns << ScheduleColumn::Date;
+    if (withRate)
+        columns << ScheduleColumn::Rate;
     columns << ScheduleColumn::Payment << ScheduleColumn::Interest << ScheduleColumn::Principal;
     if (withExtras)
         columns << ScheduleColumn::Extra;
@@ -18,7 +20,7 @@ QList<ScheduleColumn> scheduleColumns(bool withDates, bool withExtras)
 
 QList<ScheduleColumn> scheduleColumns(const Schedule &schedule, const PaymentDates &dates)
 {
-    return scheduleColumns(dates.hasDates(), schedule.hasExtras());
+    return scheduleColumns(dates.hasDates(), schedule.hasExtras(), schedule.hasRateChanges());
 }
 
 QString columnTitle(ScheduleColumn column)
@@ -26,6 +28,7 @@ QString columnTitle(ScheduleColumn column)
     switch (column) {
     case ScheduleColumn::Period: return QStringLiteral("Period");
     case ScheduleColumn::Date: return QStringLiteral("Date");
+    case ScheduleColumn::Rate: return QStringLiteral("Rate");
     case ScheduleColumn::Payment: return QStringLiteral("Payment");
     case ScheduleColumn::Interest: return QStringLiteral("Interest");
     case ScheduleColumn::Principal: return QStringLiteral("Principal");
@@ -64,7 +67,8 @@ Cents cellCents(const ScheduleRow &row, ScheduleColumn column)
     case ScheduleColumn::Balance: return row.balance;
     case ScheduleColumn::CumulativeInterest: return row.cumulativeInterest;
     case ScheduleColumn::Period:
-    case ScheduleColumn::Date: break;
+    case ScheduleColumn::Date:
+    case ScheduleColumn::Rate: break;
     }
     return 0;
 }
@@ -75,8 +79,18 @@ QString cellText(const ScheduleRow &row, ScheduleColumn column, const PaymentDat
     switch (column) {
     case ScheduleColumn::Period: return QString::number(row.period);
     case ScheduleColumn::Date: return format.date(dates.dateOf(row.period));
+    // Without the schedule the rate is not known.
+    case ScheduleColumn::Rate: return {};
     default: return format.money(cellCents(row, column));
     }
+}
+
+QString cellText(const Schedule &schedule, const ScheduleRow &row, ScheduleColumn column,
+                 const PaymentDates &dates, const CellFormat &format)
+{
+    if (column == ScheduleColumn::Rate)
+        return format.rate(schedule.rateOf(row));
+    return cellText(row, column, dates, format);
 }
 
 } // namespace norvale::schedule

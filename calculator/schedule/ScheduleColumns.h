@@ -17,6 +17,8 @@ namespace norvale::schedule {
 enum class ScheduleColumn {
     Period,
     Date,
+    // The annual rate of the row's interest, shown when the rate changes.
+    Rate,
     Payment,
     Interest,
     Principal,
@@ -25,11 +27,11 @@ enum class ScheduleColumn {
     CumulativeInterest,
 };
 
-// Period[, Date], Payment, Interest, Principal[, Extra], Balance,
+// Period[, Date][, Rate], Payment, Interest, Principal[, Extra], Balance,
 // Cumulative interest.
-QList<ScheduleColumn> scheduleColumns(bool withDates, bool withExtras);
+QList<ScheduleColumn> scheduleColumns(bool withDates, bool withExtras, bool withRate = false);
 // The columns a schedule needs: Date when dates has dates, Extra when the
-// schedule has extras.
+// schedule has extras, Rate when a rate change applies.
 QList<ScheduleColumn> scheduleColumns(const Schedule &schedule, const PaymentDates &dates);
 
 // "Period", "Date", ..., "Cumulative interest": the header of the data
@@ -43,6 +45,10 @@ QString columnShownTitle(ScheduleColumn column);
 struct CellFormat {
     MoneyFormatter money = plainCentsText;
     std::function<QString(QDate)> date = [](QDate date) { return date.toString(Qt::ISODate); };
+    // A rate in thousandths of a percent; "8.750" unless told otherwise.
+    std::function<QString(qint64)> rate = rateText;
+    // The separator rate writes, for words that quote a rate.
+    QString decimalSeparator = QStringLiteral(".");
 };
 
 // The amount a money column holds for a row; 0 for Period and Date.
@@ -51,5 +57,8 @@ Cents cellCents(const ScheduleRow &row, ScheduleColumn column);
 // through format.
 QString cellText(const ScheduleRow &row, ScheduleColumn column, const PaymentDates &dates,
                  const CellFormat &format);
+// The same, with the Rate column's text, which only the schedule knows.
+QString cellText(const Schedule &schedule, const ScheduleRow &row, ScheduleColumn column,
+                 const PaymentDates &dates, const CellFormat &format);
 
 } // namespace norvale::schedule

@@ -79,8 +79,15 @@ char *appendIsoDate(char *out, QDate date)
     return appendUnsigned(out, static_cast<quint64>(date.day()), 2);
 }
 
-char *appendCsvRow(char *out, const ScheduleRow &row, const QList<ScheduleColumn> &columns,
-                   const PaymentDates &dates)
+char *appendRate(char *out, qint64 thousandths)
+{
+    out = appendUnsigned(out, static_cast<quint64>(thousandths / 1000));
+    *out++ = '.';
+    return appendUnsigned(out, static_cast<quint64>(thousandths % 1000), 3);
+}
+
+char *appendCsvRow(char *out, const Schedule &schedule, const ScheduleRow &row,
+                   const QList<ScheduleColumn> &columns, const PaymentDates &dates)
 {
     for (qsizetype c = 0; c < columns.size(); ++c) {
         if (c > 0)
@@ -93,6 +100,7 @@ char *appendCsvRow(char *out, const ScheduleRow &row, const QList<ScheduleColumn
                                                      : static_cast<quint64>(row.period));
             break;
         case ScheduleColumn::Date: out = appendIsoDate(out, dates.dateOf(row.period)); break;
+        case ScheduleColumn::Rate: out = appendRate(out, schedule.rateOf(row)); break;
         default: out = appendCents(out, cellCents(row, columns[c])); break;
         }
     }
@@ -127,7 +135,7 @@ bool writeScheduleCsv(QIODevice &device, const Schedule &schedule,
     for (qsizetype index = 0; index < rowCount; ++index) {
         // Numbers and ISO dates never hold a comma or quote: no quoting.
         char *const start = chunk.data() + used;
-        used += appendCsvRow(start, schedule.row(index), columns, dates) - start;
+        used += appendCsvRow(start, schedule, schedule.row(index), columns, dates) - start;
         if (used >= flushSize) {
             if (device.write(chunk.constData(), used) != used)
                 return false;
@@ -169,7 +177,7 @@ QString scheduleTabText(const Schedule &schedule, const QList<ScheduleColumn> &c
             const ScheduleRow row = schedule.row(index);
             appendLine(
                 columns, u'\t',
-                [&](ScheduleColumn column) { return clean(cellText(row, column, dates, format)); },
+                [&](ScheduleColumn column) { return clean(cellText(schedule, row, column, dates, format)); },
                 text);
             text += u'\n';
         }

@@ -1,6 +1,7 @@
 #include "calculator/schedulewindow/ChartPicture.h"
 
 #include "calculator/schedulewindow/ChartPolyline.h"
+#include "calculator/schedulewindow/ChartStructureMarks.h"
 #include "calculator/schedulewindow/ChartTicks.h"
 #include "calculator/schedulewindow/ScheduleFormat.h"
 
@@ -296,6 +297,7 @@ void ChartPicture::paint(QPainter &painter, const QRect &area, const QFont &font
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
     paintLegend(painter, area);
+    paintStructureMarks(painter, plot, scale);
     if (markedPoint)
         paintMarker(painter, plot, scale, std::clamp<qsizetype>(*markedPoint, 0, scale.lastPoint));
     painter.restore();
@@ -356,6 +358,40 @@ void ChartPicture::paintLegend(QPainter &painter, const QRect &area) const
         painter.drawText(entry.label.left(), entry.label.top() + metrics.ascent(), entry.text);
     }
     painter.restore();
+}
+
+void ChartPicture::paintStructureMarks(QPainter &painter, const QRect &plot,
+                                       const Scale &scale) const
+{
+    const QList<StructureMark> marks = structureMarks(*m_data.schedule, m_data.locale);
+    if (marks.isEmpty())
+        return;
+    const QFontMetrics metrics = metricsOn(painter.font(), painter.device());
+    const double unit = unitOf(painter.device());
+    const QColor rateColour(0x3d, 0x8b, 0x37);
+    const QColor balloonColour(0xb8, 0x86, 0x0b);
+    for (const StructureMark &mark : marks) {
+        const int x = static_cast<int>(std::lround(scale.xOf(mark.point)));
+        if (mark.kind == StructureMark::Kind::RateChange) {
+            QPen pen(rateColour, unit, Qt::DashLine);
+            painter.setPen(pen);
+            painter.drawLine(x, plot.top(), x, plot.bottom());
+            painter.drawText(x + scaled(3, unit), plot.top() + metrics.ascent(), mark.label);
+        } else {
+            const double y =
+                scale.yOf(seriesValue(*m_data.schedule, ChartSeries::Balance, mark.point));
+            const double r = 4 * unit;
+            const QPointF diamond[] = {
+                {x - r, y}, {double(x), y - r}, {x + r, y}, {double(x), y + r}};
+            painter.setPen(QPen(balloonColour, unit));
+            painter.setBrush(balloonColour);
+            painter.drawPolygon(diamond, 4);
+            const int width = metrics.horizontalAdvance(mark.label);
+            painter.drawText(x - width - scaled(6, unit), static_cast<int>(y) - scaled(6, unit),
+                             mark.label);
+        }
+    }
+    painter.setBrush(Qt::NoBrush);
 }
 
 void ChartPicture::paintMarker(QPainter &painter, const QRect &plot, const Scale &scale,

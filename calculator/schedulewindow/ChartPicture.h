@@ -97,6 +97,8 @@ private:
     void paintLegend(QPainter &painter, const QRect &area) const;
     QList<QPair<QString, QPen>> legendEntries(double unit) const;
     void paintMarker(QPainter &painter, const QRect &plot, const Scale &scale, qsizetype point) const;
+    // Rate changes and the balloon (see ChartStructureMarks.h).
+    void paintStructureMarks(QPainter &painter, const QRect &plot, const Scale &scale) const;
 
     ChartData m_data;
     ChartColours m_colours;

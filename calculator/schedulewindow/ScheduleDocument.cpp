@@ -5,6 +5,7 @@
 #include "calculator/schedulewindow/ChartPicture.h"
 #include "calculator/schedulewindow/ScheduleFormat.h"
 #include "calculator/schedulewindow/ScheduleSummaryText.h"
+#include "calculator/schedulewindow/StructureSummaryText.h"
 #include "calculator/schedulewindow/WidestCells.h"
 
 #include <QCoreApplication>
@@ -168,13 +169,17 @@ private:
             }
             y += m_line / 2;
         };
-        list(inputItems(schedule, m_report.dates, m_report.locale));
+        list(inputItems(schedule, m_report.dates, m_report.locale) +
+             structureInputItems(schedule, m_report.locale));
         const Schedule &withoutExtras =
             m_report.withoutExtras ? *m_report.withoutExtras : *m_report.schedule;
-        list(summaryItems(schedule, withoutExtras, m_report.dates, m_report.locale));
+        list(summaryItems(schedule, withoutExtras, m_report.dates, m_report.locale) +
+             structureItems(schedule, m_report.monthly.get(), m_report.locale));
         QStringList remarks = schedule.warningMessages(moneyFormatter(m_report.locale)) + m_report.notes;
         const QString difference =
-            totalsDifferenceSentence(withoutExtras, schedule.hasExtras(), m_report.locale);
+            schedule.structure().isPlain()
+                ? totalsDifferenceSentence(withoutExtras, schedule.hasExtras(), m_report.locale)
+                : QString();
         if (!difference.isEmpty())
             remarks.prepend(difference);
         for (const QString &remark : remarks) {
@@ -224,7 +229,8 @@ private:
             const ScheduleRow row = m_report.schedule->row(line.index);
             for (qsizetype c = 0; c < m_columns.size(); ++c)
                 m_painter->drawText(textRect(c, y), alignmentOf(m_columns[c]),
-                                    cellText(row, m_columns[c], m_report.dates, m_format));
+                                    cellText(*m_report.schedule, row, m_columns[c], m_report.dates,
+                                             m_format));
             return y + m_line;
         }
         // Subtotals and totals in bold on a light band.

@@ -24,6 +24,8 @@ struct ScheduleReport {
     calc::NumberLocale locale;
     // Notes the window shows beside the summary (why there are no dates).
     QStringList notes;
+    // For accelerated biweekly payments, the same loan paid monthly.
+    std::shared_ptr<const schedule::Schedule> monthly;
 };
 
 inline QString scheduleTitle()

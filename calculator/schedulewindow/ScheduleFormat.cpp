@@ -59,6 +59,10 @@ schedule::CellFormat windowCellFormat(const calc::NumberLocale &locale)
     schedule::CellFormat format;
     format.money = moneyFormatter(locale);
     format.date = shortDateText;
+    format.decimalSeparator = locale.decimalSeparator;
+    format.rate = [separator = locale.decimalSeparator](qint64 thousandths) {
+        return QString(schedule::rateText(thousandths)).replace(u'.', separator);
+    };
     return format;
 }
 

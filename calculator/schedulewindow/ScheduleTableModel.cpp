@@ -147,7 +147,8 @@ QVariant ScheduleTableModel::yearCell(qsizetype year, ScheduleColumn column, int
     case ScheduleColumn::Period:
         return (m_collapsed[year] ? QStringLiteral("\u25b8 ") : QStringLiteral("\u25be ")) +
                yearTitle(year);
-    case ScheduleColumn::Date: return QString();
+    case ScheduleColumn::Date:
+    case ScheduleColumn::Rate: return QString();
     case ScheduleColumn::Payment: return m_format.money(subtotal.sums.payment);
     case ScheduleColumn::Interest: return m_format.money(subtotal.sums.interest);
     case ScheduleColumn::Principal: return m_format.money(subtotal.sums.principal);
@@ -196,8 +197,28 @@ QVariant ScheduleTableModel::data(const QModelIndex &index, int role) const
         return role == Qt::DisplayRole ? totalCell(column) : QVariant();
     }
     if (role == Qt::DisplayRole)
-        return cellText(m_schedule->row(ref.index), column, m_dates, m_format);
+        return cellText(*m_schedule, m_schedule->row(ref.index), column, m_dates, m_format);
+    if (role == Qt::BackgroundRole || role == Qt::ToolTipRole)
+        return structureMark(ref.index, role);
     return {};
+}
+
+QVariant ScheduleTableModel::structureMark(qsizetype index, int role) const
+{
+    // The balloon row and the rows where a new rate starts stand out.
+    const ScheduleSummary &summary = m_schedule->summary();
+    const bool balloon = summary.balloon > 0 && index == m_schedule->rowCount() - 1;
+    const ScheduleRow row = m_schedule->row(index);
+    const bool rateStarts =
+        row.rateStep > 0 && (index == 0 || m_schedule->row(index - 1).rateStep != row.rateStep);
+    if (!balloon && !rateStarts)
+        return {};
+    if (role == Qt::BackgroundRole)
+        return QColor(balloon ? 0xfff1c6 : 0xeef6e4);
+    if (balloon)
+        return tr("Balloon payment: the balance left and its interest");
+    return tr("From this payment the annual rate is %1%")
+        .arg(QString(rateText(m_schedule->rateOf(row))).replace(u'.', m_format.decimalSeparator));
 }
 
 QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation, int role) const

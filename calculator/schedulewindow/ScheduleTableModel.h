@@ -63,6 +63,8 @@ private:
     QString yearTitle(qsizetype year) const;
     QVariant yearCell(qsizetype year, schedule::ScheduleColumn column, int role) const;
     QVariant totalCell(schedule::ScheduleColumn column) const;
+    // The look and tooltip of a balloon row or a row where a new rate starts.
+    QVariant structureMark(qsizetype index, int role) const;
     void layOutYears();
 
     std::shared_ptr<const schedule::Schedule> m_schedule;

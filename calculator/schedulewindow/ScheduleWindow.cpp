@@ -8,6 +8,7 @@
 #include "calculator/schedulewindow/ScheduleSummaryText.h"
 #include "calculator/schedulewindow/ScheduleTableModel.h"
 #include "calculator/schedulewindow/ScheduleTableView.h"
+#include "calculator/schedulewindow/StructureSummaryText.h"
 
 #include "platform/Application.h"
 #include "platform/Desktop.h"
@@ -140,6 +141,15 @@ void ScheduleWindow::setExtras(const ExtraPayments &extras)
     refreshWhenVisible();
 }
 
+void ScheduleWindow::setStructure(const LoanStructure &structure)
+{
+    if (structure == m_structure)
+        return;
+    m_structure = structure;
+    m_stale = true;
+    refreshWhenVisible();
+}
+
 void ScheduleWindow::setFirstPaymentDate(QDate date)
 {
     if (date == m_firstPayment || (!date.isValid() && !m_firstPayment.isValid()))
@@ -182,13 +192,19 @@ void ScheduleWindow::refresh()
         return;
     }
     // The schedule without extras is kept while only the extras change.
-    if (!m_withoutExtras || m_withoutExtras->loan() != *loan)
-        m_withoutExtras = std::make_shared<const Schedule>(buildSchedule(*loan));
+    if (!m_withoutExtras || m_withoutExtras->givenLoan() != *loan ||
+        m_withoutExtras->structure() != m_structure)
+        m_withoutExtras = std::make_shared<const Schedule>(buildSchedule(*loan, {}, m_structure));
     if (m_extras.isEmpty())
         m_schedule = m_withoutExtras;
-    else if (!m_schedule || m_schedule->loan() != *loan || m_schedule->extras() != m_extras)
-        m_schedule = std::make_shared<const Schedule>(buildSchedule(*loan, m_extras));
-    m_dates = PaymentDates(m_firstPayment, loan->frequency);
+    else if (!m_schedule || m_schedule->givenLoan() != *loan || m_schedule->extras() != m_extras ||
+             m_schedule->structure() != m_structure)
+        m_schedule = std::make_shared<const Schedule>(buildSchedule(*loan, m_extras, m_structure));
+    m_monthly = m_structure.acceleratedBiweekly && m_schedule->isValid()
+                    ? std::make_shared<const Schedule>(monthlyCounterpart(*m_schedule))
+                    : nullptr;
+    // Biweekly payments fall due every two weeks.
+    m_dates = PaymentDates(m_firstPayment, m_schedule->loan().frequency);
     present();
 }
 
@@ -203,9 +219,14 @@ void ScheduleWindow::present()
     balanceSides();
     m_chart->setData({m_schedule, m_withoutExtras, m_dates, m_locale});
     // Pairs that never part, then why the main window's total differs.
-    QString summary = unbreakableItems(summaryItems(*m_schedule, *m_withoutExtras, m_dates, m_locale));
+    QString summary =
+        unbreakableItems(summaryItems(*m_schedule, *m_withoutExtras, m_dates, m_locale) +
+                         structureItems(*m_schedule, m_monthly.get(), m_locale));
+    // The main window knows the plain loan only.
     const QString difference =
-        totalsDifferenceSentence(*m_withoutExtras, m_schedule->hasExtras(), m_locale);
+        m_structure.isPlain()
+            ? totalsDifferenceSentence(*m_withoutExtras, m_schedule->hasExtras(), m_locale)
+            : QString();
     if (!difference.isEmpty())
         summary += u'\n' + difference;
     m_summary->setText(summary);
@@ -252,7 +273,7 @@ QStringList ScheduleWindow::notes() const
 
 ScheduleReport ScheduleWindow::report() const
 {
-    return {m_schedule, m_withoutExtras, m_dates, m_locale, notes()};
+    return {m_schedule, m_withoutExtras, m_dates, m_locale, notes(), m_monthly};
 }
 
 void ScheduleWindow::setPrintDialogRunner(PrintDialogRunner runner)

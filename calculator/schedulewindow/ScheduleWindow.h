@@ -85,6 +85,9 @@ public slots:
     void setLoan(const norvale::schedule::LoanInputs &inputs);
     // Extras keep the schedule without them: only the one with them is rebuilt.
     void setExtras(const norvale::schedule::ExtraPayments &extras);
+    // Rate changes, interest-only start, balloon, recast, accelerated
+    // biweekly: the schedule with and without extras both follow it.
+    void setStructure(const norvale::schedule::LoanStructure &structure);
     // An invalid date means none: the table shows period numbers only.
     void setFirstPaymentDate(QDate date);
 
@@ -124,10 +127,13 @@ private:
     bool m_hasLoan = false;
     schedule::LoanInputs m_inputs;
     schedule::ExtraPayments m_extras;
+    schedule::LoanStructure m_structure;
     QDate m_firstPayment;
     schedule::PaymentDates m_dates;
     std::shared_ptr<const schedule::Schedule> m_schedule;
     std::shared_ptr<const schedule::Schedule> m_withoutExtras;
+    // For accelerated biweekly payments, the same loan paid monthly.
+    std::shared_ptr<const schedule::Schedule> m_monthly;
     bool m_stale = true;
     bool m_placed = false;
     PrintDialogRunner m_printDialog;

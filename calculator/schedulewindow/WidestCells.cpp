@@ -56,6 +56,7 @@ QStringList widestCells(const Schedule &schedule, const QList<ScheduleColumn> &c
                     texts.last(), format.date(QDate(dates.dateOf(1).year(), 12, 28)),
                     [](const QString &a, const QString &b) { return a.size() < b.size(); });
             break;
+        case ScheduleColumn::Rate: texts << format.rate(schedule.highestRate()); break;
         default: texts << format.money(largest[c]); break;
         }
     }

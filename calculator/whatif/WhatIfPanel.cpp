@@ -2,6 +2,7 @@
 
 #include "calculator/core/NumberText.h"
 #include "calculator/schedule/PaymentDates.h"
+#include "calculator/whatif/LoanStructurePanel.h"
 #include "calculator/whatif/LocaleMoney.h"
 #include "calculator/whatif/OneOffExtrasEditor.h"
 #include "platform/WheelGuard.h"
@@ -87,6 +88,13 @@ void WhatIfPanel::connectControls()
     });
     connect(m_solve, &QPushButton::clicked, this, &WhatIfPanel::solve);
     connect(m_useValues, &QPushButton::clicked, this, &WhatIfPanel::useAnswer);
+    connect(m_structurePanel, &LoanStructurePanel::structureChanged, this,
+            [this](const schedule::LoanStructure &structure) {
+                // A shown answer says again whether it ignores a structure.
+                if (m_answerShown && !m_answerUsed)
+                    solve();
+                emit structureChanged(structure);
+            });
 }
 
 QDate WhatIfPanel::firstPaymentDate() const
@@ -113,6 +121,7 @@ void WhatIfPanel::setLoan(const LoanInputs &inputs)
     }
     m_inputs = inputs;
     m_oneOffs->setPaymentCount(loanPaymentCount());
+    m_structurePanel->setLoan(inputs);
     passOnExtras();
     showDateNote();
     if (m_answerUsed)
@@ -125,6 +134,7 @@ void WhatIfPanel::setLoan(const LoanInputs &inputs)
 void WhatIfPanel::setScheduleEnd(qint64 lastPayment)
 {
     m_oneOffs->setScheduleEnd(lastPayment);
+    m_structurePanel->setScheduleEnd(lastPayment);
 }
 
 qint64 WhatIfPanel::loanPaymentCount() const
@@ -223,6 +233,8 @@ void WhatIfPanel::solve()
     SolveAnswer answer = solveFor(chosenUnknown(), m_inputs, *payment, m_locale);
     if (answer.solved && !m_extras.isEmpty())
         answer.text += u' ' + tr("The answer is for the loan without the extra payments.");
+    if (answer.solved && !m_structurePanel->structure().isPlain())
+        answer.text += u' ' + tr("It solves the plain loan: the loan structure is not part of it.");
     showAnswer(answer);
 }
 

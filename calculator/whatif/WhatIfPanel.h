@@ -13,6 +13,7 @@
 #include "calculator/core/NumberLocale.h"
 #include "calculator/schedule/ExtraPayments.h"
 #include "calculator/schedule/Loan.h"
+#include "calculator/schedule/LoanStructure.h"
 #include "calculator/whatif/SolveAnswer.h"
 
 #include <QDate>
@@ -31,6 +32,7 @@ class QSpinBox;
 
 namespace norvale::whatif {
 
+class LoanStructurePanel;
 class OneOffExtrasEditor;
 
 class WhatIfPanel : public QWidget {
@@ -46,6 +48,8 @@ public:
     QDate firstPaymentDate() const;
     // The latest answer of "Solve for"; solved is false before the first.
     const SolveAnswer &answer() const { return m_answer; }
+    // The "Loan structure" group at the panel's foot.
+    LoanStructurePanel *structurePanel() const { return m_structurePanel; }
 
     // Follows the main window's loan: takes each loan it publishes (and the
     // current one), and asks it to take a solved value the user uses.
@@ -64,6 +68,8 @@ signals:
     void extrasChanged(const norvale::schedule::ExtraPayments &extras);
     // An invalid date: no dates.
     void firstPaymentDateChanged(QDate date);
+    // Passed on from the "Loan structure" group.
+    void structureChanged(const norvale::schedule::LoanStructure &structure);
     // "Use these values": put value into the main window's field and run
     // its calculation pass.
     void useValueRequested(norvale::calc::LoanField field, double value);
@@ -122,6 +128,7 @@ private:
     QPushButton *m_solve = nullptr;
     QLabel *m_answerLabel = nullptr;
     QPushButton *m_useValues = nullptr;
+    LoanStructurePanel *m_structurePanel = nullptr;
 };
 
 } // namespace norvale::whatif

@@ -3,6 +3,7 @@
 
 #include "calculator/core/DateForm.h"
 #include "calculator/whatif/DateTyping.h"
+#include "calculator/whatif/LoanStructurePanel.h"
 #include "calculator/whatif/OneOffExtrasEditor.h"
 
 #include <QButtonGroup>
@@ -62,6 +63,9 @@ void WhatIfPanel::createControls()
     layout->addWidget(createExtrasGroup());
     layout->addWidget(createDateGroup());
     layout->addWidget(createSolveGroup());
+    // Below the what-if inputs, in the same scroll area and Tab order.
+    m_structurePanel = new LoanStructurePanel(m_locale, this);
+    layout->addWidget(m_structurePanel);
     layout->addStretch();
 }
 

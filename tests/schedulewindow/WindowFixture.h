@@ -18,11 +18,15 @@ struct FreshSession {
 struct WindowFixture {
     FakeDesktop desktop;
     FreshSession freshSession;
+    // The main window's loan, as the calculator panel publishes it.
+    calc::LoanModel model;
     schedulewindow::ScheduleWindow window{calc::NumberLocale::unitedStates()};
+
+    WindowFixture() { window.followLoan(&model); }
 
     schedulewindow::ScheduleWindow &shown(const schedule::LoanInputs &inputs)
     {
-        window.setLoan(inputs);
+        model.publish(inputs);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qWarning("schedule window was not exposed");

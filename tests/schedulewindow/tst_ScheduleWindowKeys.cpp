@@ -29,13 +29,11 @@ namespace {
 // The window as the main window builds it: the real what-if panel in its
 // area, both following one loan model, wired the same way.
 struct PanelFixture : WindowFixture {
-    calc::LoanModel model;
     whatif::WhatIfPanel *panel =
         new whatif::WhatIfPanel(nullptr, calc::NumberLocale::unitedStates());
 
     PanelFixture()
     {
-        window.followLoan(&model);
         window.setWhatIfPanel(panel);
         panel->followLoan(&model);
         QObject::connect(panel, &whatif::WhatIfPanel::extrasChanged, &window,
@@ -46,7 +44,6 @@ struct PanelFixture : WindowFixture {
 
     ScheduleWindow &active(const LoanInputs &inputs)
     {
-        model.publish(inputs);
         shown(inputs);
         window.activateWindow();
         if (!QTest::qWaitForWindowActive(&window))

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
@@ -132,14 +133,20 @@ void TestWhatIfPanel::accessibleNames()
     }
     names.sort();
     // Every control a user can reach is named, and none is left unnamed.
-    QCOMPARE(names, (QStringList{"btnAddExtra", "btnChangeExtra", "btnRemoveExtra", "btnSolve",
-                                 "btnUseValues", "chkFirstPayment", "dteFirstPayment",
-                                 "edtAffordablePayment", "edtExtraAmount", "edtExtraNumber",
-                                 "edtExtraPerPayment", "edtRecurringExtra", "rbSolveAmount",
-                                 "rbSolveCount", "rbSolveRate", "spnRecurringEvery",
-                                 "spnRecurringFrom", "tblOneOffExtras"}));
-    for (const char *message : {"lblExtraPerPaymentMessage", "lblRecurringExtraMessage",
-                                "lblOneOffMessage", "lblDateNote", "lblSolveAnswer"})
+    QCOMPARE(names,
+             (QStringList{"btnAddExtra", "btnAddRateChange", "btnChangeExtra",
+                          "btnChangeRateChange", "btnRemoveExtra", "btnRemoveRateChange",
+                          "btnSolve", "btnUseValues", "chkAcceleratedBiweekly", "chkFirstPayment",
+                          "cmbBalloon", "cmbExtraEffect", "dteFirstPayment",
+                          "edtAffordablePayment", "edtBalloon", "edtExtraAmount",
+                          "edtExtraNumber", "edtExtraPerPayment", "edtRateChangeNumber",
+                          "edtRateChangeRate", "edtRecurringExtra", "rbSolveAmount",
+                          "rbSolveCount", "rbSolveRate", "spnInterestOnly", "spnRecurringEvery",
+                          "spnRecurringFrom", "tblOneOffExtras", "tblRateChanges"}));
+    for (const char *message :
+         {"lblExtraPerPaymentMessage", "lblRecurringExtraMessage", "lblOneOffMessage",
+          "lblDateNote", "lblSolveAnswer", "lblRateChangeMessage", "lblInterestOnlyMessage",
+          "lblBalloonMessage", "lblBiweeklyNote"})
         QVERIFY(!m_ui->find<QLabel>(QLatin1String(message))->accessibleName().isEmpty());
 }
 
@@ -151,11 +158,16 @@ void TestWhatIfPanel::tabReachesEveryControl()
     QTest::mouseClick(button("chkFirstPayment"), Qt::LeftButton);
     test::typeInto(edit("edtAffordablePayment"), QStringLiteral("1000"));
     QTest::mouseClick(button("btnSolve"), Qt::LeftButton);
+    test::typeInto(edit("edtRateChangeNumber"), QStringLiteral("13"));
+    test::typeInto(edit("edtRateChangeRate"), QStringLiteral("7"));
+    QTest::mouseClick(button("btnAddRateChange"), Qt::LeftButton);
+    m_ui->find<QTableWidget>(QStringLiteral("tblRateChanges"))->selectRow(0);
+    m_ui->find<QComboBox>(QStringLiteral("cmbBalloon"))->setCurrentIndex(1);
 
     QSet<QWidget *> reached;
     QWidget *start = edit("edtExtraPerPayment");
     start->setFocus(Qt::TabFocusReason);
-    for (int step = 0; step < 40; ++step) {
+    for (int step = 0; step < 60; ++step) {
         reached.insert(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         if (QApplication::focusWidget() == start)

@@ -1,0 +1,84 @@
+#include "calculator/schedulewindow/StructureSummaryText.h"
+
+#include "calculator/core/NumberText.h"
+#include "calculator/schedulewindow/ScheduleFormat.h"
+
+#include <QCoreApplication>
+
+namespace norvale::schedulewindow {
+
+using namespace norvale::schedule;
+
+namespace {
+
+QString tr(const char *text, int n = -1)
+{
+    return QCoreApplication::translate("StructureSummary", text, nullptr, n);
+}
+
+int countForTr(qint64 count)
+{
+    return static_cast<int>(std::min<qint64>(count, maxPayments));
+}
+
+} // namespace
+
+QString percentText(qint64 rateThousandths, const calc::NumberLocale &locale)
+{
+    return QString(rateText(rateThousandths)).replace(u'.', locale.decimalSeparator) + u'%';
+}
+
+QList<SummaryItem> structureInputItems(const Schedule &schedule, const calc::NumberLocale &locale)
+{
+    const LoanStructure &structure = schedule.structure();
+    QList<SummaryItem> items;
+    if (!structure.rateChanges.isEmpty()) {
+        QStringList changes;
+        for (const RateChange &change :
+             appliedRateChanges(structure.rateChanges, std::numeric_limits<qint64>::max()))
+            changes << tr("%1 from payment %2")
+                           .arg(percentText(change.rateThousandths, locale),
+                                groupedNumber(change.paymentNumber, locale));
+        items.append({tr("Rate changes"), changes.join(QStringLiteral(", "))});
+    }
+    if (structure.interestOnly > 0)
+        items.append(
+            {tr("Interest only"), tr("the first %n payments", countForTr(structure.interestOnly))});
+    if (structure.balloonOver > 0)
+        items.append(
+            {tr("Balloon"), tr("amortized over %n payments", countForTr(structure.balloonOver))});
+    if (structure.balloonPayment > 0)
+        items.append(
+            {tr("Balloon"), tr("payment of %1").arg(moneyText(structure.balloonPayment, locale))});
+    if (structure.extraEffect == ExtraEffect::LowerPayment)
+        items.append({tr("Extras"), tr("lower the payment")});
+    if (structure.acceleratedBiweekly)
+        items.append(
+            {tr("Payments"), tr("accelerated biweekly: half the monthly payment every two weeks")});
+    return items;
+}
+
+QList<SummaryItem> structureItems(const Schedule &schedule, const Schedule *monthly,
+                                  const calc::NumberLocale &locale)
+{
+    const ScheduleSummary &summary = schedule.summary();
+    QList<SummaryItem> items;
+    if (summary.endingPayment != summary.regularPayment)
+        items.append({tr("Payment at the end"), moneyText(summary.endingPayment, locale)});
+    if (schedule.structure().hasBalloon())
+        items.append({tr("Balloon payment"), summary.balloon > 0
+                                                 ? moneyText(summary.balloon, locale)
+                                                 : tr("none, repaid early")});
+    if (monthly && monthly->isValid()) {
+        const MonthlyComparison comparison = compareWithMonthly(schedule, *monthly);
+        items.append(
+            {tr("Monthly instead"),
+             tr("%n payments", countForTr(comparison.monthlyPayments)) + QStringLiteral(", ") +
+                 tr("%1 years").arg(calc::termYearsText(comparison.monthlyYears, locale))});
+        items.append(
+            {tr("Interest saved against monthly"), moneyText(comparison.interestSaved, locale)});
+    }
+    return items;
+}
+
+} // namespace norvale::schedulewindow
