@@ -25,7 +25,7 @@ LoanInputs millionInputs()
 {
     LoanInputs inputs;
     inputs.amount = 100'000'000;
-    inputs.frequency = *norvale::calc::frequencyIndexOf(u"Daily 365");
+    inputs.frequency = norvale::calc::Frequency::Daily365;
     inputs.count = 1'000'000;
     inputs.rate = 0.1;
     return inputs;
