@@ -88,9 +88,17 @@ void ScheduleTableView::spreadColumns()
     for (const int width : m_fittedWidths)
         fitted += width;
     const int count = static_cast<int>(m_fittedWidths.size());
-    const int extra = count > 0 ? std::max(0, viewport()->width() - fitted - 1) / count : 0;
+    if (count == 0)
+        return;
+    const int room = viewport()->width() - 1;
+    // Room to spare goes to every column alike. Short of room (many columns
+    // on a small screen), each column first gives up part of the padding
+    // around its widest text, so all of them still show whole.
+    constexpr int paddingToGive = 6;
+    const int change = room >= fitted ? (room - fitted) / count
+                                      : -std::min(paddingToGive, (fitted - room + count - 1) / count);
     for (int column = 0; column < count; ++column)
-        setColumnWidth(column, m_fittedWidths[column] + extra);
+        setColumnWidth(column, m_fittedWidths[column] + change);
 }
 
 void ScheduleTableView::resizeEvent(QResizeEvent *event)

@@ -265,9 +265,8 @@ private slots:
         QVERIFY(f.headers().contains("Rate"));
         QHeaderView *header = f.window.table()->horizontalHeader();
         const int last = header->count() - 1;
-        // Nine columns want about 20 pixels more than this window leaves
-        // the table beside the narrowest what-if area; it scrolls sideways.
-        QEXPECT_FAIL("rate, dates and extras", "the table is about 20 pixels short", Continue);
+        // Nine columns want about 20 pixels more than this window leaves the
+        // table beside the narrowest what-if area: their padding gives way.
         QTRY_VERIFY2(header->sectionViewportPosition(last) + header->sectionSize(last) <=
                          f.window.table()->viewport()->width(),
                      qPrintable(QString("%1 + %2 > %3")
