@@ -39,6 +39,13 @@
     </message>
 </context>
 <context>
+    <name>ChartStructureMarks</name>
+    <message>
+        <source>Balloon</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandOptions</name>
     <message>
         <source>unknown option --%1</source>
@@ -171,20 +178,6 @@ Laufzeit in Jahren aus, wie das Rechnerfenster sie zeigt, je eine Zeile &quot;na
 </translation>
     </message>
     <message>
-        <source>Usage: norvale-loan schedule --amount A --rate R --count N [--frequency F]
-         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
-         [--format csv|tsv|json|table] [--summary]
-Prints the amortization schedule, to the cent as the schedule window lists it.
-
-</source>
-        <translation>Aufruf: norvale-loan schedule --amount A --rate R --count N [--frequency F]
-         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
-         [--format csv|tsv|json|table] [--summary]
-Gibt den Tilgungsplan aus, auf den Cent genau wie im Fenster des Tilgungsplans.
-
-</translation>
-    </message>
-    <message>
         <source>  --extra X            an extra amount paid with every payment
   --one-off K:AMOUNT   an extra amount paid with payment number K (repeatable)
   --first-date DATE    the due date of the first payment; adds a Date column
@@ -221,6 +214,32 @@ den Jahreszins oder den Betrag, den die Rate P tilgt.
 </source>
         <translation>norvale-loan (%1) %2
 </translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan schedule --amount A --rate R --count N [--frequency F]
+         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
+         [--rate-change K:RATE]... [--interest-only M]
+         [--balloon-over N | --balloon-payment P] [--recast]
+         [--accelerated-biweekly]
+         [--format csv|tsv|json|table] [--summary]
+Prints the amortization schedule, to the cent as the schedule window lists it.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --rate-change K:RATE from payment K (2 or more) on, the annual rate RATE;
+                       the payment is recomputed there (repeatable)
+  --interest-only M    the first M payments pay the interest only
+  --balloon-over N     the payment amortizes over N payments (more than
+                       --count); the last payment pays the rest
+  --balloon-payment P  the payment is P; the last payment pays the rest
+  --recast             after a payment with an extra, lower the payment so
+                       the loan still ends at payment --count
+  --accelerated-biweekly  half the monthly payment every two weeks until
+                       repaid (a monthly loan, with extras only)
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -743,6 +762,33 @@ den Jahreszins oder den Betrag, den die Rate P tilgt.
     </message>
 </context>
 <context>
+    <name>StructureOptions</name>
+    <message>
+        <source>--%1 &quot;%2&quot; is not a whole number of %3 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not PAYMENT:RATE (write it like 61:7.25)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot;: &quot;%3&quot; is not a payment number of 2 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 and --%2 both set the balloon; give one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must be more than 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateModule</name>
     <message>
         <source>%1 belongs to another version of this program.</source>
@@ -1236,6 +1282,124 @@ unter:  %1</translation>
         <source>No Update Available</source>
         <translation>Kein Update</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <source> Close Update Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norvale::schedule</name>
+    <message>
+        <source>A rate change starts at payment 2 or later, not at payment %1; the rate of the first payment is the loan&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A balloon is set either by the payments it amortizes over or by a payment, not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A balloon needs a positive number of payments or a positive payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A balloon amortizes over more payments than the loan&apos;s %1 and at most 1,000,000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly payments start from a monthly loan; choose Monthly in the main window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly payments go with extras only, not with rate changes, interest-only payments, a balloon or a lower payment after extras.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The biweekly schedule would list more than 1,000,000 payments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a rate; type a percentage with up to three decimals, e.g. %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norvale::schedulewindow</name>
+    <message>
+        <source>%1 from payment %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first %n payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amortized over %n payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payment of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lower the payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accelerated biweekly: half the monthly payment every two weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balloon payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none, repaid early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%n payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation type="unfinished">%1 Jahren</translation>
+    </message>
+    <message>
+        <source>Interest saved against monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>norvale::schedulewindow::ScheduleChart</name>
@@ -1261,6 +1425,14 @@ unter:  %1</translation>
     <message>
         <source>Total</source>
         <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Balloon payment: the balance left and its interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From this payment the annual rate is %1%</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1528,6 +1700,125 @@ unter:  %1</translation>
     </message>
 </context>
 <context>
+    <name>norvale::whatif::LoanStructurePanel</name>
+    <message>
+        <source>Loan structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest-only payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first payments pay the interest only; the rest repay the loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest-only payments message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over payments: the payment amortizes over more payments than the loan has; payment of: the payment typed. The last payment pays the rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balloon: payments to amortize over, or the regular payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balloon message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What extras do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorten the term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower the payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower the payment: after each payment with an extra the payment is recomputed, so the loan still ends on time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half the monthly payment every two weeks until repaid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest-only payments:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balloon:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments / payment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extras:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a number of payments above the loan&apos;s %1 and at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a payment above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No balloon until the entry is corrected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest-only payments must be fewer than the loan&apos;s %1 payments; none until the entry is corrected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly payments start from a monthly loan: choose Monthly in the main window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly payments go with extras only: clear the rate changes, interest-only payments, balloon and &quot;Lower the payment&quot; to use them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>norvale::whatif::OneOffExtrasEditor</name>
     <message>
         <source>Payment number of a one-off extra</source>
@@ -1652,6 +1943,96 @@ unter:  %1</translation>
     <message>
         <source>With these extras the loan is repaid at payment %1: the extras after it are not reached.</source>
         <translation>Mit diesen Sondertilgungen ist der Kredit mit Rate %1 getilgt: spätere Sondertilgungen werden nicht erreicht.</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::whatif::RateChangesEditor</name>
+    <message>
+        <source>Payment number of a rate change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first payment at the new rate, 2 or later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New annual rate in percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the rate change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the selected rate change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the selected rate change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished">Rate</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate changes message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From payment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New rate (%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate changes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a payment number of 2 or more; the first payment is at the loan&apos;s rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rate from payment %1 was replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not applied: the loan has payments 1 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not reached: the loan is repaid with payment %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rate change(s) greyed: the schedule does not reach them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1835,6 +2216,10 @@ unter:  %1</translation>
     <message>
         <source>Payment I can affor&amp;d:</source>
         <translation>&amp;Tragbare Rate:</translation>
+    </message>
+    <message>
+        <source>It solves the plain loan: the loan structure is not part of it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
