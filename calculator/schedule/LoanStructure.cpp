@@ -10,11 +10,6 @@ namespace norvale::schedule {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("LoanStructure", text);
-}
-
 QString grouped(qint64 number)
 {
     return QLocale().toString(number);
@@ -26,8 +21,10 @@ QString loanStructureProblem(const LoanStructure &structure, const Loan &loan)
 {
     for (const RateChange &change : structure.rateChanges) {
         if (change.paymentNumber < 2)
-            return tr("A rate change starts at payment 2 or later, not at payment %1; the rate "
-                      "of the first payment is the loan's.")
+            return QCoreApplication::translate(
+                       "LoanStructure",
+                       "A rate change starts at payment 2 or later, not at payment %1; the rate "
+                       "of the first payment is the loan's.")
                 .arg(grouped(change.paymentNumber));
         Loan changed = loan;
         changed.rateThousandths = change.rateThousandths;
@@ -35,31 +32,45 @@ QString loanStructureProblem(const LoanStructure &structure, const Loan &loan)
             return checked.message();
     }
     if (structure.interestOnly < 0 ||
-        (structure.interestOnly > 0 && structure.interestOnly >= loan.count))
+        (structure.interestOnly > 0 && structure.interestOnly >= loan.count)) {
+        // A plain count: lupdate sees a plural only in a simple argument.
+        const int payments = static_cast<int>(std::min<qint64>(loan.count, maxPayments));
         return QCoreApplication::translate(
             "LoanStructure", "Interest-only payments must be fewer than the loan's %n payments.",
-            nullptr, static_cast<int>(std::min<qint64>(loan.count, maxPayments)));
+            nullptr, payments);
+    }
     if (structure.balloonOver > 0 && structure.balloonPayment > 0)
-        return tr("A balloon is set either by the payments it amortizes over or by a payment, "
-                  "not both.");
+        return QCoreApplication::translate(
+            "LoanStructure",
+            "A balloon is set either by the payments it amortizes over or by a payment, "
+            "not both.");
     if (structure.balloonOver < 0 || structure.balloonPayment < 0)
-        return tr("A balloon needs a positive number of payments or a positive payment.");
+        return QCoreApplication::translate(
+            "LoanStructure",
+            "A balloon needs a positive number of payments or a positive payment.");
     if (structure.balloonOver > 0 &&
         (structure.balloonOver <= loan.count || structure.balloonOver > maxPayments))
-        return tr("A balloon amortizes over more payments than the loan's %1 and at most "
-                  "1,000,000.")
+        return QCoreApplication::translate(
+                   "LoanStructure",
+                   "A balloon amortizes over more payments than the loan's %1 and at most "
+                   "1,000,000.")
             .arg(grouped(loan.count));
     if (structure.acceleratedBiweekly) {
         if (loan.frequency != calc::Frequency::Monthly)
-            return tr("Accelerated biweekly payments start from a monthly loan; choose Monthly "
-                      "in the main window.");
+            return QCoreApplication::translate(
+                "LoanStructure",
+                "Accelerated biweekly payments start from a monthly loan; choose Monthly "
+                "in the main window.");
         if (!structure.rateChanges.isEmpty() || structure.interestOnly > 0 ||
             structure.hasBalloon() || structure.extraEffect != ExtraEffect::ShortenTerm)
-            return tr("Accelerated biweekly payments go with extras only, not with rate "
-                      "changes, interest-only payments, a balloon or a lower payment after "
-                      "extras.");
+            return QCoreApplication::translate(
+                "LoanStructure",
+                "Accelerated biweekly payments go with extras only, not with rate "
+                "changes, interest-only payments, a balloon or a lower payment after "
+                "extras.");
         if (acceleratedBiweeklyLoan(loan).count > maxPayments)
-            return tr("The biweekly schedule would list more than 1,000,000 payments.");
+            return QCoreApplication::translate(
+                "LoanStructure", "The biweekly schedule would list more than 1,000,000 payments.");
     }
     return {};
 }
@@ -105,7 +116,9 @@ Result<qint64> readRateThousandths(QStringView text, const calc::NumberLocale &l
     const QRegularExpressionMatch match = form.match(plain);
     if (!match.hasMatch())
         return Result<qint64>::failure(
-            tr("\"%1\" is not a rate; type a percentage with up to three decimals, e.g. %2.")
+            QCoreApplication::translate(
+                "LoanStructure",
+                "\"%1\" is not a rate; type a percentage with up to three decimals, e.g. %2.")
                 .arg(text.toString(), QStringLiteral("6%1125").arg(locale.decimalSeparator)));
     const QString decimals = match.captured(2).leftJustified(3, u'0');
     return match.captured(1).toLongLong() * 1000 + decimals.toLongLong();

@@ -11,11 +11,6 @@ using namespace norvale::schedule;
 
 namespace {
 
-QString tr(const char *text, int n = -1)
-{
-    return QCoreApplication::translate("StructureSummary", text, nullptr, n);
-}
-
 int countForTr(qint64 count)
 {
     return static_cast<int>(std::min<qint64>(count, maxPayments));
@@ -36,25 +31,32 @@ QList<SummaryItem> structureInputItems(const Schedule &schedule, const calc::Num
         QStringList changes;
         for (const RateChange &change :
              appliedRateChanges(structure.rateChanges, std::numeric_limits<qint64>::max()))
-            changes << tr("%1 from payment %2")
+            changes << QCoreApplication::translate("StructureSummary", "%1 from payment %2")
                            .arg(percentText(change.rateThousandths, locale),
                                 groupedNumber(change.paymentNumber, locale));
-        items.append({tr("Rate changes"), changes.join(QStringLiteral(", "))});
+        items.append({QCoreApplication::translate("StructureSummary", "Rate changes"),
+                      changes.join(QStringLiteral(", "))});
     }
     if (structure.interestOnly > 0)
-        items.append(
-            {tr("Interest only"), tr("the first %n payments", countForTr(structure.interestOnly))});
+        items.append({QCoreApplication::translate("StructureSummary", "Interest only"),
+                      QCoreApplication::translate("StructureSummary", "the first %n payments",
+                                                  nullptr, countForTr(structure.interestOnly))});
     if (structure.balloonOver > 0)
-        items.append(
-            {tr("Balloon"), tr("amortized over %n payments", countForTr(structure.balloonOver))});
+        items.append({QCoreApplication::translate("StructureSummary", "Balloon"),
+                      QCoreApplication::translate("StructureSummary", "amortized over %n payments",
+                                                  nullptr, countForTr(structure.balloonOver))});
     if (structure.balloonPayment > 0)
-        items.append(
-            {tr("Balloon"), tr("payment of %1").arg(moneyText(structure.balloonPayment, locale))});
+        items.append({QCoreApplication::translate("StructureSummary", "Balloon"),
+                      QCoreApplication::translate("StructureSummary", "payment of %1")
+                          .arg(moneyText(structure.balloonPayment, locale))});
     if (structure.extraEffect == ExtraEffect::LowerPayment)
-        items.append({tr("Extras"), tr("lower the payment")});
+        items.append({QCoreApplication::translate("StructureSummary", "Extras"),
+                      QCoreApplication::translate("StructureSummary", "lower the payment")});
     if (structure.acceleratedBiweekly)
-        items.append(
-            {tr("Payments"), tr("accelerated biweekly: half the monthly payment every two weeks")});
+        items.append({QCoreApplication::translate("StructureSummary", "Payments"),
+                      QCoreApplication::translate(
+                          "StructureSummary",
+                          "accelerated biweekly: half the monthly payment every two weeks")});
     return items;
 }
 
@@ -64,19 +66,24 @@ QList<SummaryItem> structureItems(const Schedule &schedule, const Schedule *mont
     const ScheduleSummary &summary = schedule.summary();
     QList<SummaryItem> items;
     if (summary.endingPayment != summary.regularPayment)
-        items.append({tr("Payment at the end"), moneyText(summary.endingPayment, locale)});
+        items.append({QCoreApplication::translate("StructureSummary", "Payment at the end"),
+                      moneyText(summary.endingPayment, locale)});
     if (schedule.structure().hasBalloon())
-        items.append({tr("Balloon payment"), summary.balloon > 0
-                                                 ? moneyText(summary.balloon, locale)
-                                                 : tr("none, repaid early")});
+        items.append({QCoreApplication::translate("StructureSummary", "Balloon payment"),
+                      summary.balloon > 0
+                          ? moneyText(summary.balloon, locale)
+                          : QCoreApplication::translate("StructureSummary", "none, repaid early")});
     if (monthly && monthly->isValid()) {
         const MonthlyComparison comparison = compareWithMonthly(schedule, *monthly);
+        items.append({QCoreApplication::translate("StructureSummary", "Monthly instead"),
+                      QCoreApplication::translate("StructureSummary", "%n payments", nullptr,
+                                                  countForTr(comparison.monthlyPayments)) +
+                          QStringLiteral(", ") +
+                          QCoreApplication::translate("StructureSummary", "%1 years")
+                              .arg(calc::termYearsText(comparison.monthlyYears, locale))});
         items.append(
-            {tr("Monthly instead"),
-             tr("%n payments", countForTr(comparison.monthlyPayments)) + QStringLiteral(", ") +
-                 tr("%1 years").arg(calc::termYearsText(comparison.monthlyYears, locale))});
-        items.append(
-            {tr("Interest saved against monthly"), moneyText(comparison.interestSaved, locale)});
+            {QCoreApplication::translate("StructureSummary", "Interest saved against monthly"),
+             moneyText(comparison.interestSaved, locale)});
     }
     return items;
 }
