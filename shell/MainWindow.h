@@ -26,6 +26,12 @@ class UrlLabel;
 namespace schedulewindow {
 class ScheduleWindow;
 }
+namespace calc {
+class LoanModel;
+}
+namespace offerswindow {
+class CompareOffersWindow;
+}
 namespace update {
 struct UpdateComponent;
 }
@@ -84,6 +90,9 @@ private:
     // Opens the amortization schedule window (built on first use) or brings
     // it to the front.
     void showSchedule();
+    // Opens the Compare Offers window (built on first use), its first offer
+    // following the main window's loan.
+    void showCompareOffers();
     void showUpdate();
     void goOnline(QObject *sender);
     void openPictureTarget();
@@ -123,6 +132,10 @@ private:
     // The inputs of the last pass that succeeded, for the schedule window.
     std::optional<schedule::LoanInputs> m_lastPass;
     QPointer<schedulewindow::ScheduleWindow> m_scheduleWindow;
+    // The loan of every successful pass, published from the first opening
+    // of the Compare Offers window on.
+    calc::LoanModel *m_loanModel = nullptr;
+    QPointer<offerswindow::CompareOffersWindow> m_offersWindow;
 };
 
 } // namespace norvale
