@@ -29,10 +29,23 @@ std::optional<double> decimalOf(QStringView text)
     return value;
 }
 
+// Outside text quoted in a one-line message: control characters shown as
+// "?", and no more than 40 characters of it.
+QString quoted(QStringView text)
+{
+    QString shown = text.left(40).toString();
+    for (QChar &c : shown) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph)
+            c = u'?';
+    }
+    return shown;
+}
+
 QString notANumber(QStringView key, QStringView value)
 {
     return Words::tr("%1 \"%2\" is not a number (write it like 1234.56)")
-        .arg(key.toString(), value.toString());
+        .arg(quoted(key), quoted(value));
 }
 
 } // namespace
@@ -52,18 +65,18 @@ Offered readOfferText(QStringView text)
             continue;
         const qsizetype equals = part.indexOf(u'=');
         if (equals < 0)
-            return Offered::failure(Words::tr("\"%1\" is not key=value").arg(part.toString()));
-        const QString key = part.left(equals).trimmed().toString().toLower();
+            return Offered::failure(Words::tr("\"%1\" is not key=value").arg(quoted(part)));
+        const QString key = quoted(part.left(equals).trimmed()).toLower();
         const QStringView value = part.mid(equals + 1).trimmed();
         if (seen.contains(key))
             return Offered::failure(Words::tr("%1 is given more than once").arg(key));
         seen.insert(key);
         if (key == u"name") {
-            offer.name = value.toString();
+            offer.name = quoted(value);
         } else if (key == u"frequency") {
             if (!setFrequencyFromWord(inputs, value))
                 return Offered::failure(Words::tr("frequency \"%1\" is unknown; use one of %2")
-                                            .arg(value.toString(),
+                                            .arg(quoted(value),
                                                  frequencyShortWords().join(QStringLiteral(", "))));
         } else if (key == u"amount" || key == u"rate") {
             const auto number = decimalOf(value);
@@ -76,7 +89,7 @@ Offered readOfferText(QStringView text)
             if (!ok || count < 1 || count > schedule::maxPayments)
                 return Offered::failure(Words::tr("count \"%1\" is not a number of payments from 1 "
                                                   "to %2")
-                                            .arg(value.toString())
+                                            .arg(quoted(value))
                                             .arg(schedule::maxPayments));
             inputs.count = static_cast<int>(count);
         } else if (key == u"points") {
@@ -91,7 +104,7 @@ Offered readOfferText(QStringView text)
             if (!cents)
                 return Offered::failure(
                     Words::tr("%1 \"%2\" is not an amount (write it like 1234.56)")
-                        .arg(key, value.toString()));
+                        .arg(key, quoted(value)));
             if (*cents < 0)
                 return Offered::failure(Words::tr("%1 may not be negative").arg(key));
             if (key == u"fees-paid")

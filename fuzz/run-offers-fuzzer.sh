@@ -24,10 +24,21 @@ sources=(
 moc="$(pkg-config --variable=libexecdir Qt6Core)/moc"
 "$moc" "$root/calculator/core/LoanModel.h" -o "$work/generated/moc_LoanModel.cpp"
 
-clang++ -std=c++20 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  $(pkg-config --cflags Qt6Core) -I"$root" \
-  "${sources[@]}" "$work/generated/moc_LoanModel.cpp" \
-  $(pkg-config --libs Qt6Core) -o "$work/fuzz_offers"
+# One object per source, rebuilt when its source is newer, two at a time.
+flags=(-std=c++20 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
+       $(pkg-config --cflags Qt6Core) -I"$root")
+mkdir -p "$work/obj"
+objects=()
+for source in "${sources[@]}" "$work/generated/moc_LoanModel.cpp"; do
+  object="$work/obj/$(echo "${source#$root/}" | tr / _).o"
+  objects+=("$object")
+  if [[ ! "$object" -nt "$source" ]]; then
+    clang++ "${flags[@]}" -c "$source" -o "$object" &
+    while (( $(jobs -r | wc -l) >= 2 )); do wait -n; done
+  fi
+done
+wait
+clang++ "${flags[@]}" "${objects[@]}" $(pkg-config --libs Qt6Core) -o "$work/fuzz_offers"
 
 "$work/fuzz_offers" -runs="$runs" -max_len=4096 -timeout=10 \
   -artifact_prefix="$work/artifacts/" -print_final_stats=1 "$work/corpus"

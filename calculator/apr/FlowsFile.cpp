@@ -35,9 +35,17 @@ QDate readDate(QStringView text)
     return QDate(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
 }
 
+// One line whatever the file held: control characters the message quotes
+// from it are shown as "?".
 QString lineError(qsizetype line, const QString &message)
 {
-    return Words::tr("line %1: %2").arg(line).arg(message);
+    QString shown = message;
+    for (QChar &c : shown) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph)
+            c = u'?';
+    }
+    return Words::tr("line %1: %2").arg(line).arg(shown);
 }
 
 } // namespace

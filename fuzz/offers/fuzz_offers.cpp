@@ -29,7 +29,9 @@ namespace {
 void checkOneLine(const QString &message)
 {
     check(!message.isEmpty());
-    check(!message.contains(u'\n'));
+    for (QChar c : message)
+        check(c.category() != QChar::Other_Control && c != QChar::LineSeparator &&
+              c != QChar::ParagraphSeparator);
 }
 
 const char *const units[] = {"months:1", "months:3", "weeks:1", "weeks:2", "days:1",
