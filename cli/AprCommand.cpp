@@ -37,7 +37,10 @@ struct Outcome {
     ExitStatus status = ExitStatus::Success;
     QString error;
 
-    static Outcome fail(ExitStatus status, const QString &error) { return {std::nullopt, status, error}; }
+    static Outcome fail(ExitStatus status, const QString &error)
+    {
+        return {std::nullopt, status, error};
+    }
 };
 
 Read<schedule::Cents> moneyOption(const CommandOptions &options, const QString &name)
@@ -76,8 +79,8 @@ Outcome loanAnswer(const CommandOptions &options)
         return Outcome::fail(ExitStatus::Usage,
                              Words::tr("give --loan-date and --first-date together"));
     if (hasLoanDate) {
-        const Read<QDate> start = readDateOption(QStringLiteral("loan-date"),
-                                                 options.value(QStringLiteral("loan-date")));
+        const Read<QDate> start =
+            readDateOption(QStringLiteral("loan-date"), options.value(QStringLiteral("loan-date")));
         if (!start.value)
             return Outcome::fail(ExitStatus::Usage, start.error.message);
         const Read<QDate> first = readDateOption(QStringLiteral("first-date"),
@@ -112,24 +115,27 @@ Outcome flowsAnswer(const CommandOptions &options)
                                      .arg(word));
         unit = apr::UnitPeriod::forFrequency(inputs.frequency);
         if (!unit->hasCalendar())
-            return Outcome::fail(ExitStatus::Usage,
-                                 Words::tr("--unit \"%1\" has no calendar; dated flows need one")
-                                     .arg(word));
+            return Outcome::fail(
+                ExitStatus::Usage,
+                Words::tr("--unit \"%1\" has no calendar; dated flows need one").arg(word));
     }
     const QString path = options.value(QStringLiteral("flows"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Outcome::fail(ExitStatus::Usage, Words::tr("cannot read --flows \"%1\": %2")
-                                                    .arg(path, file.errorString()));
+        return Outcome::fail(
+            ExitStatus::Usage,
+            Words::tr("cannot read --flows \"%1\": %2").arg(path, file.errorString()));
     const QByteArray bytes = file.read(apr::maxFlowsFileBytes + 1);
     const auto flows = apr::readFlowsFile(bytes, *unit);
     if (!flows)
-        return Outcome::fail(ExitStatus::Usage, Words::tr("--flows \"%1\": %2").arg(path, flows.message()));
+        return Outcome::fail(ExitStatus::Usage,
+                             Words::tr("--flows \"%1\": %2").arg(path, flows.message()));
     const auto rates = apr::annualRatesOf(*flows);
     if (!rates)
         return Outcome::fail(ExitStatus::Refused, rates.message());
     return {AprAnswer{*rates, static_cast<schedule::Cents>(flows->totalAdvanced()), std::nullopt},
-            ExitStatus::Success, {}};
+            ExitStatus::Success,
+            {}};
 }
 
 QString percentText(long double percent, int decimals)
@@ -164,10 +170,12 @@ QString jsonOf(const AprAnswer &answer, bool european)
         {QStringLiteral("apr"), number(percentText(answer.rates.apr, 3))},
         {QStringLiteral("aprc"), number(percentText(answer.rates.aprc, 3))},
         {QStringLiteral("periodic_rate"), static_cast<double>(answer.rates.periodicRate)},
-        {QStringLiteral("amount_financed"), number(schedule::plainCentsText(answer.amountFinanced))},
+        {QStringLiteral("amount_financed"),
+         number(schedule::plainCentsText(answer.amountFinanced))},
     };
     if (answer.loan) {
-        root.insert(QStringLiteral("points"), number(schedule::plainCentsText(answer.loan->points)));
+        root.insert(QStringLiteral("points"),
+                    number(schedule::plainCentsText(answer.loan->points)));
         root.insert(QStringLiteral("finance_charge"),
                     number(schedule::plainCentsText(answer.loan->financeCharge)));
         root.insert(QStringLiteral("total_of_payments"),
@@ -181,9 +189,9 @@ QString jsonOf(const AprAnswer &answer, bool european)
 ExitStatus runAprCommand(const QStringList &arguments, StandardOutput &out)
 {
     QList<OptionSpec> specs;
-    for (const char *name : {"amount", "rate", "count", "frequency", "points", "fees-paid",
-                             "fees-financed", "loan-date", "first-date", "method", "format",
-                             "unit", "flows"})
+    for (const char *name :
+         {"amount", "rate", "count", "frequency", "points", "fees-paid", "fees-financed",
+          "loan-date", "first-date", "method", "format", "unit", "flows"})
         specs.append({QString::fromLatin1(name)});
     const OptionsOrError read = readOptions(arguments, specs);
     if (!read.options)

@@ -64,8 +64,9 @@ ExitStatus runCompareCommand(const QStringList &arguments, StandardOutput &out)
                                 .arg(options.value(QStringLiteral("horizon-years")))
                                 .arg(maxHorizonYears));
     }
-    const QString format = options.has(QStringLiteral("format")) ? options.value(QStringLiteral("format"))
-                                                                 : QStringLiteral("csv");
+    const QString format = options.has(QStringLiteral("format"))
+                               ? options.value(QStringLiteral("format"))
+                               : QStringLiteral("csv");
     if (format != u"csv" && format != u"json")
         return failWith(command, ExitStatus::Usage,
                         Words::tr("--format \"%1\" is unknown; use csv or json").arg(format));
@@ -73,8 +74,9 @@ ExitStatus runCompareCommand(const QStringList &arguments, StandardOutput &out)
         offers::compareOffers(offered, horizon, options.has(QStringLiteral("current-loan")));
     for (int k = 0; k < comparison.figures.size(); ++k) {
         if (!comparison.figures[k].ok())
-            return failWith(command, ExitStatus::Refused,
-                            Words::tr("--offer %1: %2").arg(k + 1).arg(comparison.figures[k].error));
+            return failWith(
+                command, ExitStatus::Refused,
+                Words::tr("--offer %1: %2").arg(k + 1).arg(comparison.figures[k].error));
     }
     return writeAll(out, format == u"json" ? offers::comparisonJson(comparison)
                                            : offers::comparisonCsv(comparison));

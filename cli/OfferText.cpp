@@ -53,7 +53,8 @@ QString notANumber(QStringView key, QStringView value)
 Offered readOfferText(QStringView text)
 {
     if (text.size() > maxTextLength)
-        return Offered::failure(Words::tr("the offer is longer than %1 characters").arg(maxTextLength));
+        return Offered::failure(
+            Words::tr("the offer is longer than %1 characters").arg(maxTextLength));
     schedule::LoanInputs inputs;
     inputs.count = 0;
     setDefaultFrequency(inputs);
@@ -75,9 +76,9 @@ Offered readOfferText(QStringView text)
             offer.name = quoted(value);
         } else if (key == u"frequency") {
             if (!setFrequencyFromWord(inputs, value))
-                return Offered::failure(Words::tr("frequency \"%1\" is unknown; use one of %2")
-                                            .arg(quoted(value),
-                                                 frequencyShortWords().join(QStringLiteral(", "))));
+                return Offered::failure(
+                    Words::tr("frequency \"%1\" is unknown; use one of %2")
+                        .arg(quoted(value), frequencyShortWords().join(QStringLiteral(", "))));
         } else if (key == u"amount" || key == u"rate") {
             const auto number = decimalOf(value);
             if (!number)

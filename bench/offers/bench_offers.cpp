@@ -81,7 +81,8 @@ void editToRepaint(benchmark::State &state, Frequency frequency, qint64 count)
     window.show();
     QCoreApplication::processEvents();
     auto *rate = window.findChild<QDoubleSpinBox *>(QStringLiteral("edtOfferRate2"));
-    QWidget *table = window.findChild<QTableWidget *>(QStringLiteral("tblOfferFigures"))->viewport();
+    QWidget *table =
+        window.findChild<QTableWidget *>(QStringLiteral("tblOfferFigures"))->viewport();
     QWidget *chart = window.findChild<QWidget *>(QStringLiteral("chtCostOverTime"));
     PaintWatch watch;
     table->installEventFilter(&watch);
@@ -112,8 +113,8 @@ BENCHMARK(BM_EditToRepaint10950Payments)->Unit(benchmark::kMillisecond)->Repetit
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     using norvale::bench::RatioReporter;

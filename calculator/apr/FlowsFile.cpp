@@ -56,7 +56,8 @@ Flows readFlowsFile(QByteArrayView bytes, const UnitPeriod &unit)
         return Flows::failure(Words::tr("the unit-period has no calendar, so dated flows "
                                         "cannot be placed in it"));
     if (bytes.size() > maxFlowsFileBytes)
-        return Flows::failure(Words::tr("the file is larger than %1 MB").arg(maxFlowsFileBytes >> 20));
+        return Flows::failure(
+            Words::tr("the file is larger than %1 MB").arg(maxFlowsFileBytes >> 20));
     if (bytes.contains('\0'))
         return Flows::failure(Words::tr("the file is not text"));
     const QString text = QString::fromUtf8(bytes);

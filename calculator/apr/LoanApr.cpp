@@ -58,9 +58,8 @@ schedule::Result<CashFlows> flowsOf(const FeeLoan &loan, const schedule::Schedul
 
 Cents pointsOf(const FeeLoan &loan)
 {
-    return schedule::divideHalfUp(static_cast<__int128>(loan.loan.amount) *
-                                      loan.fees.pointsThousandths,
-                                  100'000);
+    return schedule::divideHalfUp(
+        static_cast<__int128>(loan.loan.amount) * loan.fees.pointsThousandths, 100'000);
 }
 
 schedule::Result<schedule::Loan> borrowedLoan(const FeeLoan &loan)

@@ -89,13 +89,10 @@ QList<FigureRow> comparisonRows(const Comparison &comparison)
     rows << offerRow(comparison, "total-cost", Words::tr("Total cost"), FigureKind::Money,
                      [](const F &f) { return money(f.totalCost); });
     rows << offerRow(comparison, "apr", Words::tr("APR (US)"), FigureKind::Percent,
-                     [](const F &f) {
-                         return f.rates ? number(f.rates->apr) : words(f.aprError);
-                     });
-    rows << offerRow(comparison, "aprc", Words::tr("APRC (EU)"), FigureKind::Percent,
-                     [](const F &f) {
-                         return f.rates ? number(f.rates->aprc) : words(f.aprError);
-                     });
+                     [](const F &f) { return f.rates ? number(f.rates->apr) : words(f.aprError); });
+    rows << offerRow(
+        comparison, "aprc", Words::tr("APRC (EU)"), FigureKind::Percent,
+        [](const F &f) { return f.rates ? number(f.rates->aprc) : words(f.aprError); });
     rows << offerRow(comparison, "payoff-years", Words::tr("Payoff in years"), FigureKind::Years,
                      [](const F &f) { return number(f.payoffYears); });
     const int years = comparison.horizonYears;
@@ -115,7 +112,8 @@ QList<FigureRow> comparisonRows(const Comparison &comparison)
         return [cellOf](const R &r) { return r.error.isEmpty() ? cellOf(r) : words(r.error); };
     };
     rows << refinanceRow(comparison, "saving-per-payment", Words::tr("Payment saving per period"),
-                         FigureKind::Money, unless([](const R &r) { return money(r.savingPerPayment); }));
+                         FigureKind::Money,
+                         unless([](const R &r) { return money(r.savingPerPayment); }));
     rows << refinanceRow(comparison, "break-even-payment", Words::tr("Break-even payment"),
                          FigureKind::Payments, unless([](const R &r) {
                              return r.breakEvenPayment
@@ -149,7 +147,8 @@ QString plainCellText(const FigureCell &cell, FigureKind kind, int percentDecima
     case FigureKind::Money: return schedule::plainCentsText(static_cast<Cents>(value));
     case FigureKind::Count:
     case FigureKind::Payments: return QString::number(static_cast<qint64>(value));
-    case FigureKind::Percent: return QString::number(static_cast<double>(value), 'f', percentDecimals);
+    case FigureKind::Percent:
+        return QString::number(static_cast<double>(value), 'f', percentDecimals);
     case FigureKind::Years:
     case FigureKind::Decimal: return QString::number(static_cast<double>(value), 'f', 2);
     }

@@ -64,7 +64,8 @@ QString comparisonJson(const Comparison &comparison)
             {QStringLiteral("cheaper"), offerName(comparison.offers, crossing.cheaper)},
             {QStringLiteral("dearer"), offerName(comparison.offers, crossing.dearer)},
             {QStringLiteral("after_payment"), static_cast<qint64>(crossing.afterPayment)},
-            {QStringLiteral("years"), QString::number(static_cast<double>(crossing.years), 'f', 2).toDouble()},
+            {QStringLiteral("years"),
+             QString::number(static_cast<double>(crossing.years), 'f', 2).toDouble()},
             {QStringLiteral("text"), crossingSentence(crossing, comparison.offers)},
         });
     }

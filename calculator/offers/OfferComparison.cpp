@@ -44,8 +44,8 @@ QList<Crossing> crossingsOf(const OfferFigures &a, int indexA, const OfferFigure
             crossing.cheaper = now < 0 ? indexB : indexA;
             crossing.dearer = now < 0 ? indexA : indexB;
             crossing.afterPayment = now < 0 ? kb : ka;
-            crossing.years = now < 0 ? static_cast<long double>(kb) / perB
-                                     : static_cast<long double>(ka) / perA;
+            crossing.years =
+                now < 0 ? static_cast<long double>(kb) / perB : static_cast<long double>(ka) / perA;
             crossings.append(crossing);
         }
         if (now != 0)
@@ -121,7 +121,8 @@ Comparison compareOffers(const QList<Offer> &offers, int horizonYears, bool curr
     for (int a = 0; a < comparison.figures.size(); ++a) {
         for (int b = a + 1; b < comparison.figures.size(); ++b) {
             if (comparison.figures[a].ok() && comparison.figures[b].ok())
-                comparison.crossings += crossingsOf(comparison.figures[a], a, comparison.figures[b], b);
+                comparison.crossings +=
+                    crossingsOf(comparison.figures[a], a, comparison.figures[b], b);
         }
     }
     comparison.refinances.resize(offers.size());

@@ -38,7 +38,8 @@ OfferFigures figuresOf(const Offer &offer, int horizonYears)
                                                                     "negative.");
         return figures;
     }
-    auto withExtras = std::make_shared<schedule::Schedule>(schedule::buildSchedule(*borrowed, extras));
+    auto withExtras =
+        std::make_shared<schedule::Schedule>(schedule::buildSchedule(*borrowed, extras));
     if (!withExtras->isValid()) {
         figures.error = withExtras->errorMessage();
         return figures;
@@ -55,8 +56,8 @@ OfferFigures figuresOf(const Offer &offer, int horizonYears)
     figures.payoffYears = summary.payoffYears;
     figures.paymentsPerYear = std::max(1, schedule::paymentsPerYear(offer.loan.frequency));
 
-    const auto rates = offer.extraPerPayment > 0 ? apr::loanAprOf(feeLoan)
-                                                 : apr::loanAprOf(feeLoan, rows);
+    const auto rates =
+        offer.extraPerPayment > 0 ? apr::loanAprOf(feeLoan) : apr::loanAprOf(feeLoan, rows);
     if (rates)
         figures.rates = rates->rates;
     else
@@ -65,7 +66,8 @@ OfferFigures figuresOf(const Offer &offer, int horizonYears)
     const qint64 made = figures.paymentsMade;
     figures.costAfter.reserve(made + 1);
     __int128 paid = 0;
-    figures.costAfter.append(clamped(static_cast<__int128>(figures.closingCosts) + borrowed->amount));
+    figures.costAfter.append(
+        clamped(static_cast<__int128>(figures.closingCosts) + borrowed->amount));
     const qint64 horizon = static_cast<qint64>(std::max(0, horizonYears)) * figures.paymentsPerYear;
     figures.horizonPayments = std::min(horizon, made);
     figures.balanceAtHorizon = borrowed->amount;

@@ -56,9 +56,14 @@ void CompareOffersWindow::createWidgets()
     outer->addLayout(settings);
 
     auto *grid = new QGridLayout;
-    const QStringList rowLabels{tr("&Name"),          tr("&Amount"),          tr("Annual &rate"),
-                                tr("Number of &payments"), tr("&Frequency"),  tr("Po&ints"),
-                                tr("Fees paid at c&losing"), tr("Fees &financed"),
+    const QStringList rowLabels{tr("&Name"),
+                                tr("&Amount"),
+                                tr("Annual &rate"),
+                                tr("Number of &payments"),
+                                tr("&Frequency"),
+                                tr("Po&ints"),
+                                tr("Fees paid at c&losing"),
+                                tr("Fees &financed"),
                                 tr("&Extra per payment")};
     for (int k = 0; k < offers::maxOffers; ++k) {
         auto *column = new OfferColumn(k, this);
@@ -132,8 +137,10 @@ void CompareOffersWindow::createWidgets()
         m_columns[0]->setCurrentLoan(current);
         scheduleRecompute();
     });
-    connect(m_export, &QPushButton::clicked, this, [this] { guarded([this] { exportComparison(); }); });
-    connect(m_print, &QPushButton::clicked, this, [this] { guarded([this] { printComparison(); }); });
+    connect(m_export, &QPushButton::clicked, this,
+            [this] { guarded([this] { exportComparison(); }); });
+    connect(m_print, &QPushButton::clicked, this,
+            [this] { guarded([this] { printComparison(); }); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     for (int k = offers::minOffers; k < m_columns.size(); ++k) {
         m_columns[k]->setVisible(false);

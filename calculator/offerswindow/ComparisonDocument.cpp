@@ -29,7 +29,8 @@ bool paintComparisonDocument(QPagedPaintDevice &device, const offers::Comparison
     titleFont.setBold(true);
     painter.setFont(titleFont);
     const QString title = QCoreApplication::translate("ComparisonDocument", comparisonTitle);
-    painter.drawText(QRectF(0, top, page.width(), line * 2), Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.drawText(QRectF(0, top, page.width(), line * 2), Qt::AlignLeft | Qt::AlignVCenter,
+                     title);
     top += line * 2;
     painter.setFont(font);
 
@@ -42,11 +43,13 @@ bool paintComparisonDocument(QPagedPaintDevice &device, const offers::Comparison
     painter.setFont(bold);
     for (int k = 0; k < columns; ++k)
         painter.drawText(QRectF(labelWidth + k * cellWidth, top, cellWidth - 6, line),
-                         Qt::AlignRight | Qt::AlignVCenter, offers::offerName(comparison.offers, k));
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         offers::offerName(comparison.offers, k));
     top += line;
     for (const offers::FigureRow &row : rows) {
         painter.setFont(font);
-        painter.drawText(QRectF(0, top, labelWidth, line), Qt::AlignLeft | Qt::AlignVCenter, row.label);
+        painter.drawText(QRectF(0, top, labelWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
+                         row.label);
         for (int k = 0; k < row.cells.size(); ++k) {
             painter.setFont(row.cells[k].best ? bold : font);
             painter.drawText(QRectF(labelWidth + k * cellWidth, top, cellWidth - 6, line),
@@ -58,8 +61,9 @@ bool paintComparisonDocument(QPagedPaintDevice &device, const offers::Comparison
     }
     painter.setFont(font);
     top += line / 2;
-    painter.drawText(QRectF(0, top, page.width(), line), Qt::AlignLeft,
-                     QCoreApplication::translate("ComparisonDocument", "★ marks the best value of a row."));
+    painter.drawText(
+        QRectF(0, top, page.width(), line), Qt::AlignLeft,
+        QCoreApplication::translate("ComparisonDocument", "★ marks the best value of a row."));
     top += line;
     for (const offers::Crossing &crossing : comparison.crossings) {
         painter.drawText(QRectF(0, top, page.width(), line), Qt::AlignLeft,

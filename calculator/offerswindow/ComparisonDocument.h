@@ -10,7 +10,8 @@ class QPagedPaintDevice;
 
 namespace norvale::offerswindow {
 
-inline const char *const comparisonTitle = QT_TRANSLATE_NOOP("ComparisonDocument", "Compare Offers");
+inline const char *const comparisonTitle =
+    QT_TRANSLATE_NOOP("ComparisonDocument", "Compare Offers");
 
 // False when painting could not start or the device failed on the way.
 bool paintComparisonDocument(QPagedPaintDevice &device, const offers::Comparison &comparison,

@@ -49,10 +49,10 @@ bool exportComparison(const offers::Comparison &comparison, const calc::NumberLo
             writer.setTitle(QCoreApplication::translate("ComparisonDocument", comparisonTitle));
             writer.setCreator(QStringLiteral("Norvale Free Loan Calculator"));
             writer.setResolution(300);
-            writer.setPageSize(QPageSize(QLocale::system().measurementSystem() ==
-                                                 QLocale::ImperialUSSystem
-                                             ? QPageSize::Letter
-                                             : QPageSize::A4));
+            writer.setPageSize(
+                QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                              ? QPageSize::Letter
+                              : QPageSize::A4));
             writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
             return paintComparisonDocument(writer, comparison, locale);
         },

@@ -63,7 +63,9 @@ void paintCostChart(QPainter &painter, const QRectF &area, const offers::Compari
     }
     if (high <= low)
         high = low + 100;
-    const auto x = [&](long double years) { return plot.left() + plot.width() * double(years / lastYears); };
+    const auto x = [&](long double years) {
+        return plot.left() + plot.width() * double(years / lastYears);
+    };
     const auto y = [&](long double cents) {
         return plot.bottom() - plot.height() * double((cents - low) / (high - low));
     };

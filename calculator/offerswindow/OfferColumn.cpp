@@ -60,7 +60,7 @@ OfferColumn::OfferColumn(int index, QWidget *parent) : QObject(parent), m_index(
     m_feesPaid = moneyField(QStringLiteral("edtOfferFeesPaid") + suffix);
     m_feesFinanced = moneyField(QStringLiteral("edtOfferFeesFinanced") + suffix);
     m_extra = moneyField(QStringLiteral("edtOfferExtra") + suffix);
-    m_fields = {m_name, m_amount, m_rate, m_count, m_frequency,
+    m_fields = {m_name,   m_amount,   m_rate,         m_count, m_frequency,
                 m_points, m_feesPaid, m_feesFinanced, m_extra};
     setOffer(offers::Offer{});
 
@@ -137,7 +137,8 @@ void OfferColumn::setLoan(const schedule::Loan &loan)
     m_rate->setValue(loan.rateThousandths / 1000.0);
     m_count->setValue(static_cast<int>(loan.count));
     const int row = m_frequency->findData(QVariant::fromValue(loan.frequency));
-    m_frequency->setCurrentIndex(row >= 0 ? row : m_frequency->findData(QVariant::fromValue(calc::Frequency::Monthly)));
+    m_frequency->setCurrentIndex(
+        row >= 0 ? row : m_frequency->findData(QVariant::fromValue(calc::Frequency::Monthly)));
 }
 
 void OfferColumn::setCurrentLoan(bool current)

@@ -34,8 +34,8 @@ void checkOneLine(const QString &message)
               c != QChar::ParagraphSeparator);
 }
 
-const char *const units[] = {"months:1", "months:3", "weeks:1", "weeks:2", "days:1",
-                             "days:255", "months:12", "months:6"};
+const char *const units[] = {"months:1", "months:3", "weeks:1",   "weeks:2",
+                             "days:1",   "days:255", "months:12", "months:6"};
 
 void fuzzFlows(std::uint8_t selector, QByteArrayView bytes)
 {

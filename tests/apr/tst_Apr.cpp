@@ -25,13 +25,15 @@ LoanFees fees(qint64 points, qint64 paid, qint64 financed)
     return {points, paid, financed};
 }
 
-QByteArray monthlyFlows(const QString &advanceDate, const QString &advance, QDate first,
-                        int count, const QString &payment)
+QByteArray monthlyFlows(const QString &advanceDate, const QString &advance, QDate first, int count,
+                        const QString &payment)
 {
     QByteArray text = "date,advance,payment\n";
     text += QStringLiteral("%1,%2,\n").arg(advanceDate, advance).toUtf8();
     for (int k = 0; k < count; ++k)
-        text += QStringLiteral("%1,,%2\n").arg(first.addMonths(k).toString(Qt::ISODate), payment).toUtf8();
+        text += QStringLiteral("%1,,%2\n")
+                    .arg(first.addMonths(k).toString(Qt::ISODate), payment)
+                    .toUtf8();
     return text;
 }
 
@@ -75,8 +77,8 @@ void TestApr::publishedExamples_data()
         << monthlyFlows("1978-02-10", "6000.00", QDate(1978, 4, 1), 36, "200") << "months:1"
         << "11.82" << QString();
     QTest::newRow("single payment, unit-period of 255 days")
-        << QByteArray("1978-01-03,1000,\n1978-09-15,,1080.00\n") << "days:255" << "11.45"
-        << QString();
+        << QByteArray("1978-01-03,1000,\n1978-09-15,,1080.00\n") << "days:255"
+        << "11.45" << QString();
     QTest::newRow("EU: 1,000 repaid by 1,200 after 546 days")
         << QByteArray("date,advance,payment\r\n1994-01-01,1000,\r\n1995-07-01,,1200\r\n")
         << "days:546" << QString() << "12.96";
@@ -187,8 +189,8 @@ void TestApr::refusals_data()
     QTest::newRow("payments below the advance")
         << QByteArray("2024-01-01,1000,\n2024-02-01,,400\n2024-03-01,,500\n") << none
         << "less than the amount financed";
-    QTest::newRow("nothing paid back") << QByteArray("2024-01-01,1000,\n") << none
-                                       << "Nothing is paid back";
+    QTest::newRow("nothing paid back")
+        << QByteArray("2024-01-01,1000,\n") << none << "Nothing is paid back";
     FeeLoan eaten = plain;
     eaten.fees = fees(60000, 400000, 0);
     QTest::newRow("fees eat the amount") << QByteArray() << eaten << "nothing financed";
@@ -198,7 +200,8 @@ void TestApr::refusals_data()
     FeeLoan backwards = plain;
     backwards.loanDate = QDate(2024, 3, 1);
     backwards.firstPaymentDate = QDate(2024, 3, 1);
-    QTest::newRow("first payment on the loan date") << QByteArray() << backwards << "after the loan date";
+    QTest::newRow("first payment on the loan date")
+        << QByteArray() << backwards << "after the loan date";
     FeeLoan daily360 = backwards;
     daily360.loan.frequency = Frequency::Daily360;
     daily360.firstPaymentDate = QDate(2024, 4, 1);
@@ -235,16 +238,26 @@ void TestApr::positions_data()
     QTest::addColumn<QDate>("date");
     QTest::addColumn<qint64>("periods");
     QTest::addColumn<double>("fraction");
-    QTest::newRow("month, whole") << "monthly" << QDate(2024, 1, 10) << QDate(2024, 4, 10) << 3LL << 0.0;
-    QTest::newRow("month, odd days / 30") << "monthly" << QDate(1978, 2, 10) << QDate(1978, 4, 1) << 1LL << 19 / 30.0;
-    QTest::newRow("month end counts back to month ends") << "monthly" << QDate(2024, 1, 31) << QDate(2024, 3, 31) << 2LL << 0.0;
-    QTest::newRow("February's last day") << "monthly" << QDate(2024, 1, 30) << QDate(2024, 2, 29) << 0LL << 30 / 30.0;
-    QTest::newRow("quarter: odd months and days") << "quarterly" << QDate(2024, 1, 5) << QDate(2024, 5, 20) << 1LL << (1 + 15 / 30.0) / 3;
-    QTest::newRow("semimonth: 15 days a period") << "twice-monthly" << QDate(2024, 2, 3) << QDate(2024, 3, 1) << 1LL << 12 / 15.0;
-    QTest::newRow("year: days / 365") << "yearly" << QDate(2024, 5, 1) << QDate(2026, 2, 1) << 1LL << 276 / 365.0;
-    QTest::newRow("week: days / 7") << "weekly" << QDate(2024, 3, 1) << QDate(2024, 3, 12) << 1LL << 4 / 7.0;
-    QTest::newRow("two weeks: days / 14") << "weeks:2" << QDate(2024, 3, 1) << QDate(2024, 3, 8) << 0LL << 0.5;
-    QTest::newRow("255 days") << "days:255" << QDate(1978, 1, 3) << QDate(1978, 9, 15) << 1LL << 0.0;
+    QTest::newRow("month, whole") << "monthly" << QDate(2024, 1, 10) << QDate(2024, 4, 10) << 3LL
+                                  << 0.0;
+    QTest::newRow("month, odd days / 30")
+        << "monthly" << QDate(1978, 2, 10) << QDate(1978, 4, 1) << 1LL << 19 / 30.0;
+    QTest::newRow("month end counts back to month ends")
+        << "monthly" << QDate(2024, 1, 31) << QDate(2024, 3, 31) << 2LL << 0.0;
+    QTest::newRow("February's last day")
+        << "monthly" << QDate(2024, 1, 30) << QDate(2024, 2, 29) << 0LL << 30 / 30.0;
+    QTest::newRow("quarter: odd months and days")
+        << "quarterly" << QDate(2024, 1, 5) << QDate(2024, 5, 20) << 1LL << (1 + 15 / 30.0) / 3;
+    QTest::newRow("semimonth: 15 days a period")
+        << "twice-monthly" << QDate(2024, 2, 3) << QDate(2024, 3, 1) << 1LL << 12 / 15.0;
+    QTest::newRow("year: days / 365")
+        << "yearly" << QDate(2024, 5, 1) << QDate(2026, 2, 1) << 1LL << 276 / 365.0;
+    QTest::newRow("week: days / 7")
+        << "weekly" << QDate(2024, 3, 1) << QDate(2024, 3, 12) << 1LL << 4 / 7.0;
+    QTest::newRow("two weeks: days / 14")
+        << "weeks:2" << QDate(2024, 3, 1) << QDate(2024, 3, 8) << 0LL << 0.5;
+    QTest::newRow("255 days") << "days:255" << QDate(1978, 1, 3) << QDate(1978, 9, 15) << 1LL
+                              << 0.0;
 }
 
 void TestApr::positions()
@@ -259,8 +272,8 @@ void TestApr::positions()
                                           {"twice-monthly", Frequency::Bimonthly},
                                           {"yearly", Frequency::Annually},
                                           {"weekly", Frequency::Weekly}};
-    const UnitPeriod period = words.contains(unit) ? UnitPeriod::forFrequency(words[unit])
-                                                   : *UnitPeriod::fromText(unit);
+    const UnitPeriod period =
+        words.contains(unit) ? UnitPeriod::forFrequency(words[unit]) : *UnitPeriod::fromText(unit);
     const PeriodPosition at = period.positionOf(start, date);
     QCOMPARE(at.periods, periods);
     QVERIFY2(std::abs(static_cast<double>(at.fraction) - fraction) < 1e-15,
@@ -298,14 +311,18 @@ void TestApr::flowsFileErrors_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("words");
-    QTest::newRow("two fields") << QByteArray("2024-01-01,1000\n") << "line 1: expected date,advance,payment";
-    QTest::newRow("both amounts") << QByteArray("2024-01-01,1000,5\n") << "line 1: give exactly one";
-    QTest::newRow("no amount") << QByteArray("date\n\n2024-01-01,,\n") << "line 3: give exactly one";
+    QTest::newRow("two fields") << QByteArray("2024-01-01,1000\n")
+                                << "line 1: expected date,advance,payment";
+    QTest::newRow("both amounts") << QByteArray("2024-01-01,1000,5\n")
+                                  << "line 1: give exactly one";
+    QTest::newRow("no amount") << QByteArray("date\n\n2024-01-01,,\n")
+                               << "line 3: give exactly one";
     QTest::newRow("not a day") << QByteArray("2024-02-30,1000,\n") << "line 1: the date";
     QTest::newRow("grouped amount") << QByteArray("2024-01-01,\"1,000\",\n") << "line 1:";
     QTest::newRow("negative") << QByteArray("2024-01-01,-5,\n") << "line 1: the amount is negative";
     QTest::newRow("no advance") << QByteArray("2024-01-01,,50\n") << "no advance";
-    QTest::newRow("payment first") << QByteArray("2024-01-01,,50\n2024-02-01,40,\n") << "before the first advance";
+    QTest::newRow("payment first")
+        << QByteArray("2024-01-01,,50\n2024-02-01,40,\n") << "before the first advance";
     QTest::newRow("binary") << QByteArray("2024-01-01,1\0,\n", 16) << "not text";
 }
 

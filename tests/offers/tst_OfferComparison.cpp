@@ -59,12 +59,15 @@ private slots:
         QTest::newRow("payment") << "payment" << QStringList{"1264.14*", "1313.86"};
         QTest::newRow("tied rows mark both") << "payments-made" << QStringList{"360*", "360*"};
         QTest::newRow("interest") << "total-interest" << QStringList{"255085.82*", "272986.70"};
-        QTest::newRow("fees: points and fees paid") << "total-fees" << QStringList{"5500.00", "0.00*"};
-        QTest::newRow("total cost with closing costs") << "total-cost" << QStringList{"460585.82*", "472986.70"};
+        QTest::newRow("fees: points and fees paid")
+            << "total-fees" << QStringList{"5500.00", "0.00*"};
+        QTest::newRow("total cost with closing costs")
+            << "total-cost" << QStringList{"460585.82*", "472986.70"};
         // 6.874999...: the cent-rounded payment is a hair under the exact one.
         QTest::newRow("APR counts the points") << "apr" << QStringList{"6.77*", "6.87"};
         QTest::newRow("horizon paid") << "horizon-paid" << QStringList{"106187.76*", "110364.24"};
-        QTest::newRow("horizon balance") << "horizon-balance" << QStringList{"180832.02*", "181937.48"};
+        QTest::newRow("horizon balance")
+            << "horizon-balance" << QStringList{"180832.02*", "181937.48"};
         QTest::newRow("over 7 years the plain offer costs less")
             << "horizon-cost" << QStringList{"292519.78", "292301.72*"};
     }
@@ -86,8 +89,9 @@ private slots:
         QCOMPARE(crossing.cheaper, 0);
         QCOMPARE(crossing.dearer, 1);
         QCOMPARE(crossing.afterPayment, 88LL);
-        QCOMPARE(crossingSentence(crossing, comparison.offers),
-                 QStringLiteral("Points becomes cheaper than Plain after payment 88 (7.33 years)."));
+        QCOMPARE(
+            crossingSentence(crossing, comparison.offers),
+            QStringLiteral("Points becomes cheaper than Plain after payment 88 (7.33 years)."));
     }
 
     void crossingsAcrossFrequencies()
@@ -97,7 +101,8 @@ private slots:
         // just because it has more payments.
         Offer biweekly = offer("Biweekly", 20000000, 780, 6500);
         biweekly.loan.frequency = calc::Frequency::Biweekly;
-        const Comparison comparison = compareOffers({offer("Monthly", 20000000, 360, 6500), biweekly}, 5, false);
+        const Comparison comparison =
+            compareOffers({offer("Monthly", 20000000, 360, 6500), biweekly}, 5, false);
         for (const Crossing &crossing : comparison.crossings)
             QVERIFY2(crossing.years > 0, qPrintable(crossingSentence(crossing, comparison.offers)));
         QVERIFY(comparison.figures[1].totalInterest < comparison.figures[0].totalInterest);
@@ -107,12 +112,17 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("saving") << "saving-per-payment" << QStringList{"current loan", "170.44", "11.68"};
+        QTest::newRow("saving") << "saving-per-payment"
+                                << QStringList{"current loan", "170.44", "11.68"};
         QTest::newRow("break-even from the schedules")
-            << "break-even-payment" << QStringList{"current loan", "29", "never within the new loan's term"};
-        QTest::newRow("simple figure") << "simple-break-even" << QStringList{"current loan", "28.16", "770.55"};
-        QTest::newRow("stay interest") << "stay-interest" << QStringList{"current loan", "219057.44", "219057.44"};
-        QTest::newRow("switch cost") << "switch-cost" << QStringList{"current loan", "352723.66", "x"};
+            << "break-even-payment"
+            << QStringList{"current loan", "29", "never within the new loan's term"};
+        QTest::newRow("simple figure")
+            << "simple-break-even" << QStringList{"current loan", "28.16", "770.55"};
+        QTest::newRow("stay interest")
+            << "stay-interest" << QStringList{"current loan", "219057.44", "219057.44"};
+        QTest::newRow("switch cost")
+            << "switch-cost" << QStringList{"current loan", "352723.66", "x"};
     }
     void refinanceRows()
     {

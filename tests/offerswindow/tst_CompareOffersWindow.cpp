@@ -29,8 +29,8 @@ using namespace norvale::offerswindow;
 
 namespace {
 
-offers::Offer offer(const QString &name, qint64 amount, qint64 count, qint64 rate, qint64 points = 0,
-                    qint64 paid = 0)
+offers::Offer offer(const QString &name, qint64 amount, qint64 count, qint64 rate,
+                    qint64 points = 0, qint64 paid = 0)
 {
     offers::Offer made;
     made.name = name;
@@ -44,7 +44,10 @@ struct Fixture {
     test::FakeDesktop desktop;
     CompareOffersWindow window{calc::NumberLocale::unitedStates()};
 
-    QTableWidget *table() { return window.findChild<QTableWidget *>(QStringLiteral("tblOfferFigures")); }
+    QTableWidget *table()
+    {
+        return window.findChild<QTableWidget *>(QStringLiteral("tblOfferFigures"));
+    }
     int rowOf(const QString &label)
     {
         for (int r = 0; r < table()->rowCount(); ++r) {
@@ -56,7 +59,8 @@ struct Fixture {
     QString cell(const QString &label, int column)
     {
         const int row = rowOf(label);
-        return row < 0 ? QStringLiteral("no row %1").arg(label) : table()->item(row, column)->text();
+        return row < 0 ? QStringLiteral("no row %1").arg(label)
+                       : table()->item(row, column)->text();
     }
     QString spoken(const QString &label, int column)
     {
@@ -81,11 +85,21 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("points");
         QTest::addColumn<QString>("plain");
-        QTest::newRow("payment") << "Payment" << "$1,264.14 ★" << "$1,313.86";
-        QTest::newRow("fees") << "Total fees" << "$5,500.00" << "$0.00 ★";
-        QTest::newRow("total cost") << "Total cost" << "$460,585.82 ★" << "$472,986.70";
-        QTest::newRow("APR") << "APR (US)" << "6.77 % ★" << "6.87 %";
-        QTest::newRow("horizon") << "Cost over 7 year" << "$292,519.78" << "$292,301.72 ★";
+        QTest::newRow("payment") << "Payment"
+                                 << "$1,264.14 ★"
+                                 << "$1,313.86";
+        QTest::newRow("fees") << "Total fees"
+                              << "$5,500.00"
+                              << "$0.00 ★";
+        QTest::newRow("total cost") << "Total cost"
+                                    << "$460,585.82 ★"
+                                    << "$472,986.70";
+        QTest::newRow("APR") << "APR (US)"
+                             << "6.77 % ★"
+                             << "6.87 %";
+        QTest::newRow("horizon") << "Cost over 7 year"
+                                 << "$292,519.78"
+                                 << "$292,301.72 ★";
     }
     void figuresWithTheBestMarked()
     {
@@ -108,8 +122,11 @@ private slots:
         Fixture f;
         f.pointsAgainstPlain();
         const QString text = f.window.findChild<QLabel *>(QStringLiteral("lblCrossings"))->text();
-        QCOMPARE(text, QStringLiteral("Points becomes cheaper than Plain after payment 88 (7.33 years)."));
-        QCOMPARE(f.window.findChild<QWidget *>(QStringLiteral("chtCostOverTime"))->accessibleDescription(), text);
+        QCOMPARE(text, QStringLiteral(
+                           "Points becomes cheaper than Plain after payment 88 (7.33 years)."));
+        QCOMPARE(f.window.findChild<QWidget *>(QStringLiteral("chtCostOverTime"))
+                     ->accessibleDescription(),
+                 text);
     }
 
     void firstOfferFollowsTheLoanModel()
@@ -146,10 +163,12 @@ private slots:
         f.window.setOffer(2, offer("Dear", 18000000, 300, 7400, 0, 900000));
         f.window.setCurrentLoan(true);
         f.window.recomputeNow();
-        QCOMPARE(f.table()->horizontalHeaderItem(0)->text(), QStringLiteral("Current (current loan)"));
+        QCOMPARE(f.table()->horizontalHeaderItem(0)->text(),
+                 QStringLiteral("Current (current loan)"));
         QCOMPARE(f.cell("Payment saving per period", 1), QStringLiteral("$170.44"));
         QCOMPARE(f.cell("Break-even payment", 1), QStringLiteral("29"));
-        QCOMPARE(f.cell("Break-even payment", 2), QStringLiteral("never within the new loan's term"));
+        QCOMPARE(f.cell("Break-even payment", 2),
+                 QStringLiteral("never within the new loan's term"));
         QCOMPARE(f.cell("Simple break-even", 1), QStringLiteral("28.16"));
         QCOMPARE(f.cell("Total interest if you stay", 1), QStringLiteral("$219,057.44"));
         QCOMPARE(f.cell("Total cost if you switch", 1), QStringLiteral("$352,723.66"));
@@ -184,9 +203,12 @@ private slots:
             QCOMPARE(lines[0], QStringLiteral("figure,Points,Plain"));
             QCOMPARE(lines[1], QStringLiteral("payment,1264.14,1313.86"));
         } else {
-            const QString text = test::squeezedPdfText(folder.filePath(name + QStringLiteral(".pdf")));
-            QVERIFY2(text.contains(QStringLiteral("Total cost $460,585.82 ★ $472,986.70")), qPrintable(text));
-            QVERIFY(text.contains(QStringLiteral("Points becomes cheaper than Plain after payment 88")));
+            const QString text =
+                test::squeezedPdfText(folder.filePath(name + QStringLiteral(".pdf")));
+            QVERIFY2(text.contains(QStringLiteral("Total cost $460,585.82 ★ $472,986.70")),
+                     qPrintable(text));
+            QVERIFY(text.contains(
+                QStringLiteral("Points becomes cheaper than Plain after payment 88")));
         }
     }
 
@@ -213,7 +235,8 @@ private slots:
         });
         f.window.findChild<QAbstractButton *>(QStringLiteral("btnPrintOffers"))->click();
         const QString text = test::squeezedPdfText(path);
-        QVERIFY2(text.contains(QStringLiteral("Total interest $255,085.82 ★ $272,986.70")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Total interest $255,085.82 ★ $272,986.70")),
+                 qPrintable(text));
     }
 
     void everyControlIsNamed()
@@ -223,10 +246,12 @@ private slots:
         f.window.show();
         int controls = 0;
         for (QWidget *widget : f.window.findChildren<QWidget *>()) {
-            const bool control = qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget) ||
-                                 qobject_cast<QAbstractButton *>(widget) || qobject_cast<QTableWidget *>(widget) ||
-                                 (qobject_cast<QLineEdit *>(widget) && !qobject_cast<QAbstractSpinBox *>(widget->parent()) &&
-                                  !qobject_cast<QComboBox *>(widget->parent()));
+            const bool control =
+                qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget) ||
+                qobject_cast<QAbstractButton *>(widget) || qobject_cast<QTableWidget *>(widget) ||
+                (qobject_cast<QLineEdit *>(widget) &&
+                 !qobject_cast<QAbstractSpinBox *>(widget->parent()) &&
+                 !qobject_cast<QComboBox *>(widget->parent()));
             // The table's own corner button is the table's business.
             if (!control || !widget->isVisibleTo(&f.window) ||
                 widget->inherits("QTableCornerButton"))
