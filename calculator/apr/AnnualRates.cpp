@@ -30,13 +30,15 @@ schedule::Result<AnnualRates> annualRatesOf(const CashFlows &flows)
     if (flows.totalPaid() == flows.totalAdvanced())
         return rates;
 
-    const auto periodic = solveRate([&flows](long double i) { return flows.balanceAt(i); });
+    const auto periodic =
+        solveRate([&flows](long double i) { return flows.balanceAt(i); }, flows.guess());
     if (!periodic)
         return Failure::failure(periodic.message());
     rates.periodicRate = *periodic;
     rates.apr = 100 * rates.periodicRate * flows.perYear();
     if (flows.hasYears()) {
-        const auto yearly = solveRate([&flows](long double x) { return flows.yearBalanceAt(x); });
+        const auto yearly = solveRate([&flows](long double x) { return flows.yearBalanceAt(x); },
+                                      flows.yearGuess());
         if (!yearly)
             return Failure::failure(yearly.message());
         rates.aprc = 100 * *yearly;

@@ -4,6 +4,7 @@
 // for the European rate, when the flows have dates, their times in years.
 #pragma once
 
+#include "calculator/apr/RateSolver.h"
 #include "calculator/apr/UnitPeriod.h"
 #include "calculator/schedule/Money.h"
 
@@ -49,9 +50,13 @@ public:
     // Present value of the advances less that of the payments at periodic
     // rate i (i > -1), by the actuarial equation: each flow over
     // (1 + f·i)(1 + i)^t.
-    long double balanceAt(long double i) const;
+    BalanceAt balanceAt(long double i) const;
     // The same with times in years at annual rate x.
-    long double yearBalanceAt(long double x) const;
+    BalanceAt yearBalanceAt(long double x) const;
+    // A first rate for the solver: the interest over the amount and the
+    // time it is out, as simple interest would have it.
+    long double guess() const;
+    long double yearGuess() const;
 
 private:
     static void append(QList<FlowRun> &runs, schedule::Cents amount, PeriodPosition at);

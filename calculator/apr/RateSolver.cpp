@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <limits>
 
 namespace norvale::apr {
 
@@ -21,41 +22,35 @@ QString noRateMessage()
 
 } // namespace
 
-schedule::Result<long double> solveRate(const std::function<long double(long double)> &balance)
+schedule::Result<long double> solveRate(const std::function<BalanceAt(long double)> &balance,
+                                        long double guess)
 {
+    using Solved = schedule::Result<long double>;
+    if (!(balance(0).value < 0))
+        return Solved::failure(noRateMessage());
+    // The bracket: below low the balance is negative, above high positive;
+    // high is unknown until a rate overshoots.
     long double low = 0;
-    long double lowValue = balance(low);
-    if (!(lowValue < 0))
-        return schedule::Result<long double>::failure(noRateMessage());
-    long double high = 1;
-    long double highValue = balance(high);
-    while (!(highValue > 0)) {
-        if (!std::isfinite(highValue) || high >= highestRate)
-            return schedule::Result<long double>::failure(noRateMessage());
-        low = high;
-        lowValue = highValue;
-        high *= 4;
-        highValue = balance(high);
-    }
-    // First guess where the straight line through the bracket's ends
-    // crosses zero.
-    long double rate = low - lowValue * (high - low) / (highValue - lowValue);
+    long double high = std::numeric_limits<long double>::infinity();
+    long double rate = guess > 0 && std::isfinite(guess) ? guess : 0.01L;
     for (int step = 0; step < maxSteps; ++step) {
-        const long double value = balance(rate);
-        if (value == 0)
+        const BalanceAt at = balance(rate);
+        if (!std::isfinite(at.value))
+            high = rate;
+        else if (at.value == 0)
             return rate;
-        if (value < 0)
+        else if (at.value < 0)
             low = rate;
         else
             high = rate;
-        const long double h = std::max(rate, 1e-9L) * 1e-6L;
-        const long double slope = (balance(rate + h) - balance(rate - h)) / (2 * h);
-        long double next = rate - value / slope;
-        if (!(slope > 0) || !(next > low && next < high))
-            next = (low + high) / 2;
+        long double next = rate - at.value / at.slope;
+        if (!(at.slope > 0) || !std::isfinite(next) || !(next > low && next < high))
+            next = std::isfinite(high) ? (low + high) / 2 : rate * 4;
+        if (next > highestRate)
+            return Solved::failure(noRateMessage());
         const long double change = std::fabs(next - rate);
         rate = next;
-        if (change <= tolerance * rate || high - low <= tolerance * high)
+        if (change <= tolerance * rate || (std::isfinite(high) && high - low <= tolerance * high))
             return rate;
     }
     return rate;

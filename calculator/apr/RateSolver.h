@@ -10,10 +10,17 @@
 
 namespace norvale::apr {
 
+// The balance at a rate and how fast it changes there.
+struct BalanceAt {
+    long double value = 0;
+    long double slope = 0;
+};
+
 // balance(rate): present value of the advances less that of the payments,
 // negative at 0 (more is paid than advanced) and rising with the rate.
-// Fails in words when no positive rate up to a million per cent per period
-// makes it zero.
-schedule::Result<long double> solveRate(const std::function<long double(long double)> &balance);
+// guess: where to start (any positive rate). Fails in words when no
+// positive rate up to a million per cent per period makes it zero.
+schedule::Result<long double> solveRate(const std::function<BalanceAt(long double)> &balance,
+                                        long double guess);
 
 } // namespace norvale::apr

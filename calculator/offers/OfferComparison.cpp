@@ -105,19 +105,31 @@ Refinance refinanceOf(const OfferFigures &current, const OfferFigures &next)
     return refinance;
 }
 
+Offer comparedOffer(const Offer &offer, int index, bool currentLoan)
+{
+    Offer compared = offer;
+    // The current loan's costs were paid long ago.
+    if (currentLoan && index == 0)
+        compared.fees = {};
+    return compared;
+}
+
 Comparison compareOffers(const QList<Offer> &offers, int horizonYears, bool currentLoan)
+{
+    QList<OfferFigures> figures;
+    for (int k = 0; k < offers.size(); ++k)
+        figures.append(figuresOf(comparedOffer(offers[k], k, currentLoan), horizonYears));
+    return compareFigures(offers, figures, horizonYears, currentLoan);
+}
+
+Comparison compareFigures(const QList<Offer> &offers, const QList<OfferFigures> &figures,
+                          int horizonYears, bool currentLoan)
 {
     Comparison comparison;
     comparison.offers = offers;
+    comparison.figures = figures;
     comparison.horizonYears = horizonYears;
     comparison.currentLoan = currentLoan;
-    for (qsizetype k = 0; k < offers.size(); ++k) {
-        Offer offer = offers[k];
-        // The current loan's costs were paid long ago.
-        if (currentLoan && k == 0)
-            offer.fees = {};
-        comparison.figures.append(figuresOf(offer, horizonYears));
-    }
     for (int a = 0; a < comparison.figures.size(); ++a) {
         for (int b = a + 1; b < comparison.figures.size(); ++b) {
             if (comparison.figures[a].ok() && comparison.figures[b].ok())

@@ -53,6 +53,12 @@ struct Comparison {
 };
 
 Comparison compareOffers(const QList<Offer> &offers, int horizonYears, bool currentLoan);
+// The offer as the comparison computes it: the current loan without fees.
+Offer comparedOffer(const Offer &offer, int index, bool currentLoan);
+// The same from figures already computed for each comparedOffer (a window
+// keeps the figures of the offers that did not change).
+Comparison compareFigures(const QList<Offer> &offers, const QList<OfferFigures> &figures,
+                          int horizonYears, bool currentLoan);
 
 // Where the cost curves of a and b change order, in time; figures must be ok.
 QList<Crossing> crossingsOf(const OfferFigures &a, int indexA, const OfferFigures &b, int indexB);

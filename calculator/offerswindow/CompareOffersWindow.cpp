@@ -136,10 +136,20 @@ void CompareOffersWindow::recomputeNow()
 
 void CompareOffersWindow::recompute()
 {
+    const bool current = m_currentLoan->isChecked();
+    const int horizon = m_horizon->value();
     QList<offers::Offer> offered;
-    for (int k = 0; k < m_offerCount; ++k)
+    QList<offers::OfferFigures> figures;
+    m_kept.resize(m_columns.size());
+    for (int k = 0; k < m_offerCount; ++k) {
         offered.append(m_columns[k]->offer());
-    m_comparison = offers::compareOffers(offered, m_horizon->value(), m_currentLoan->isChecked());
+        const offers::Offer compared = offers::comparedOffer(offered.last(), k, current);
+        std::optional<KeptFigures> &kept = m_kept[k];
+        if (!kept || kept->offer != compared || kept->horizonYears != horizon)
+            kept = KeptFigures{compared, horizon, offers::figuresOf(compared, horizon)};
+        figures.append(kept->figures);
+    }
+    m_comparison = offers::compareFigures(offered, figures, horizon, current);
     showComparison();
 }
 

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QGridLayout;
@@ -87,6 +88,14 @@ private:
     QPushButton *m_close = nullptr;
     QTimer m_settle;
     offers::Comparison m_comparison;
+    // The last figures of each column and what they were computed for: an
+    // edit recomputes only the offer it changed.
+    struct KeptFigures {
+        offers::Offer offer;
+        int horizonYears = 0;
+        offers::OfferFigures figures;
+    };
+    QList<std::optional<KeptFigures>> m_kept;
     PrintDialogRunner m_printDialog;
 };
 

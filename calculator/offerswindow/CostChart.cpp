@@ -99,10 +99,10 @@ void paintCostChart(QPainter &painter, const QRectF &area, const offers::Compari
         legendX += 40 + metrics.horizontalAdvance(name);
         if (!figures.ok())
             continue;
-        // One point per device pixel at most: a 10,950-payment loan draws as
-        // fast as a 12-payment one.
+        // One point every two device pixels, however many payments: a
+        // 10,950-payment loan draws as fast as a 12-payment one.
         QPainterPath path;
-        const int steps = std::max(2, int(plot.width()));
+        const int steps = std::max(2, int(plot.width() / 2));
         const long double span = figures.payoffYears;
         for (int step = 0; step <= steps; ++step) {
             const long double years = span * step / steps;

@@ -76,7 +76,8 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QStringList, cells);
         const Comparison comparison = compareOffers(pointsAgainstPlain, 7, false);
-        const FigureRow *row = rowOf(comparisonRows(comparison), key);
+        const QList<FigureRow> rows = comparisonRows(comparison);
+        const FigureRow *row = rowOf(rows, key);
         QVERIFY(row);
         QCOMPARE(plainCells(row), cells);
     }
@@ -129,7 +130,8 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QStringList, cells);
         const Comparison comparison = compareOffers(refinance, 5, true);
-        const FigureRow *row = rowOf(comparisonRows(comparison), key);
+        const QList<FigureRow> rows = comparisonRows(comparison);
+        const FigureRow *row = rowOf(rows, key);
         QVERIFY(row);
         QStringList shown = plainCells(row);
         if (cells.last() == u"x")
@@ -151,7 +153,8 @@ private slots:
         QList<Offer> offers = pointsAgainstPlain;
         offers[1].fees.pointsThousandths = 100000;
         const Comparison comparison = compareOffers(offers, 5, false);
-        const FigureRow *apr = rowOf(comparisonRows(comparison), "apr");
+        const QList<FigureRow> rows = comparisonRows(comparison);
+        const FigureRow *apr = rowOf(rows, "apr");
         QVERIFY(apr->cells[1].words.contains(u"nothing financed"));
         QVERIFY(!apr->cells[0].best); // one value is no comparison
     }
