@@ -17,8 +17,10 @@ BalanceAt discounted(const FlowRun &run, long double i, long double logGrowth)
     const long double odd = 1 + run.fraction * i;
     if (i == 0)
         return {n, -(n * a + n * (n - 1) / 2) - n * run.fraction};
-    const long double start = std::exp(-a * logGrowth); // v^a
-    const long double kept = -std::expm1(-n * logGrowth); // 1 - v^n
+    // The powers in double: x87 transcendentals cost ten times as much,
+    // and the solver needs 1e-12 of the rate, not 1e-19.
+    const long double start = std::exp(static_cast<double>(-a * logGrowth)); // v^a
+    const long double kept = -std::expm1(static_cast<double>(-n * logGrowth)); // 1 - v^n
     const long double spread = (1 + i) / i;
     const long double sum = start * kept * spread;
     // d/di of each factor: v^a → -a·v^a/(1+i); 1 - v^n → n·v^n/(1+i);
@@ -31,7 +33,7 @@ BalanceAt discounted(const FlowRun &run, long double i, long double logGrowth)
 
 BalanceAt presentValue(const QList<FlowRun> &runs, long double i)
 {
-    const long double logGrowth = std::log1p(i);
+    const long double logGrowth = std::log1p(static_cast<double>(i));
     BalanceAt total;
     for (const FlowRun &run : runs) {
         const BalanceAt one = discounted(run, i, logGrowth);
