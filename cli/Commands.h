@@ -16,6 +16,11 @@ ExitStatus runScheduleCommand(const QStringList &arguments, StandardOutput &out)
 // solve count|rate|amount: the what-if panel's answer.
 ExitStatus runSolveCommand(const QStringList &arguments, StandardOutput &out);
 
+// apr: the APR with points and fees, or of dated cash flows.
+ExitStatus runAprCommand(const QStringList &arguments, StandardOutput &out);
+// compare: offers side by side, and the refinance break-even.
+ExitStatus runCompareCommand(const QStringList &arguments, StandardOutput &out);
+
 // Ends a command on a usage error or a refusal: the line on standard error.
 ExitStatus failWith(const QString &command, ExitStatus status, const QString &message);
 // A successful write of everything, or the quiet end of a failed one.

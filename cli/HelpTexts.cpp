@@ -46,6 +46,8 @@ QString programHelp()
                      "  payment    the payment per period, total interest, total paid, term\n"
                      "  schedule   the amortization schedule as CSV, TSV, JSON or a table\n"
                      "  solve      the number of payments, rate or amount for a payment\n"
+                     "  apr        the APR (US) or APRC (EU) with points and fees, or of cash flows\n"
+                     "  compare    offers side by side, and the break-even of a refinance\n"
                      "\n"
                      "  norvale-loan COMMAND --help   the options of a command\n"
                      "  norvale-loan --version        the version\n"
@@ -107,6 +109,54 @@ QString solveHelp()
                      "annual rate or the amount that the payment P repays.\n\n"
                      "  --payment P          the payment per period that can be afforded\n") +
            loanOptionsHelp() + u'\n' + numbersNote();
+}
+
+QString aprHelp()
+{
+    return Words::tr("Usage: norvale-loan apr --amount A --rate R --count N [--frequency F]\n"
+                     "         [--points P] [--fees-paid X] [--fees-financed Y]\n"
+                     "         [--loan-date YYYY-MM-DD --first-date YYYY-MM-DD]\n"
+                     "         [--method us|eu] [--format text|json]\n"
+                     "       norvale-loan apr --unit UNIT --flows FILE [--method us|eu] "
+                     "[--format text|json]\n"
+                     "Prints the annual percentage rate of the loan's cent-exact payments "
+                     "against the\n"
+                     "amount financed (the amount less points and fees paid at closing), by "
+                     "the US\n"
+                     "actuarial method or as the EU effective rate; the rate comes first.\n\n") +
+           loanOptionsHelp() +
+           Words::tr("  --points P           points, in percent of the amount, paid at closing\n"
+                     "  --fees-paid X        fees paid at closing\n"
+                     "  --fees-financed Y    fees added to the amount borrowed\n"
+                     "  --loan-date DATE     the day the loan is made; with --first-date the first\n"
+                     "  --first-date DATE    period counts its odd days (otherwise it is whole)\n"
+                     "  --method M           us (default, the APR) or eu (the APRC)\n"
+                     "  --format F           text (default) or json\n"
+                     "  --flows FILE         a CSV of date,advance,payment lines, one amount "
+                     "each\n"
+                     "  --unit UNIT          the flows' unit-period: a frequency word, weeks:N,\n"
+                     "                       months:N or days:N (a single payment's term in "
+                     "days)\n") +
+           u'\n' + numbersNote();
+}
+
+QString compareHelp()
+{
+    return Words::tr("Usage: norvale-loan compare --offer TERMS --offer TERMS [--offer TERMS]...\n"
+                     "         [--horizon-years H] [--current-loan] [--format csv|json]\n"
+                     "Compares 2 to 4 offers by their cent-exact schedules: payment, totals, "
+                     "fees, APR,\n"
+                     "APRC, payoff, and the cost if the loan is kept H years; one row per "
+                     "figure.\n\n"
+                     "  --offer TERMS        amount=A,rate=R,count=N[,frequency=F][,points=P]\n"
+                     "                       [,fees-paid=X][,fees-financed=Y][,extra=E]"
+                     "[,name=NAME]\n"
+                     "  --horizon-years H    the years the loan is kept (default 5)\n"
+                     "  --current-loan       the first offer is the loan to refinance (its "
+                     "balance\n"
+                     "                       today and payments left); adds the break-even rows\n"
+                     "  --format F           csv (default) or json\n") +
+           u'\n' + numbersNote();
 }
 
 QString versionText()

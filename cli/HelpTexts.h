@@ -9,6 +9,8 @@ QString programHelp();
 QString paymentHelp();
 QString scheduleHelp();
 QString solveHelp();
+QString aprHelp();
+QString compareHelp();
 // "norvale-loan (Norvale Free Loan Calculator) 1.00"
 QString versionText();
 

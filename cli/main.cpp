@@ -27,17 +27,21 @@ ExitStatus run(const QStringList &arguments, StandardOutput &out)
         return runScheduleCommand(rest, out);
     if (first == u"solve")
         return runSolveCommand(rest, out);
+    if (first == u"apr")
+        return runAprCommand(rest, out);
+    if (first == u"compare")
+        return runCompareCommand(rest, out);
     if (first == u"--help" || first == u"-h" || first == u"help")
         return writeAll(out, programHelp());
     if (first == u"--version")
         return writeAll(out, versionText());
     if (first.isEmpty())
         return failWith({}, ExitStatus::Usage,
-                        Words::tr("a command is missing: payment, schedule or solve "
-                                  "(norvale-loan --help)"));
+                        Words::tr("a command is missing: payment, schedule, solve, apr or "
+                                  "compare (norvale-loan --help)"));
     return failWith({}, ExitStatus::Usage,
-                    Words::tr("unknown command \"%1\"; use payment, schedule or solve "
-                              "(norvale-loan --help)")
+                    Words::tr("unknown command \"%1\"; use payment, schedule, solve, apr or "
+                              "compare (norvale-loan --help)")
                         .arg(first));
 }
 

@@ -24,6 +24,9 @@ class UrlLabel;
 namespace schedulewindow {
 class ScheduleWindow;
 }
+namespace offerswindow {
+class CompareOffersWindow;
+}
 namespace update {
 struct UpdateComponent;
 }
@@ -82,6 +85,9 @@ private:
     // Opens the amortization schedule window (built on first use) or brings
     // it to the front.
     void showSchedule();
+    // Opens the Compare Offers window (built on first use), its first offer
+    // following the main window's loan.
+    void showCompareOffers();
     void showUpdate();
     void goOnline(QObject *sender);
     void openPictureTarget();
@@ -120,6 +126,7 @@ private:
     QPointer<QObject> m_updateChecker; // a child of this window
     // The inputs of the last pass that succeeded, for the schedule window.
     QPointer<schedulewindow::ScheduleWindow> m_scheduleWindow;
+    QPointer<offerswindow::CompareOffersWindow> m_offersWindow;
 };
 
 } // namespace norvale

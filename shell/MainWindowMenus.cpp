@@ -73,6 +73,8 @@ void MainWindow::createMenus()
                                  {}, glyphs::schedule);
     schedule->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(schedule, &QAction::triggered, this, &MainWindow::showSchedule);
+    connect(addEntry(file, "mnuFileCompareOffers", tr("Compare &Offers..."), {}),
+            &QAction::triggered, this, &MainWindow::showCompareOffers);
     addSeparator(file, "N4", false);
     addEntry(file, "mnuFilePrintSetup", tr("Prin&t Setup..."), hiddenDisabled);
     addEntry(file, "mnuFilePrint", tr("&Print..."), hiddenDisabled);
@@ -128,6 +130,8 @@ void MainWindow::createMenus()
     connect(addEntry(m_popupMenu, "mnuPopSchedule", tr("Amortization &Schedule..."), {},
                      glyphs::schedule),
             &QAction::triggered, this, &MainWindow::showSchedule);
+    connect(addEntry(m_popupMenu, "mnuPopCompareOffers", tr("Compare &Offers..."), {}),
+            &QAction::triggered, this, &MainWindow::showCompareOffers);
     addSeparator(m_popupMenu, "N14", false);
     addEntry(m_popupMenu, "mnuPopPrinterSetup", tr("Print Setup..."), hiddenDisabled);
     addEntry(m_popupMenu, "mnuPopPrint", tr("&Print..."), hiddenDisabled);

@@ -96,13 +96,14 @@ private slots:
         QCOMPARE(bar, QStringList({"&File", "&Norvale Online", "&Help"}));
         auto menu = [&](const char *name) { return window->findChild<QMenu *>(QLatin1String(name)); };
         QCOMPARE(visibleEntries(menu("File1")),
-                 QStringList({"&Reset", "Amortization &Schedule...", "-", "E&xit"}));
+                 QStringList({"&Reset", "Amortization &Schedule...", "Compare &Offers...", "-", "E&xit"}));
         QCOMPARE(visibleEntries(menu("Internet1")),
                  QStringList({"&Norvale on the Web", "Brannick &Blog ...", "-", "Check for &New Version ..."}));
         QCOMPARE(visibleEntries(menu("BrannickontheWeb1")), QStringList({"&Home Page"}));
         QCOMPARE(visibleEntries(menu("Help1")), QStringList({"&About..."}));
         QCOMPARE(visibleEntries(window->findChild<QMenu *>(QStringLiteral("mnuPop"))),
-                 QStringList({"&Reset", "Amortization &Schedule...", "-", "&About...", "-", "E&xit"}));
+                 QStringList({"&Reset", "Amortization &Schedule...", "Compare &Offers...", "-", "&About...", "-",
+                              "E&xit"}));
         // The print entries are there, hidden and disabled.
         for (const char *name : {"mnuFilePrint", "mnuFilePrintSetup", "mnuPopPrint", "mnuPopPrinterSetup"}) {
             auto *entry = window->findChild<QAction *>(QLatin1String(name));

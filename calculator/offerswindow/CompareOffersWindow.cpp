@@ -1,0 +1,237 @@
+#include "calculator/offerswindow/CompareOffersWindow.h"
+
+#include "calculator/core/LoanModel.h"
+#include "calculator/offers/ComparisonTable.h"
+#include "calculator/offerswindow/ComparisonDocument.h"
+#include "calculator/offerswindow/ComparisonExport.h"
+#include "calculator/offerswindow/CostChart.h"
+#include "calculator/offerswindow/FigureText.h"
+#include "calculator/offerswindow/OfferColumn.h"
+
+#include "platform/Application.h"
+#include "platform/Desktop.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace norvale::offerswindow {
+
+namespace {
+
+bool runPrintDialog(QPrinter &printer, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString titleText()
+{
+    return QCoreApplication::translate("ComparisonDocument", comparisonTitle);
+}
+
+} // namespace
+
+CompareOffersWindow::CompareOffersWindow(calc::NumberLocale locale, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_locale(std::move(locale)), m_printDialog(runPrintDialog)
+{
+    setObjectName(QStringLiteral("frmCompareOffers"));
+    setWindowTitle(titleText());
+    setAccessibleName(titleText());
+    setWindowModality(Qt::NonModal);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(settleMilliseconds);
+    connect(&m_settle, &QTimer::timeout, this, [this] { guarded([this] { recompute(); }); });
+    createWidgets();
+    // A second offer to compare with: the same loan at a lower rate for two points.
+    offers::Offer second;
+    second.name = tr("Offer B");
+    second.loan.rateThousandths = 8250;
+    second.fees.pointsThousandths = 2000;
+    m_columns[1]->setOffer(second);
+    recompute();
+}
+
+CompareOffersWindow::~CompareOffersWindow() = default;
+
+void CompareOffersWindow::guarded(const std::function<void()> &action)
+{
+    // Nothing unwinds through Qt: what escapes goes to the application's hook.
+    try {
+        action();
+    } catch (...) {
+        reportUncaught(this, std::current_exception());
+    }
+}
+
+void CompareOffersWindow::setLoanModel(const calc::LoanModel *model)
+{
+    if (!model)
+        return;
+    connect(model, &calc::LoanModel::changed, this,
+            [this](const calc::LoanInputs &inputs) { guarded([&] { followLoan(inputs); }); });
+    if (model->inputs())
+        followLoan(*model->inputs());
+}
+
+void CompareOffersWindow::followLoan(const calc::LoanInputs &inputs)
+{
+    const auto loan = schedule::loanFromInputs(inputs);
+    if (!loan)
+        return;
+    m_columns[0]->setLoan(*loan);
+    scheduleRecompute();
+}
+
+void CompareOffersWindow::showOver(QWidget *owner)
+{
+    if (!isVisible() && owner)
+        move(owner->frameGeometry().topLeft() + QPoint(40, 40));
+    show();
+    raise();
+    activateWindow();
+}
+
+void CompareOffersWindow::setOfferCount(int count)
+{
+    m_count->setValue(count);
+}
+
+void CompareOffersWindow::setOffer(int index, const offers::Offer &offer)
+{
+    m_columns.value(index)->setOffer(offer);
+    scheduleRecompute();
+}
+
+void CompareOffersWindow::setHorizonYears(int years)
+{
+    m_horizon->setValue(years);
+}
+
+void CompareOffersWindow::setCurrentLoan(bool current)
+{
+    m_currentLoan->setChecked(current);
+}
+
+void CompareOffersWindow::setPrintDialogRunner(PrintDialogRunner runner)
+{
+    m_printDialog = runner ? std::move(runner) : PrintDialogRunner(runPrintDialog);
+}
+
+void CompareOffersWindow::scheduleRecompute()
+{
+    m_settle.start();
+}
+
+void CompareOffersWindow::recomputeNow()
+{
+    m_settle.stop();
+    recompute();
+}
+
+void CompareOffersWindow::recompute()
+{
+    const bool current = m_currentLoan->isChecked();
+    const int horizon = m_horizon->value();
+    QList<offers::Offer> offered;
+    QList<offers::OfferFigures> figures;
+    m_kept.resize(m_columns.size());
+    for (int k = 0; k < m_offerCount; ++k) {
+        offered.append(m_columns[k]->offer());
+        const offers::Offer compared = offers::comparedOffer(offered.last(), k, current);
+        std::optional<KeptFigures> &kept = m_kept[k];
+        if (!kept || kept->offer != compared || kept->horizonYears != horizon)
+            kept = KeptFigures{compared, horizon, offers::figuresOf(compared, horizon)};
+        figures.append(kept->figures);
+    }
+    m_comparison = offers::compareFigures(offered, figures, horizon, current);
+    showComparison();
+}
+
+void CompareOffersWindow::showComparison()
+{
+    const QList<offers::FigureRow> rows = offers::comparisonRows(m_comparison);
+    m_table->setRowCount(int(rows.size()));
+    m_table->setColumnCount(m_offerCount);
+    QStringList heads;
+    for (int k = 0; k < m_offerCount; ++k) {
+        const QString name = offers::offerName(m_comparison.offers, k);
+        heads << (m_comparison.currentLoan && k == 0 ? tr("%1 (current loan)").arg(name) : name);
+        m_columnHeads[k]->setText(heads.last());
+    }
+    m_table->setHorizontalHeaderLabels(heads);
+    QStringList labels;
+    for (int r = 0; r < rows.size(); ++r) {
+        const offers::FigureRow &row = rows[r];
+        labels << row.label;
+        for (int k = 0; k < row.cells.size(); ++k) {
+            auto *item = new QTableWidgetItem(markedFigureText(row.cells[k], row.kind, m_locale));
+            item->setData(Qt::AccessibleTextRole,
+                          tr("%1, %2: %3")
+                              .arg(heads.value(k), row.label,
+                                   spokenFigureText(row.cells[k], row.kind, m_locale)));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (row.cells[k].best) {
+                QFont font = item->font();
+                font.setBold(true);
+                item->setFont(font);
+                item->setToolTip(tr("The best of the offers"));
+            }
+            m_table->setItem(r, k, item);
+        }
+    }
+    m_table->setVerticalHeaderLabels(labels);
+    m_table->resizeColumnsToContents();
+
+    QStringList sentences;
+    for (const offers::Crossing &crossing : m_comparison.crossings)
+        sentences << offers::crossingSentence(crossing, m_comparison.offers, QLocale());
+    if (sentences.isEmpty())
+        sentences << tr("No offer overtakes another: the cost lines do not cross.");
+    m_crossings->setText(sentences.join(u'\n'));
+    m_crossings->setAccessibleDescription(sentences.join(u' '));
+    m_chart->setComparison(m_comparison);
+    bool any = false;
+    for (const offers::OfferFigures &figures : m_comparison.figures)
+        any = any || figures.ok();
+    m_export->setEnabled(any);
+    m_print->setEnabled(any);
+}
+
+void CompareOffersWindow::exportComparison()
+{
+    recomputeNow();
+    SaveDialogRequest request;
+    request.filters = comparisonFilters();
+    request.proposedFileName = tr("Loan offers.csv");
+    const SaveDialogResult answer = desktop().runSaveDialog(request);
+    if (!answer.accepted || answer.fileName.isEmpty())
+        return;
+    QString error;
+    if (!offerswindow::exportComparison(m_comparison, m_locale,
+                                        comparisonTargetFor(answer.fileName, answer.selectedFilter),
+                                        &error))
+        showMessage(error, titleText(), MessageIcon::Error);
+}
+
+void CompareOffersWindow::printComparison()
+{
+    recomputeNow();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(titleText());
+    if (!m_printDialog(printer, this))
+        return;
+    if (!paintComparisonDocument(printer, m_comparison, m_locale))
+        showMessage(tr("The comparison could not be printed on %1.")
+                        .arg(printer.printerName().isEmpty() ? printer.outputFileName()
+                                                             : printer.printerName()),
+                    titleText(), MessageIcon::Error);
+}
+
+} // namespace norvale::offerswindow

@@ -1,0 +1,165 @@
+// The Compare Offers window's widgets: the settings row, the offers' fields
+// in columns under their row labels (each label's mnemonic reaches the
+// first offer's field), the figures table, the crossings in words, the
+// chart, and the buttons; then the tab order and the wheel guard.
+#include "calculator/offerswindow/CompareOffersWindow.h"
+
+#include "calculator/offerswindow/CostChart.h"
+#include "calculator/offerswindow/OfferColumn.h"
+
+#include "platform/WheelGuard.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace norvale::offerswindow {
+
+void CompareOffersWindow::createWidgets()
+{
+    auto *outer = new QVBoxLayout(this);
+
+    auto *settings = new QHBoxLayout;
+    auto *countLabel = new QLabel(tr("&Offers:"), this);
+    m_count = new QSpinBox(this);
+    m_count->setObjectName(QStringLiteral("spnOfferCount"));
+    m_count->setAccessibleName(tr("Number of offers"));
+    m_count->setRange(offers::minOffers, offers::maxOffers);
+    m_count->setValue(m_offerCount);
+    countLabel->setBuddy(m_count);
+    auto *horizonLabel = new QLabel(tr("&Keep the loan (years):"), this);
+    m_horizon = new QSpinBox(this);
+    m_horizon->setObjectName(QStringLiteral("spnHorizonYears"));
+    m_horizon->setAccessibleName(tr("Years the loan is kept"));
+    m_horizon->setRange(1, 100);
+    m_horizon->setValue(5);
+    horizonLabel->setBuddy(m_horizon);
+    m_currentLoan = new QCheckBox(tr("First offer is my &current loan (refinance)"), this);
+    m_currentLoan->setObjectName(QStringLiteral("chkCurrentLoan"));
+    m_currentLoan->setAccessibleName(tr("First offer is my current loan"));
+    settings->addWidget(countLabel);
+    settings->addWidget(m_count);
+    settings->addSpacing(12);
+    settings->addWidget(horizonLabel);
+    settings->addWidget(m_horizon);
+    settings->addSpacing(12);
+    settings->addWidget(m_currentLoan);
+    settings->addStretch();
+    outer->addLayout(settings);
+
+    auto *grid = new QGridLayout;
+    const QStringList rowLabels{tr("&Name"),
+                                tr("&Amount"),
+                                tr("Annual &rate"),
+                                tr("Number of &payments"),
+                                tr("&Frequency"),
+                                tr("Po&ints"),
+                                tr("Fees paid at c&losing"),
+                                tr("Fees &financed"),
+                                tr("&Extra per payment")};
+    for (int k = 0; k < offers::maxOffers; ++k) {
+        auto *column = new OfferColumn(k, this);
+        m_columns.append(column);
+        auto *head = new QLabel(this);
+        head->setObjectName(QStringLiteral("lblOfferHead") + QString::number(k + 1));
+        head->setAlignment(Qt::AlignCenter);
+        m_columnHeads.append(head);
+        grid->addWidget(head, 0, k + 1);
+        for (int r = 0; r < column->fields().size(); ++r)
+            grid->addWidget(column->fields()[r], r + 1, k + 1);
+        connect(column, &OfferColumn::edited, this, &CompareOffersWindow::scheduleRecompute);
+    }
+    for (int r = 0; r < rowLabels.size(); ++r) {
+        auto *label = new QLabel(rowLabels[r], this);
+        label->setBuddy(m_columns[0]->fields()[r]);
+        grid->addWidget(label, r + 1, 0);
+    }
+    outer->addLayout(grid);
+
+    m_table = new QTableWidget(this);
+    m_table->setObjectName(QStringLiteral("tblOfferFigures"));
+    m_table->setAccessibleName(tr("The offers' figures; ★ marks the best of each row"));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_crossings = new QLabel(this);
+    m_crossings->setObjectName(QStringLiteral("lblCrossings"));
+    m_crossings->setAccessibleName(tr("Where one offer becomes cheaper than another"));
+    m_crossings->setWordWrap(true);
+    m_crossings->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_crossings->setFocusPolicy(Qt::TabFocus);
+    m_chart = new CostChart(m_locale, this);
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("splOffers"));
+    split->addWidget(m_table);
+    auto *lower = new QWidget(split);
+    auto *lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->addWidget(m_crossings);
+    lowerLayout->addWidget(m_chart, 1);
+    split->addWidget(lower);
+    outer->addWidget(split, 1);
+
+    auto *buttons = new QHBoxLayout;
+    m_export = new QPushButton(tr("E&xport..."), this);
+    m_export->setObjectName(QStringLiteral("btnExportOffers"));
+    m_export->setAccessibleName(tr("Export the comparison"));
+    m_print = new QPushButton(tr("&Print..."), this);
+    m_print->setObjectName(QStringLiteral("btnPrintOffers"));
+    m_print->setAccessibleName(tr("Print the comparison"));
+    m_close = new QPushButton(tr("Close"), this);
+    m_close->setObjectName(QStringLiteral("btnCloseOffers"));
+    m_close->setAccessibleName(tr("Close the comparison"));
+    m_close->setShortcut(QKeySequence(Qt::Key_Escape));
+    buttons->addStretch();
+    buttons->addWidget(m_export);
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_close);
+    outer->addLayout(buttons);
+
+    connect(m_count, &QSpinBox::valueChanged, this, [this](int count) {
+        m_offerCount = count;
+        for (int k = 0; k < m_columns.size(); ++k) {
+            m_columns[k]->setVisible(k < count);
+            m_columnHeads[k]->setVisible(k < count);
+        }
+        scheduleRecompute();
+    });
+    connect(m_horizon, &QSpinBox::valueChanged, this, &CompareOffersWindow::scheduleRecompute);
+    connect(m_currentLoan, &QCheckBox::toggled, this, [this](bool current) {
+        m_columns[0]->setCurrentLoan(current);
+        scheduleRecompute();
+    });
+    connect(m_export, &QPushButton::clicked, this,
+            [this] { guarded([this] { exportComparison(); }); });
+    connect(m_print, &QPushButton::clicked, this,
+            [this] { guarded([this] { printComparison(); }); });
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    for (int k = offers::minOffers; k < m_columns.size(); ++k) {
+        m_columns[k]->setVisible(false);
+        m_columnHeads[k]->setVisible(false);
+    }
+    chainTabOrder();
+    guardWheelInside(this);
+    resize(760, 820);
+}
+
+void CompareOffersWindow::chainTabOrder()
+{
+    // Settings, then each offer top to bottom, then the results and buttons.
+    QList<QWidget *> order{m_count, m_horizon, m_currentLoan};
+    for (OfferColumn *column : m_columns)
+        order += column->fields();
+    order += {m_table, m_crossings, m_export, m_print, m_close};
+    for (int k = 1; k < order.size(); ++k)
+        setTabOrder(order[k - 1], order[k]);
+}
+
+} // namespace norvale::offerswindow

@@ -1,0 +1,62 @@
+#include "calculator/offerswindow/ComparisonExport.h"
+
+#include "calculator/offers/ComparisonText.h"
+#include "calculator/offerswindow/ComparisonDocument.h"
+#include "calculator/schedulewindow/ExportFile.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPageSize>
+#include <QPdfWriter>
+
+namespace norvale::offerswindow {
+
+QVector<FileFilter> comparisonFilters()
+{
+    return {{QCoreApplication::translate("ComparisonExport", "Comma-separated values (*.csv)"),
+             QStringLiteral("*.csv")},
+            {QCoreApplication::translate("ComparisonExport", "PDF document (*.pdf)"),
+             QStringLiteral("*.pdf")}};
+}
+
+ComparisonTarget comparisonTargetFor(const QString &fileName, int selectedFilter)
+{
+    if (fileName.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        return {fileName, ComparisonFormat::Csv};
+    if (fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        return {fileName, ComparisonFormat::Pdf};
+    if (selectedFilter == int(ComparisonFormat::Pdf))
+        return {fileName + QStringLiteral(".pdf"), ComparisonFormat::Pdf};
+    return {fileName + QStringLiteral(".csv"), ComparisonFormat::Csv};
+}
+
+bool exportComparison(const offers::Comparison &comparison, const calc::NumberLocale &locale,
+                      const ComparisonTarget &target, QString *error)
+{
+    if (target.format == ComparisonFormat::Csv) {
+        return schedulewindow::writeExportFile(
+            target.path,
+            [&](QIODevice &device) {
+                const QByteArray bytes = offers::comparisonCsv(comparison).toUtf8();
+                return device.write(bytes) == bytes.size();
+            },
+            error);
+    }
+    return schedulewindow::writeExportFile(
+        target.path,
+        [&](QIODevice &device) {
+            QPdfWriter writer(&device);
+            writer.setTitle(QCoreApplication::translate("ComparisonDocument", comparisonTitle));
+            writer.setCreator(QStringLiteral("Norvale Free Loan Calculator"));
+            writer.setResolution(300);
+            writer.setPageSize(
+                QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                              ? QPageSize::Letter
+                              : QPageSize::A4));
+            writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+            return paintComparisonDocument(writer, comparison, locale);
+        },
+        error);
+}
+
+} // namespace norvale::offerswindow

@@ -1,0 +1,152 @@
+#include "calculator/offerswindow/CostChart.h"
+
+#include "calculator/schedulewindow/ScheduleFormat.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace norvale::offerswindow {
+
+namespace {
+
+struct LineStyle {
+    QColor colour;
+    Qt::PenStyle dash;
+};
+
+const LineStyle lineStyles[] = {{QColor(0, 90, 181), Qt::SolidLine},
+                                {QColor(220, 50, 32), Qt::DashLine},
+                                {QColor(0, 130, 60), Qt::DotLine},
+                                {QColor(120, 60, 160), Qt::DashDotLine}};
+
+long double costAtYears(const offers::OfferFigures &figures, long double years)
+{
+    const qint64 k = static_cast<qint64>(std::floor(years * figures.paymentsPerYear + 1e-9L));
+    return figures.costAfter[std::clamp<qint64>(k, 0, figures.costAfter.size() - 1)];
+}
+
+} // namespace
+
+void paintCostChart(QPainter &painter, const QRectF &area, const offers::Comparison &comparison,
+                    const calc::NumberLocale &locale)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    long double lastYears = 0;
+    long double low = 0;
+    long double high = 0;
+    bool any = false;
+    for (const offers::OfferFigures &figures : comparison.figures) {
+        if (!figures.ok() || figures.costAfter.isEmpty())
+            continue;
+        const auto [lowest, highest] =
+            std::minmax_element(figures.costAfter.begin(), figures.costAfter.end());
+        low = any ? std::min<long double>(low, *lowest) : *lowest;
+        high = any ? std::max<long double>(high, *highest) : *highest;
+        lastYears = std::max(lastYears, figures.payoffYears);
+        any = true;
+    }
+    const QFontMetricsF metrics(painter.font());
+    const qreal left = area.left() + metrics.horizontalAdvance(QStringLiteral("$000,000,000")) + 6;
+    const qreal legendHeight = metrics.height() * 1.4;
+    const QRectF plot(left, area.top() + legendHeight, area.right() - left - 8,
+                      area.height() - legendHeight - metrics.height() * 1.6);
+    painter.setPen(QPen(Qt::gray, 0));
+    painter.drawRect(plot);
+    if (!any || plot.width() < 10 || plot.height() < 10 || lastYears <= 0) {
+        painter.restore();
+        return;
+    }
+    if (high <= low)
+        high = low + 100;
+    const auto x = [&](long double years) {
+        return plot.left() + plot.width() * double(years / lastYears);
+    };
+    const auto y = [&](long double cents) {
+        return plot.bottom() - plot.height() * double((cents - low) / (high - low));
+    };
+    // Axis texts: the cost at the bottom and top, the years at both ends.
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(area.left(), plot.top() - metrics.height() / 2, left - area.left() - 4,
+                            metrics.height()),
+                     Qt::AlignRight, schedulewindow::wholeMoneyText(qint64(high / 100), locale));
+    painter.drawText(QRectF(area.left(), plot.bottom() - metrics.height() / 2,
+                            left - area.left() - 4, metrics.height()),
+                     Qt::AlignRight, schedulewindow::wholeMoneyText(qint64(low / 100), locale));
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), metrics.height()),
+                     Qt::AlignLeft, QCoreApplication::translate("CostChart", "0 years"));
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), metrics.height()),
+                     Qt::AlignRight,
+                     QCoreApplication::translate("CostChart", "%1 years")
+                         .arg(QLocale().toString(double(lastYears), 'f', 1)));
+
+    qreal legendX = plot.left();
+    for (int index = 0; index < comparison.figures.size(); ++index) {
+        const offers::OfferFigures &figures = comparison.figures[index];
+        const LineStyle &style = lineStyles[index % std::size(lineStyles)];
+        QPen pen(style.colour, 2, style.dash);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        const QString name = offers::offerName(comparison.offers, index);
+        painter.drawLine(QPointF(legendX, area.top() + legendHeight / 2),
+                         QPointF(legendX + 24, area.top() + legendHeight / 2));
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(legendX + 28, area.top() + metrics.ascent()), name);
+        legendX += 40 + metrics.horizontalAdvance(name);
+        if (!figures.ok())
+            continue;
+        // One point every two device pixels, however many payments: a
+        // 10,950-payment loan draws as fast as a 12-payment one.
+        QPainterPath path;
+        const int steps = std::max(2, int(plot.width() / 2));
+        const long double span = figures.payoffYears;
+        for (int step = 0; step <= steps; ++step) {
+            const long double years = span * step / steps;
+            const QPointF point(x(years), y(costAtYears(figures, years)));
+            if (step == 0)
+                path.moveTo(point);
+            else
+                path.lineTo(point);
+        }
+        painter.setPen(pen);
+        painter.drawPath(path);
+    }
+    painter.setPen(QPen(Qt::black, 1.5));
+    for (const offers::Crossing &crossing : comparison.crossings) {
+        const QPointF at(x(crossing.years),
+                         y(costAtYears(comparison.figures[crossing.cheaper], crossing.years)));
+        painter.drawEllipse(at, 5, 5);
+    }
+    painter.restore();
+}
+
+CostChart::CostChart(calc::NumberLocale locale, QWidget *parent)
+    : QWidget(parent), m_locale(std::move(locale))
+{
+    setObjectName(QStringLiteral("chtCostOverTime"));
+    setAccessibleName(tr("Cost over time, one line per offer"));
+    setMinimumHeight(180);
+}
+
+void CostChart::setComparison(const offers::Comparison &comparison)
+{
+    m_comparison = comparison;
+    QStringList sentences;
+    for (const offers::Crossing &crossing : comparison.crossings)
+        sentences << offers::crossingSentence(crossing, comparison.offers, QLocale());
+    setAccessibleDescription(sentences.join(u' '));
+    update();
+}
+
+void CostChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().base());
+    paintCostChart(painter, QRectF(rect()).adjusted(4, 4, -4, -4), m_comparison, m_locale);
+}
+
+} // namespace norvale::offerswindow

@@ -1,0 +1,19 @@
+// The main window's link to the Compare Offers window: built on first use,
+// its first offer follows the calculator panel's loan model.
+#include "shell/MainWindow.h"
+
+#include "calculator/offerswindow/CompareOffersWindow.h"
+#include "calculator/panel/CalculatorPanel.h"
+
+namespace norvale {
+
+void MainWindow::showCompareOffers()
+{
+    if (!m_offersWindow) {
+        m_offersWindow = new offerswindow::CompareOffersWindow(m_locale, this);
+        m_offersWindow->setLoanModel(m_panel->loanModel());
+    }
+    m_offersWindow->showOver(this);
+}
+
+} // namespace norvale
