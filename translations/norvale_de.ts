@@ -42,7 +42,7 @@
     <name>ChartStructureMarks</name>
     <message>
         <source>Balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlussrate</translation>
     </message>
 </context>
 <context>
@@ -225,7 +225,15 @@ den Jahreszins oder den Betrag, den die Rate P tilgt.
 Prints the amortization schedule, to the cent as the schedule window lists it.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: norvale-loan schedule --amount A --rate R --count N [--frequency F]
+         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
+         [--rate-change K:RATE]... [--interest-only M]
+         [--balloon-over N | --balloon-payment P] [--recast]
+         [--accelerated-biweekly]
+         [--format csv|tsv|json|table] [--summary]
+Gibt den Tilgungsplan aus, auf den Cent genau wie im Fenster des Tilgungsplans.
+
+</translation>
     </message>
     <message>
         <source>  --rate-change K:RATE from payment K (2 or more) on, the annual rate RATE;
@@ -239,7 +247,17 @@ Prints the amortization schedule, to the cent as the schedule window lists it.
   --accelerated-biweekly  half the monthly payment every two weeks until
                        repaid (a monthly loan, with extras only)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --rate-change K:RATE ab Rate K (2 oder höher) gilt der Jahreszins RATE;
+                       die Rate wird dort neu berechnet (wiederholbar)
+  --interest-only M    die ersten M Raten sind tilgungsfrei (nur Zinsen)
+  --balloon-over N     die Rate wird auf N Raten berechnet (mehr als
+                       --count); die Schlussrate begleicht den Rest
+  --balloon-payment P  die Rate ist P; die Schlussrate begleicht den Rest
+  --recast             nach einer Rate mit Sondertilgung sinkt die Rate, so
+                       dass der Kredit trotzdem mit Rate --count endet
+  --accelerated-biweekly  alle zwei Wochen die halbe Monatsrate bis zur
+                       Tilgung (nur monatlich, nur mit Sondertilgungen)
+</translation>
     </message>
 </context>
 <context>
@@ -765,27 +783,27 @@ Prints the amortization schedule, to the cent as the schedule window lists it.
     <name>StructureOptions</name>
     <message>
         <source>--%1 &quot;%2&quot; is not a whole number of %3 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 &quot;%2&quot; ist keine ganze Zahl ab %3</translation>
     </message>
     <message>
         <source>--%1 &quot;%2&quot; is not PAYMENT:RATE (write it like 61:7.25)</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 &quot;%2&quot; ist nicht RATE:ZINSSATZ (so schreiben: 61:7.25)</translation>
     </message>
     <message>
         <source>--%1 &quot;%2&quot;: &quot;%3&quot; is not a payment number of 2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 &quot;%2&quot;: &quot;%3&quot; ist keine Ratennummer ab 2</translation>
     </message>
     <message>
         <source>--%1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>--%1 and --%2 both set the balloon; give one</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 und --%2 legen beide die Schlussrate fest; bitte nur eine angeben</translation>
     </message>
     <message>
         <source>--%1 must be more than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 muss größer als 0 sein</translation>
     </message>
 </context>
 <context>
@@ -1284,121 +1302,121 @@ unter:  %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source> Close Update Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation> Update-Assistenten schließen</translation>
     </message>
 </context>
 <context>
     <name>norvale::schedule</name>
     <message>
         <source>A rate change starts at payment 2 or later, not at payment %1; the rate of the first payment is the loan&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zinsänderung gilt frühestens ab Rate 2, nicht ab Rate %1; für die erste Rate gilt der Zinssatz des Kredits.</translation>
     </message>
     <message>
         <source>A balloon is set either by the payments it amortizes over or by a payment, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Schlussrate wird entweder über die Anzahl der Raten, auf die die Rate berechnet wird, oder über die Höhe der Rate festgelegt, nicht über beides.</translation>
     </message>
     <message>
         <source>A balloon needs a positive number of payments or a positive payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Schlussrate braucht eine positive Anzahl Raten oder eine positive Rate.</translation>
     </message>
     <message>
         <source>A balloon amortizes over more payments than the loan&apos;s %1 and at most 1,000,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für eine Schlussrate wird die Rate auf mehr als die %1 Raten des Kredits berechnet, höchstens auf 1.000.000.</translation>
     </message>
     <message>
         <source>Accelerated biweekly payments start from a monthly loan; choose Monthly in the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die halbe Monatsrate alle 14 Tage setzt monatliche Raten voraus; wählen Sie im Hauptfenster die Zahlweise „Monatlich 12“.</translation>
     </message>
     <message>
         <source>Accelerated biweekly payments go with extras only, not with rate changes, interest-only payments, a balloon or a lower payment after extras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die halbe Monatsrate alle 14 Tage ist nur mit Sondertilgungen möglich, nicht mit Zinsänderungen, tilgungsfreien Raten, einer Schlussrate oder einer gesenkten Rate nach Sondertilgungen.</translation>
     </message>
     <message>
         <source>The biweekly schedule would list more than 1,000,000 payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tilgungsplan mit 14-täglichen Raten hätte mehr als 1.000.000 Raten.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a rate; type a percentage with up to three decimals, e.g. %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Zinssatz; geben Sie einen Prozentsatz mit bis zu drei Nachkommastellen ein, z. B. %2.</translation>
     </message>
 </context>
 <context>
     <name>norvale::schedulewindow</name>
     <message>
         <source>%1 from payment %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ab Rate %2</translation>
     </message>
     <message>
         <source>Rate changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsänderungen</translation>
     </message>
     <message>
         <source>Interest only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsfrei</translation>
     </message>
     <message>
         <source>the first %n payments</source>
-        <translation type="unfinished"></translation>
+        <translation>die ersten %n Raten</translation>
     </message>
     <message>
         <source>Balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlussrate</translation>
     </message>
     <message>
         <source>amortized over %n payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate berechnet auf %n Raten</translation>
     </message>
     <message>
         <source>payment of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate von %1</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgungen</translation>
     </message>
     <message>
         <source>lower the payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate senken</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Raten</translation>
     </message>
     <message>
         <source>accelerated biweekly: half the monthly payment every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>beschleunigt: alle zwei Wochen die halbe Monatsrate</translation>
     </message>
     <message>
         <source>Payment at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate am Ende</translation>
     </message>
     <message>
         <source>Balloon payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe der Schlussrate</translation>
     </message>
     <message>
         <source>none, repaid early</source>
-        <translation type="unfinished"></translation>
+        <translation>keine, vorzeitig getilgt</translation>
     </message>
     <message>
         <source>Monthly instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Stattdessen monatlich</translation>
     </message>
     <message>
         <source>%n payments</source>
-        <translation type="unfinished"></translation>
+        <translation>%n Raten</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished">%1 Jahren</translation>
+        <translation>%1 Jahre</translation>
     </message>
     <message>
         <source>Interest saved against monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsersparnis gegenüber monatlich</translation>
     </message>
 </context>
 <context>
@@ -1428,11 +1446,11 @@ unter:  %1</translation>
     </message>
     <message>
         <source>Balloon payment: the balance left and its interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlussrate: die Restschuld und ihre Zinsen</translation>
     </message>
     <message>
         <source>From this payment the annual rate is %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dieser Rate beträgt der Jahreszins %1 %</translation>
     </message>
 </context>
 <context>
@@ -1703,119 +1721,119 @@ unter:  %1</translation>
     <name>norvale::whatif::LoanStructurePanel</name>
     <message>
         <source>Loan structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditstruktur</translation>
     </message>
     <message>
         <source>Interest-only payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsfreie Raten</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>The first payments pay the interest only; the rest repay the loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den ersten Raten werden nur Zinsen gezahlt; die übrigen tilgen den Kredit</translation>
     </message>
     <message>
         <source>Interest-only payments message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung zu tilgungsfreien Raten</translation>
     </message>
     <message>
         <source>Balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlussrate</translation>
     </message>
     <message>
         <source>Over payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet auf</translation>
     </message>
     <message>
         <source>Payment of</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate von</translation>
     </message>
     <message>
         <source>Over payments: the payment amortizes over more payments than the loan has; payment of: the payment typed. The last payment pays the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet auf: die Rate wird auf mehr Raten berechnet, als der Kredit hat; Rate von: die eingegebene Rate. Die Schlussrate begleicht den Rest</translation>
     </message>
     <message>
         <source>Balloon: payments to amortize over, or the regular payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlussrate: Anzahl Raten für die Berechnung der Rate oder die reguläre Rate</translation>
     </message>
     <message>
         <source>Balloon message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung zur Schlussrate</translation>
     </message>
     <message>
         <source>What extras do</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkung der Sondertilgungen</translation>
     </message>
     <message>
         <source>Shorten the term</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit verkürzen</translation>
     </message>
     <message>
         <source>Lower the payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate senken</translation>
     </message>
     <message>
         <source>Lower the payment: after each payment with an extra the payment is recomputed, so the loan still ends on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate senken: nach jeder Rate mit Sondertilgung wird die Rate neu berechnet, sodass der Kredit trotzdem planmäßig endet</translation>
     </message>
     <message>
         <source>Accelerated biweekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbe Rate alle 14 Tage</translation>
     </message>
     <message>
         <source>Accelerated biweekly payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbe Monatsrate alle 14 Tage</translation>
     </message>
     <message>
         <source>Half the monthly payment every two weeks until repaid</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zwei Wochen die halbe Monatsrate, bis der Kredit getilgt ist</translation>
     </message>
     <message>
         <source>Accelerated biweekly note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis zur halben Rate alle 14 Tage</translation>
     </message>
     <message>
         <source>Interest-only payments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsfreie Raten:</translation>
     </message>
     <message>
         <source>Balloon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlussrate:</translation>
     </message>
     <message>
         <source>Payments / payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raten / Rate:</translation>
     </message>
     <message>
         <source>Extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgungen:</translation>
     </message>
     <message>
         <source>Type a number of payments above the loan&apos;s %1 and at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie mehr Raten als die %1 des Kredits ein, höchstens %2.</translation>
     </message>
     <message>
         <source>Type a payment above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Rate über 0 ein.</translation>
     </message>
     <message>
         <source>No balloon until the entry is corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis die Eingabe korrigiert ist, gibt es keine Schlussrate.</translation>
     </message>
     <message>
         <source>Interest-only payments must be fewer than the loan&apos;s %1 payments; none until the entry is corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es muss weniger tilgungsfreie Raten geben als die %1 Raten des Kredits; bis die Eingabe korrigiert ist, ist keine Rate tilgungsfrei.</translation>
     </message>
     <message>
         <source>Accelerated biweekly payments start from a monthly loan: choose Monthly in the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Halbe Rate alle 14 Tage“ setzt monatliche Raten voraus: wählen Sie im Hauptfenster die Zahlweise „Monatlich 12“.</translation>
     </message>
     <message>
         <source>Accelerated biweekly payments go with extras only: clear the rate changes, interest-only payments, balloon and &quot;Lower the payment&quot; to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Halbe Rate alle 14 Tage“ ist nur mit Sondertilgungen möglich: entfernen Sie dafür Zinsänderungen, tilgungsfreie Raten, Schlussrate und „Rate senken“.</translation>
     </message>
 </context>
 <context>
@@ -1949,89 +1967,89 @@ unter:  %1</translation>
     <name>norvale::whatif::RateChangesEditor</name>
     <message>
         <source>Payment number of a rate change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratennummer einer Zinsänderung</translation>
     </message>
     <message>
         <source>The first payment at the new rate, 2 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Rate zum neuen Zinssatz, ab Rate 2</translation>
     </message>
     <message>
         <source>New annual rate in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Jahreszins in Prozent</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Add the rate change</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zinsänderung hinzufügen</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Change the selected rate change</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Zinsänderung ändern</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove the selected rate change</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Zinsänderung entfernen</translation>
     </message>
     <message>
         <source>Rate changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsänderungen</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished">Rate</translation>
+        <translation>Rate</translation>
     </message>
     <message>
         <source>Rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz (%)</translation>
     </message>
     <message>
         <source>Rate changes message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung zu Zinsänderungen</translation>
     </message>
     <message>
         <source>From payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Rate:</translation>
     </message>
     <message>
         <source>New rate (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Zinssatz (%):</translation>
     </message>
     <message>
         <source>Rate changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsänderungen:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a payment number of 2 or more; the first payment is at the loan&apos;s rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Ratennummer ab 2; für die erste Rate gilt der Zinssatz des Kredits.</translation>
     </message>
     <message>
         <source>The rate from payment %1 was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zinssatz ab Rate %1 wurde ersetzt.</translation>
     </message>
     <message>
         <source>Not applied: the loan has payments 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfällt: der Kredit hat die Raten 1 bis %1.</translation>
     </message>
     <message>
         <source>Not reached: the loan is repaid with payment %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erreicht: der Kredit ist mit Rate %1 getilgt.</translation>
     </message>
     <message numerus="yes">
         <source>%n rate change(s) greyed: the schedule does not reach them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zinsänderung ausgegraut: der Tilgungsplan erreicht sie nicht.</numerusform>
+            <numerusform>%n Zinsänderungen ausgegraut: der Tilgungsplan erreicht sie nicht.</numerusform>
         </translation>
     </message>
 </context>
@@ -2219,7 +2237,7 @@ unter:  %1</translation>
     </message>
     <message>
         <source>It solves the plain loan: the loan structure is not part of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet wird der einfache Kredit, ohne die Kreditstruktur.</translation>
     </message>
 </context>
 </TS>
