@@ -42,7 +42,7 @@
     <name>ChartStructureMarks</name>
     <message>
         <source>Balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance ballon</translation>
     </message>
 </context>
 <context>
@@ -225,7 +225,15 @@ taux annuel ou le montant que l&apos;échéance P rembourse.
 Prints the amortization schedule, to the cent as the schedule window lists it.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : norvale-loan schedule --amount A --rate R --count N [--frequency F]
+         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
+         [--rate-change K:RATE]... [--interest-only M]
+         [--balloon-over N | --balloon-payment P] [--recast]
+         [--accelerated-biweekly]
+         [--format csv|tsv|json|table] [--summary]
+Affiche le tableau d&apos;amortissement, au centime près comme la fenêtre du tableau.
+
+</translation>
     </message>
     <message>
         <source>  --rate-change K:RATE from payment K (2 or more) on, the annual rate RATE;
@@ -239,7 +247,18 @@ Prints the amortization schedule, to the cent as the schedule window lists it.
   --accelerated-biweekly  half the monthly payment every two weeks until
                        repaid (a monthly loan, with extras only)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --rate-change K:RATE dès l&apos;échéance K (2 ou plus), le taux annuel RATE ;
+                       l&apos;échéance y est recalculée (répétable)
+  --interest-only M    les M premières échéances ne paient que les intérêts
+  --balloon-over N     l&apos;échéance est calculée sur N échéances (plus que
+                       --count) ; la dernière échéance règle le solde
+  --balloon-payment P  l&apos;échéance vaut P ; la dernière échéance règle le solde
+  --recast             après une échéance avec remboursement anticipé, réduire
+                       l&apos;échéance pour que le prêt finisse à l&apos;échéance --count
+  --accelerated-biweekly  la moitié de la mensualité toutes les deux semaines
+                       jusqu&apos;au remboursement (prêt mensuel, avec
+                       remboursements anticipés seulement)
+</translation>
     </message>
 </context>
 <context>
@@ -765,27 +784,27 @@ Prints the amortization schedule, to the cent as the schedule window lists it.
     <name>StructureOptions</name>
     <message>
         <source>--%1 &quot;%2&quot; is not a whole number of %3 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 &quot;%2&quot; n&apos;est pas un nombre entier supérieur ou égal à %3</translation>
     </message>
     <message>
         <source>--%1 &quot;%2&quot; is not PAYMENT:RATE (write it like 61:7.25)</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 &quot;%2&quot; n&apos;est pas ÉCHÉANCE:TAUX (écrire p. ex. 61:7.25)</translation>
     </message>
     <message>
         <source>--%1 &quot;%2&quot;: &quot;%3&quot; is not a payment number of 2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 &quot;%2&quot; : &quot;%3&quot; n&apos;est pas un numéro d&apos;échéance supérieur ou égal à 2</translation>
     </message>
     <message>
         <source>--%1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 &quot;%2&quot; : %3</translation>
     </message>
     <message>
         <source>--%1 and --%2 both set the balloon; give one</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 et --%2 fixent toutes deux l&apos;échéance ballon ; n&apos;en donner qu&apos;une</translation>
     </message>
     <message>
         <source>--%1 must be more than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 doit être supérieur à 0</translation>
     </message>
 </context>
 <context>
@@ -1284,121 +1303,121 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source> Close Update Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation> Fermer l&apos;assistant de mise à jour</translation>
     </message>
 </context>
 <context>
     <name>norvale::schedule</name>
     <message>
         <source>A rate change starts at payment 2 or later, not at payment %1; the rate of the first payment is the loan&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un changement de taux s&apos;applique à partir de l&apos;échéance 2 ou d&apos;une suivante, pas de l&apos;échéance %1 ; la première échéance est au taux du prêt.</translation>
     </message>
     <message>
         <source>A balloon is set either by the payments it amortizes over or by a payment, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une échéance ballon se fixe soit par le nombre d&apos;échéances de l&apos;amortissement, soit par le montant de l&apos;échéance, pas les deux.</translation>
     </message>
     <message>
         <source>A balloon needs a positive number of payments or a positive payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une échéance ballon demande un nombre d&apos;échéances positif ou une échéance positive.</translation>
     </message>
     <message>
         <source>A balloon amortizes over more payments than the loan&apos;s %1 and at most 1,000,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une échéance ballon s&apos;amortit sur plus d&apos;échéances que les %1 du prêt, et au plus 1 000 000.</translation>
     </message>
     <message>
         <source>Accelerated biweekly payments start from a monthly loan; choose Monthly in the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les échéances accélérées à la quinzaine partent d&apos;un prêt mensuel ; choisissez Mensuel dans la fenêtre principale.</translation>
     </message>
     <message>
         <source>Accelerated biweekly payments go with extras only, not with rate changes, interest-only payments, a balloon or a lower payment after extras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les échéances accélérées à la quinzaine ne se combinent qu&apos;avec des remboursements anticipés, pas avec des changements de taux, un différé d&apos;amortissement, une échéance ballon ou une réduction de l&apos;échéance après remboursement anticipé.</translation>
     </message>
     <message>
         <source>The biweekly schedule would list more than 1,000,000 payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau à la quinzaine compterait plus de 1 000 000 d&apos;échéances.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a rate; type a percentage with up to three decimals, e.g. %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un taux ; saisissez un pourcentage d&apos;au plus trois décimales, p. ex. %2.</translation>
     </message>
 </context>
 <context>
     <name>norvale::schedulewindow</name>
     <message>
         <source>%1 from payment %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dès l&apos;échéance %2</translation>
     </message>
     <message>
         <source>Rate changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Changements de taux</translation>
     </message>
     <message>
         <source>Interest only</source>
-        <translation type="unfinished"></translation>
+        <translation>Différé d&apos;amortissement</translation>
     </message>
     <message>
         <source>the first %n payments</source>
-        <translation type="unfinished"></translation>
+        <translation>les %n premières échéances</translation>
     </message>
     <message>
         <source>Balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance ballon</translation>
     </message>
     <message>
         <source>amortized over %n payments</source>
-        <translation type="unfinished"></translation>
+        <translation>calculée sur %n échéances</translation>
     </message>
     <message>
         <source>payment of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>échéance de %1</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Remboursements anticipés</translation>
     </message>
     <message>
         <source>lower the payment</source>
-        <translation type="unfinished"></translation>
+        <translation>réduction de l&apos;échéance</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéances</translation>
     </message>
     <message>
         <source>accelerated biweekly: half the monthly payment every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>quinzaine accélérée : la moitié de la mensualité toutes les deux semaines</translation>
     </message>
     <message>
         <source>Payment at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance en fin de prêt</translation>
     </message>
     <message>
         <source>Balloon payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant de l&apos;échéance ballon</translation>
     </message>
     <message>
         <source>none, repaid early</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune, prêt remboursé avant</translation>
     </message>
     <message>
         <source>Monthly instead</source>
-        <translation type="unfinished"></translation>
+        <translation>En mensualités</translation>
     </message>
     <message>
         <source>%n payments</source>
-        <translation type="unfinished"></translation>
+        <translation>%n échéances</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished">%1 ans</translation>
+        <translation>%1 ans</translation>
     </message>
     <message>
         <source>Interest saved against monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts économisés par rapport aux mensualités</translation>
     </message>
 </context>
 <context>
@@ -1428,11 +1447,11 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
     </message>
     <message>
         <source>Balloon payment: the balance left and its interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance ballon : le capital restant dû et ses intérêts</translation>
     </message>
     <message>
         <source>From this payment the annual rate is %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir de cette échéance, le taux annuel est de %1 %</translation>
     </message>
 </context>
 <context>
@@ -1703,119 +1722,119 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
     <name>norvale::whatif::LoanStructurePanel</name>
     <message>
         <source>Loan structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure du prêt</translation>
     </message>
     <message>
         <source>Interest-only payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéances en différé d&apos;amortissement</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>The first payments pay the interest only; the rest repay the loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Les premières échéances ne paient que les intérêts ; les suivantes remboursent le prêt</translation>
     </message>
     <message>
         <source>Interest-only payments message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message du différé d&apos;amortissement</translation>
     </message>
     <message>
         <source>Balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance ballon</translation>
     </message>
     <message>
         <source>Over payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculée sur</translation>
     </message>
     <message>
         <source>Payment of</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance de</translation>
     </message>
     <message>
         <source>Over payments: the payment amortizes over more payments than the loan has; payment of: the payment typed. The last payment pays the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculée sur : l&apos;échéance s&apos;amortit sur plus d&apos;échéances que n&apos;en compte le prêt ; échéance de : l&apos;échéance saisie. La dernière échéance règle le solde</translation>
     </message>
     <message>
         <source>Balloon: payments to amortize over, or the regular payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance ballon : nombre d&apos;échéances de l&apos;amortissement, ou échéance normale</translation>
     </message>
     <message>
         <source>Balloon message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message de l&apos;échéance ballon</translation>
     </message>
     <message>
         <source>What extras do</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet des remboursements anticipés</translation>
     </message>
     <message>
         <source>Shorten the term</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la durée</translation>
     </message>
     <message>
         <source>Lower the payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire l&apos;échéance</translation>
     </message>
     <message>
         <source>Lower the payment: after each payment with an extra the payment is recomputed, so the loan still ends on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire l&apos;échéance : après chaque échéance avec remboursement anticipé, l&apos;échéance est recalculée pour que le prêt finisse à la date prévue</translation>
     </message>
     <message>
         <source>Accelerated biweekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzaine accélérée</translation>
     </message>
     <message>
         <source>Accelerated biweekly payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéances accélérées à la quinzaine</translation>
     </message>
     <message>
         <source>Half the monthly payment every two weeks until repaid</source>
-        <translation type="unfinished"></translation>
+        <translation>La moitié de la mensualité toutes les deux semaines jusqu&apos;au remboursement</translation>
     </message>
     <message>
         <source>Accelerated biweekly note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque sur la quinzaine accélérée</translation>
     </message>
     <message>
         <source>Interest-only payments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéances en différé :</translation>
     </message>
     <message>
         <source>Balloon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance ballon :</translation>
     </message>
     <message>
         <source>Payments / payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéances / montant :</translation>
     </message>
     <message>
         <source>Extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remb. anticipés :</translation>
     </message>
     <message>
         <source>Type a number of payments above the loan&apos;s %1 and at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nombre d&apos;échéances supérieur aux %1 du prêt et d&apos;au plus %2.</translation>
     </message>
     <message>
         <source>Type a payment above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une échéance supérieure à 0.</translation>
     </message>
     <message>
         <source>No balloon until the entry is corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;échéance ballon tant que la saisie n&apos;est pas corrigée.</translation>
     </message>
     <message>
         <source>Interest-only payments must be fewer than the loan&apos;s %1 payments; none until the entry is corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les échéances en différé doivent être moins nombreuses que les %1 échéances du prêt ; aucun différé tant que la saisie n&apos;est pas corrigée.</translation>
     </message>
     <message>
         <source>Accelerated biweekly payments start from a monthly loan: choose Monthly in the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les échéances accélérées à la quinzaine partent d&apos;un prêt mensuel : choisissez Mensuel dans la fenêtre principale.</translation>
     </message>
     <message>
         <source>Accelerated biweekly payments go with extras only: clear the rate changes, interest-only payments, balloon and &quot;Lower the payment&quot; to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les échéances accélérées à la quinzaine ne vont qu&apos;avec des remboursements anticipés : retirez les changements de taux, le différé d&apos;amortissement, l&apos;échéance ballon et « Réduire l&apos;échéance » pour les utiliser.</translation>
     </message>
 </context>
 <context>
@@ -1949,89 +1968,89 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
     <name>norvale::whatif::RateChangesEditor</name>
     <message>
         <source>Payment number of a rate change</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d&apos;échéance d&apos;un changement de taux</translation>
     </message>
     <message>
         <source>The first payment at the new rate, 2 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>La première échéance au nouveau taux, 2 ou au-delà</translation>
     </message>
     <message>
         <source>New annual rate in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau taux annuel en pour cent</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Add the rate change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le changement de taux</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Change the selected rate change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le changement de taux sélectionné</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Remove the selected rate change</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le changement de taux sélectionné</translation>
     </message>
     <message>
         <source>Rate changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Changements de taux</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished">Échéance</translation>
+        <translation>Échéance</translation>
     </message>
     <message>
         <source>Rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux (%)</translation>
     </message>
     <message>
         <source>Rate changes message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message des changements de taux</translation>
     </message>
     <message>
         <source>From payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir de l&apos;échéance :</translation>
     </message>
     <message>
         <source>New rate (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau taux (%) :</translation>
     </message>
     <message>
         <source>Rate changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Changements de taux :</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a payment number of 2 or more; the first payment is at the loan&apos;s rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un numéro d&apos;échéance de 2 ou plus ; la première échéance est au taux du prêt.</translation>
     </message>
     <message>
         <source>The rate from payment %1 was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le taux à partir de l&apos;échéance %1 a été remplacé.</translation>
     </message>
     <message>
         <source>Not applied: the loan has payments 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non appliqué : le prêt a les échéances 1 à %1.</translation>
     </message>
     <message>
         <source>Not reached: the loan is repaid with payment %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non atteint : le prêt est soldé à l&apos;échéance %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n rate change(s) greyed: the schedule does not reach them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n changement de taux grisé : le tableau ne l&apos;atteint pas.</numerusform>
+            <numerusform>%n changements de taux grisés : le tableau ne les atteint pas.</numerusform>
         </translation>
     </message>
 </context>
@@ -2219,7 +2238,7 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
     </message>
     <message>
         <source>It solves the plain loan: the loan structure is not part of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calcul porte sur le prêt simple, sans la structure du prêt.</translation>
     </message>
 </context>
 </TS>
