@@ -42,7 +42,7 @@
     <name>ChartStructureMarks</name>
     <message>
         <source>Balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota final</translation>
     </message>
 </context>
 <context>
@@ -225,7 +225,15 @@ anual o el importe que amortiza la cuota P.
 Prints the amortization schedule, to the cent as the schedule window lists it.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: norvale-loan schedule --amount A --rate R --count N [--frequency F]
+         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
+         [--rate-change K:RATE]... [--interest-only M]
+         [--balloon-over N | --balloon-payment P] [--recast]
+         [--accelerated-biweekly]
+         [--format csv|tsv|json|table] [--summary]
+Muestra el cuadro de amortización al céntimo, como en la ventana del cuadro.
+
+</translation>
     </message>
     <message>
         <source>  --rate-change K:RATE from payment K (2 or more) on, the annual rate RATE;
@@ -239,7 +247,17 @@ Prints the amortization schedule, to the cent as the schedule window lists it.
   --accelerated-biweekly  half the monthly payment every two weeks until
                        repaid (a monthly loan, with extras only)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --rate-change K:RATE desde la cuota K (2 o más), el tipo anual RATE;
+                       la cuota se recalcula en ese punto (repetible)
+  --interest-only M    las primeras M cuotas pagan solo intereses
+  --balloon-over N     la cuota se calcula para amortizar en N cuotas (más
+                       que --count); la última cuota paga el resto
+  --balloon-payment P  la cuota es P; la última cuota paga el resto
+  --recast             tras una cuota con amortización extra, reduce la cuota
+                       para que el préstamo siga terminando en la cuota --count
+  --accelerated-biweekly  media cuota mensual cada dos semanas hasta saldar
+                       el préstamo (mensual, solo con amortizaciones extra)
+</translation>
     </message>
 </context>
 <context>
@@ -765,27 +783,27 @@ Prints the amortization schedule, to the cent as the schedule window lists it.
     <name>StructureOptions</name>
     <message>
         <source>--%1 &quot;%2&quot; is not a whole number of %3 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 &quot;%2&quot; no es un número entero de %3 o más</translation>
     </message>
     <message>
         <source>--%1 &quot;%2&quot; is not PAYMENT:RATE (write it like 61:7.25)</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 &quot;%2&quot; no es CUOTA:TIPO (escríbalo así: 61:7.25)</translation>
     </message>
     <message>
         <source>--%1 &quot;%2&quot;: &quot;%3&quot; is not a payment number of 2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 &quot;%2&quot;: &quot;%3&quot; no es un número de cuota de 2 o más</translation>
     </message>
     <message>
         <source>--%1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>--%1 and --%2 both set the balloon; give one</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 y --%2 fijan ambas la cuota final; indique solo una</translation>
     </message>
     <message>
         <source>--%1 must be more than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 debe ser mayor que 0</translation>
     </message>
 </context>
 <context>
@@ -1284,121 +1302,121 @@ en:  %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source> Close Update Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation> Cerrar el asistente de actualización</translation>
     </message>
 </context>
 <context>
     <name>norvale::schedule</name>
     <message>
         <source>A rate change starts at payment 2 or later, not at payment %1; the rate of the first payment is the loan&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cambio de tipo empieza en la cuota 2 o en una posterior, no en la cuota %1; la primera cuota lleva el tipo del préstamo.</translation>
     </message>
     <message>
         <source>A balloon is set either by the payments it amortizes over or by a payment, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuota final se fija o bien por el número de cuotas en que se calcula la amortización o bien por una cuota, no por ambos.</translation>
     </message>
     <message>
         <source>A balloon needs a positive number of payments or a positive payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuota final necesita un número de cuotas positivo o una cuota positiva.</translation>
     </message>
     <message>
         <source>A balloon amortizes over more payments than the loan&apos;s %1 and at most 1,000,000.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuota final se calcula a más cuotas que las %1 del préstamo y a 1.000.000 como máximo.</translation>
     </message>
     <message>
         <source>Accelerated biweekly payments start from a monthly loan; choose Monthly in the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cuotas catorcenales aceleradas parten de un préstamo mensual; elija la periodicidad mensual en la ventana principal.</translation>
     </message>
     <message>
         <source>Accelerated biweekly payments go with extras only, not with rate changes, interest-only payments, a balloon or a lower payment after extras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cuotas catorcenales aceleradas solo admiten amortizaciones extra, no cambios de tipo, carencia de capital, cuota final ni reducción de la cuota tras las amortizaciones extra.</translation>
     </message>
     <message>
         <source>The biweekly schedule would list more than 1,000,000 payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro catorcenal tendría más de 1.000.000 de cuotas.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a rate; type a percentage with up to three decimals, e.g. %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un tipo; escriba un porcentaje con hasta tres decimales, p. ej. %2.</translation>
     </message>
 </context>
 <context>
     <name>norvale::schedulewindow</name>
     <message>
         <source>%1 from payment %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 desde la cuota %2</translation>
     </message>
     <message>
         <source>Rate changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de tipo</translation>
     </message>
     <message>
         <source>Interest only</source>
-        <translation type="unfinished"></translation>
+        <translation>Carencia de capital</translation>
     </message>
     <message>
         <source>the first %n payments</source>
-        <translation type="unfinished"></translation>
+        <translation>las primeras %n cuotas</translation>
     </message>
     <message>
         <source>Balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota final</translation>
     </message>
     <message>
         <source>amortized over %n payments</source>
-        <translation type="unfinished"></translation>
+        <translation>calculada a %n cuotas</translation>
     </message>
     <message>
         <source>payment of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cuota de %1</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortizaciones extra</translation>
     </message>
     <message>
         <source>lower the payment</source>
-        <translation type="unfinished"></translation>
+        <translation>reducir la cuota</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuotas</translation>
     </message>
     <message>
         <source>accelerated biweekly: half the monthly payment every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>catorcenales aceleradas: media cuota mensual cada dos semanas</translation>
     </message>
     <message>
         <source>Payment at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota al final</translation>
     </message>
     <message>
         <source>Balloon payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota final (globo)</translation>
     </message>
     <message>
         <source>none, repaid early</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna, saldado antes de tiempo</translation>
     </message>
     <message>
         <source>Monthly instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Con cuotas mensuales</translation>
     </message>
     <message>
         <source>%n payments</source>
-        <translation type="unfinished"></translation>
+        <translation>%n cuotas</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished">%1 años</translation>
+        <translation>%1 años</translation>
     </message>
     <message>
         <source>Interest saved against monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses ahorrados frente a cuotas mensuales</translation>
     </message>
 </context>
 <context>
@@ -1428,11 +1446,11 @@ en:  %1</translation>
     </message>
     <message>
         <source>Balloon payment: the balance left and its interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota final (globo): el capital pendiente y sus intereses</translation>
     </message>
     <message>
         <source>From this payment the annual rate is %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde esta cuota el tipo anual es del %1 %</translation>
     </message>
 </context>
 <context>
@@ -1703,119 +1721,119 @@ en:  %1</translation>
     <name>norvale::whatif::LoanStructurePanel</name>
     <message>
         <source>Loan structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura del préstamo</translation>
     </message>
     <message>
         <source>Interest-only payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuotas con carencia de capital</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>The first payments pay the interest only; the rest repay the loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Las primeras cuotas pagan solo intereses; el resto amortiza el préstamo</translation>
     </message>
     <message>
         <source>Interest-only payments message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de la carencia de capital</translation>
     </message>
     <message>
         <source>Balloon</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota final</translation>
     </message>
     <message>
         <source>Over payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Por n.º de cuotas</translation>
     </message>
     <message>
         <source>Payment of</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota de</translation>
     </message>
     <message>
         <source>Over payments: the payment amortizes over more payments than the loan has; payment of: the payment typed. The last payment pays the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Por n.º de cuotas: la cuota se calcula a más cuotas de las que tiene el préstamo; cuota de: la cuota escrita. La última cuota paga el resto</translation>
     </message>
     <message>
         <source>Balloon: payments to amortize over, or the regular payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota final: cuotas para el cálculo, o la cuota ordinaria</translation>
     </message>
     <message>
         <source>Balloon message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de la cuota final</translation>
     </message>
     <message>
         <source>What extras do</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto de las amortizaciones extra</translation>
     </message>
     <message>
         <source>Shorten the term</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir el plazo</translation>
     </message>
     <message>
         <source>Lower the payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la cuota</translation>
     </message>
     <message>
         <source>Lower the payment: after each payment with an extra the payment is recomputed, so the loan still ends on time</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la cuota: tras cada cuota con amortización extra se recalcula la cuota, para que el préstamo termine en su plazo</translation>
     </message>
     <message>
         <source>Accelerated biweekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Catorcenal acelerada</translation>
     </message>
     <message>
         <source>Accelerated biweekly payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuotas catorcenales aceleradas</translation>
     </message>
     <message>
         <source>Half the monthly payment every two weeks until repaid</source>
-        <translation type="unfinished"></translation>
+        <translation>Media cuota mensual cada dos semanas hasta saldar el préstamo</translation>
     </message>
     <message>
         <source>Accelerated biweekly note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sobre las cuotas catorcenales aceleradas</translation>
     </message>
     <message>
         <source>Interest-only payments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuotas de carencia:</translation>
     </message>
     <message>
         <source>Balloon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota final:</translation>
     </message>
     <message>
         <source>Payments / payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuotas / cuota:</translation>
     </message>
     <message>
         <source>Extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortización extra:</translation>
     </message>
     <message>
         <source>Type a number of payments above the loan&apos;s %1 and at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número de cuotas mayor que las %1 del préstamo y de %2 como máximo.</translation>
     </message>
     <message>
         <source>Type a payment above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una cuota mayor que 0.</translation>
     </message>
     <message>
         <source>No balloon until the entry is corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cuota final hasta que se corrija el dato.</translation>
     </message>
     <message>
         <source>Interest-only payments must be fewer than the loan&apos;s %1 payments; none until the entry is corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cuotas de carencia deben ser menos que las %1 cuotas del préstamo; ninguna hasta que se corrija el dato.</translation>
     </message>
     <message>
         <source>Accelerated biweekly payments start from a monthly loan: choose Monthly in the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cuotas catorcenales aceleradas parten de un préstamo mensual: elija la periodicidad mensual en la ventana principal.</translation>
     </message>
     <message>
         <source>Accelerated biweekly payments go with extras only: clear the rate changes, interest-only payments, balloon and &quot;Lower the payment&quot; to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cuotas catorcenales aceleradas solo admiten amortizaciones extra: para usarlas, quite los cambios de tipo, la carencia de capital, la cuota final y «Reducir la cuota».</translation>
     </message>
 </context>
 <context>
@@ -1949,89 +1967,89 @@ en:  %1</translation>
     <name>norvale::whatif::RateChangesEditor</name>
     <message>
         <source>Payment number of a rate change</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de cuota de un cambio de tipo</translation>
     </message>
     <message>
         <source>The first payment at the new rate, 2 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera cuota al nuevo tipo, la 2 o una posterior</translation>
     </message>
     <message>
         <source>New annual rate in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo tipo anual en porcentaje</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Add the rate change</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir el cambio de tipo</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Change the selected rate change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar el cambio de tipo seleccionado</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Remove the selected rate change</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar el cambio de tipo seleccionado</translation>
     </message>
     <message>
         <source>Rate changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de tipo</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished">Cuota</translation>
+        <translation>Cuota</translation>
     </message>
     <message>
         <source>Rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo (%)</translation>
     </message>
     <message>
         <source>Rate changes message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de los cambios de tipo</translation>
     </message>
     <message>
         <source>From payment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde la cuota:</translation>
     </message>
     <message>
         <source>New rate (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo tipo (%):</translation>
     </message>
     <message>
         <source>Rate changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de tipo:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a payment number of 2 or more; the first payment is at the loan&apos;s rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número de cuota de 2 o más; la primera cuota va al tipo del préstamo.</translation>
     </message>
     <message>
         <source>The rate from payment %1 was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha sustituido el tipo desde la cuota %1.</translation>
     </message>
     <message>
         <source>Not applied: the loan has payments 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se aplica: el préstamo tiene las cuotas 1 a %1.</translation>
     </message>
     <message>
         <source>Not reached: the loan is repaid with payment %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se alcanza: el préstamo queda saldado con la cuota %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n rate change(s) greyed: the schedule does not reach them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cambio de tipo en gris: el cuadro no lo alcanza.</numerusform>
+            <numerusform>%n cambios de tipo en gris: el cuadro no los alcanza.</numerusform>
         </translation>
     </message>
 </context>
@@ -2219,7 +2237,7 @@ en:  %1</translation>
     </message>
     <message>
         <source>It solves the plain loan: the loan structure is not part of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se calcula el préstamo simple, sin tener en cuenta la estructura del préstamo.</translation>
     </message>
 </context>
 </TS>
