@@ -2,10 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AnnualRates</name>
+    <message>
+        <source>Nothing is advanced, so there is no rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is paid back, so there is no rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payments come to less than the amount financed, so no positive rate balances them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>AprCommand</name>
+    <message>
+        <source>--points must be from 0 to 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --loan-date and --first-date together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--flows needs --unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--unit &quot;%1&quot; is unknown; use a frequency word, weeks:N, months:N or days:N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--unit &quot;%1&quot; has no calendar; dated flows need one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read --flows &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--flows &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected word &quot;%1&quot;</source>
+        <translation>unerwartetes Wort &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--method &quot;%1&quot; is unknown; use us or eu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format &quot;%1&quot; is unknown; use text or json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--flows takes no --%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--unit goes with --flows</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -62,6 +128,220 @@
     <message>
         <source>--%1 is given more than once</source>
         <translation>--%1 ist mehr als einmal angegeben</translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommand</name>
+    <message>
+        <source>unexpected word &quot;%1&quot;</source>
+        <translation>unerwartetes Wort &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>give %1 to %2 --offer options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--offer %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--horizon-years &quot;%1&quot; is not a whole number of years from 1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format &quot;%1&quot; is unknown; use csv or json</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonDocument</name>
+    <message>
+        <source>★ marks the best value of a row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Offers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonExport</name>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonTable</name>
+    <message>
+        <source>current loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Gezahlte Raten</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Zinsen gesamt</translation>
+    </message>
+    <message>
+        <source>Total fees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APR (US)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APRC (EU)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payoff in years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Paid in %n year(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance owed after %n year(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cost over %n year(s) (paid, owed and fees)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Payment saving per period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break-even payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never within the new loan&apos;s term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple break-even (costs ÷ saving), payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never: no saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total interest if you stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total interest if you switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total cost if you stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total cost if you switch (with closing costs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CostChart</name>
+    <message>
+        <source>0 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahren</translation>
+    </message>
+</context>
+<context>
+    <name>FigureText</name>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ★</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, best of the offers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FlowsFile</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unit-period has no calendar, so dated flows cannot be placed in it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 flows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected date,advance,payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the date is not a YYYY-MM-DD day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give exactly one of advance and payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the amount is negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds no advance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a payment falls before the first advance</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -133,36 +413,6 @@ whatever the locale.
 </source>
         <translation>Zahlen werden mit &quot;.&quot; als Dezimalzeichen und ohne Tausenderpunkte gelesen
 und geschrieben, unabhängig von den Ländereinstellungen.
-</translation>
-    </message>
-    <message>
-        <source>Usage: norvale-loan COMMAND [OPTIONS]
-The loan arithmetic of the %1, for scripts and terminals.
-
-Commands:
-  payment    the payment per period, total interest, total paid, term
-  schedule   the amortization schedule as CSV, TSV, JSON or a table
-  solve      the number of payments, rate or amount for a payment
-
-  norvale-loan COMMAND --help   the options of a command
-  norvale-loan --version        the version
-
-Exit status: 0 done, 1 the arithmetic refuses the inputs, 2 a wrong command line,
-3 the output could not be written.
-</source>
-        <translation>Aufruf: norvale-loan BEFEHL [OPTIONEN]
-Die Kreditrechnung des %1 für Skripte und Terminals.
-
-Befehle:
-  payment    Rate pro Periode, Zinsen gesamt, Gesamtbetrag, Laufzeit
-  schedule   der Tilgungsplan als CSV, TSV, JSON oder Tabelle
-  solve      Anzahl der Raten, Zinssatz oder Betrag zu einer Rate
-
-  norvale-loan BEFEHL --help    die Optionen eines Befehls
-  norvale-loan --version        die Version
-
-Rückgabewert: 0 erledigt, 1 die Rechnung lehnt die Eingaben ab, 2 falscher Aufruf,
-3 die Ausgabe konnte nicht geschrieben werden.
 </translation>
     </message>
     <message>
@@ -259,6 +509,102 @@ Gibt den Tilgungsplan aus, auf den Cent genau wie im Fenster des Tilgungsplans.
                        Tilgung (nur monatlich, nur mit Sondertilgungen)
 </translation>
     </message>
+    <message>
+        <source>Usage: norvale-loan COMMAND [OPTIONS]
+The loan arithmetic of the %1, for scripts and terminals.
+
+Commands:
+  payment    the payment per period, total interest, total paid, term
+  schedule   the amortization schedule as CSV, TSV, JSON or a table
+  solve      the number of payments, rate or amount for a payment
+  apr        the APR (US) or APRC (EU) with points and fees, or of cash flows
+  compare    offers side by side, and the break-even of a refinance
+
+  norvale-loan COMMAND --help   the options of a command
+  norvale-loan --version        the version
+
+Exit status: 0 done, 1 the arithmetic refuses the inputs, 2 a wrong command line,
+3 the output could not be written.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan apr --amount A --rate R --count N [--frequency F]
+         [--points P] [--fees-paid X] [--fees-financed Y]
+         [--loan-date YYYY-MM-DD --first-date YYYY-MM-DD]
+         [--method us|eu] [--format text|json]
+       norvale-loan apr --unit UNIT --flows FILE [--method us|eu] [--format text|json]
+Prints the annual percentage rate of the loan&apos;s cent-exact payments against the
+amount financed (the amount less points and fees paid at closing), by the US
+actuarial method or as the EU effective rate; the rate comes first.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --points P           points, in percent of the amount, paid at closing
+  --fees-paid X        fees paid at closing
+  --fees-financed Y    fees added to the amount borrowed
+  --loan-date DATE     the day the loan is made; with --first-date the first
+  --first-date DATE    period counts its odd days (otherwise it is whole)
+  --method M           us (default, the APR) or eu (the APRC)
+  --format F           text (default) or json
+  --flows FILE         a CSV of date,advance,payment lines, one amount each
+  --unit UNIT          the flows&apos; unit-period: a frequency word, weeks:N,
+                       months:N or days:N (a single payment&apos;s term in days)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan compare --offer TERMS --offer TERMS [--offer TERMS]...
+         [--horizon-years H] [--current-loan] [--format csv|json]
+Compares 2 to 4 offers by their cent-exact schedules: payment, totals, fees, APR,
+APRC, payoff, and the cost if the loan is kept H years; one row per figure.
+
+  --offer TERMS        amount=A,rate=R,count=N[,frequency=F][,points=P]
+                       [,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]
+  --horizon-years H    the years the loan is kept (default 5)
+  --current-loan       the first offer is the loan to refinance (its balance
+                       today and payments left); adds the break-even rows
+  --format F           csv (default) or json
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoanApr</name>
+    <message>
+        <source>Give both the loan date and the first payment date, or neither.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first payment must fall after the loan date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payment dates run past the calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points and fees may not be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points may not pass 100 % of the amount.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount and the fees financed are too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The points and fees paid at closing leave nothing financed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payments come to too much to add up in cents.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoanOptions</name>
@@ -312,18 +658,60 @@ Gibt den Tilgungsplan aus, auf den Cent genau wie im Fenster des Tilgungsplans.
     </message>
 </context>
 <context>
+    <name>LoanStructure</name>
+    <message>
+        <source>A rate change starts at payment 2 or later, not at payment %1; the rate of the first payment is the loan&apos;s.</source>
+        <translation>Eine Zinsänderung gilt frühestens ab Rate 2, nicht ab Rate %1; für die erste Rate gilt der Zinssatz des Kredits.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Interest-only payments must be fewer than the loan&apos;s %n payments.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A balloon is set either by the payments it amortizes over or by a payment, not both.</source>
+        <translation>Eine Schlussrate wird entweder über die Anzahl der Raten, auf die die Rate berechnet wird, oder über die Höhe der Rate festgelegt, nicht über beides.</translation>
+    </message>
+    <message>
+        <source>A balloon needs a positive number of payments or a positive payment.</source>
+        <translation>Eine Schlussrate braucht eine positive Anzahl Raten oder eine positive Rate.</translation>
+    </message>
+    <message>
+        <source>A balloon amortizes over more payments than the loan&apos;s %1 and at most 1,000,000.</source>
+        <translation>Für eine Schlussrate wird die Rate auf mehr als die %1 Raten des Kredits berechnet, höchstens auf 1.000.000.</translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly payments start from a monthly loan; choose Monthly in the main window.</source>
+        <translation>Die halbe Monatsrate alle 14 Tage setzt monatliche Raten voraus; wählen Sie im Hauptfenster die Zahlweise „Monatlich 12“.</translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly payments go with extras only, not with rate changes, interest-only payments, a balloon or a lower payment after extras.</source>
+        <translation>Die halbe Monatsrate alle 14 Tage ist nur mit Sondertilgungen möglich, nicht mit Zinsänderungen, tilgungsfreien Raten, einer Schlussrate oder einer gesenkten Rate nach Sondertilgungen.</translation>
+    </message>
+    <message>
+        <source>The biweekly schedule would list more than 1,000,000 payments.</source>
+        <translation>Der Tilgungsplan mit 14-täglichen Raten hätte mehr als 1.000.000 Raten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a rate; type a percentage with up to three decimals, e.g. %2.</source>
+        <translation>„%1“ ist kein Zinssatz; geben Sie einen Prozentsatz mit bis zu drei Nachkommastellen ein, z. B. %2.</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
-    <message>
-        <source>a command is missing: payment, schedule or solve (norvale-loan --help)</source>
-        <translation>ein Befehl fehlt: payment, schedule oder solve (norvale-loan --help)</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;; use payment, schedule or solve (norvale-loan --help)</source>
-        <translation>unbekannter Befehl &quot;%1&quot;; möglich sind payment, schedule oder solve (norvale-loan --help)</translation>
-    </message>
     <message>
         <source>an unexpected error ended the program</source>
         <translation>ein unerwarteter Fehler hat das Programm beendet</translation>
+    </message>
+    <message>
+        <source>a command is missing: payment, schedule, solve, apr or compare (norvale-loan --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; use payment, schedule, solve, apr or compare (norvale-loan --help)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -353,6 +741,79 @@ Gibt den Tilgungsplan aus, auf den Cent genau wie im Fenster des Tilgungsplans.
     </message>
 </context>
 <context>
+    <name>OfferComparison</name>
+    <message>
+        <source>Both loans need figures first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two loans are paid at different frequencies, so their payments do not compare one to one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 becomes cheaper than %2 after payment %3 (%4 years).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OfferFigures</name>
+    <message>
+        <source>The extra payment may not be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OfferText</name>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number (write it like 1234.56)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the offer is longer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not key=value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency &quot;%1&quot; is unknown; use one of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>count &quot;%1&quot; is not a number of payments from 1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>points must be from 0 to 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not an amount (write it like 1234.56)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 may not be negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; use amount, rate, count, frequency, points, fees-paid, fees-financed, extra or name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PaymentCommand</name>
     <message>
         <source>unexpected word &quot;%1&quot;</source>
@@ -372,6 +833,13 @@ Gibt den Tilgungsplan aus, auf den Cent genau wie im Fenster des Tilgungsplans.
     <message>
         <source>Daily 360 counts a year of 360 days, which no calendar has, so the payments have no dates.</source>
         <translation>Täglich 360 rechnet mit einem Jahr von 360 Tagen, das es in keinem Kalender gibt, daher haben die Raten kein Datum.</translation>
+    </message>
+</context>
+<context>
+    <name>RateSolver</name>
+    <message>
+        <source>No rate up to a million per cent per period makes the payments worth the amount financed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -807,6 +1275,90 @@ Gibt den Tilgungsplan aus, auf den Cent genau wie im Fenster des Tilgungsplans.
     </message>
 </context>
 <context>
+    <name>StructureSummary</name>
+    <message>
+        <source>%1 from payment %2</source>
+        <translation>%1 ab Rate %2</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Zinsänderungen</translation>
+    </message>
+    <message>
+        <source>Interest only</source>
+        <translation>Tilgungsfrei</translation>
+    </message>
+    <message numerus="yes">
+        <source>the first %n payments</source>
+        <translation type="unfinished">
+            <numerusform>die ersten %n Raten</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>Schlussrate</translation>
+    </message>
+    <message numerus="yes">
+        <source>amortized over %n payments</source>
+        <translation type="unfinished">
+            <numerusform>Rate berechnet auf %n Raten</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>payment of %1</source>
+        <translation>Rate von %1</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>lower the payment</source>
+        <translation>Rate senken</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Raten</translation>
+    </message>
+    <message>
+        <source>accelerated biweekly: half the monthly payment every two weeks</source>
+        <translation>beschleunigt: alle zwei Wochen die halbe Monatsrate</translation>
+    </message>
+    <message>
+        <source>Payment at the end</source>
+        <translation>Rate am Ende</translation>
+    </message>
+    <message>
+        <source>Balloon payment</source>
+        <translation>Höhe der Schlussrate</translation>
+    </message>
+    <message>
+        <source>none, repaid early</source>
+        <translation>keine, vorzeitig getilgt</translation>
+    </message>
+    <message>
+        <source>Monthly instead</source>
+        <translation>Stattdessen monatlich</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payments</source>
+        <translation type="unfinished">
+            <numerusform>%n Raten</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahren</translation>
+    </message>
+    <message>
+        <source>Interest saved against monthly</source>
+        <translation>Zinsersparnis gegenüber monatlich</translation>
+    </message>
+</context>
+<context>
     <name>UpdateModule</name>
     <message>
         <source>%1 belongs to another version of this program.</source>
@@ -1195,6 +1747,10 @@ unter:  %1</translation>
         <source>Norvaleweb - Financial Calculators for YOUR Web site!</source>
         <translation>Norvaleweb - Finanzrechner für IHRE Website!</translation>
     </message>
+    <message>
+        <source>Compare &amp;Offers...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>norvale::UpdateDialog</name>
@@ -1310,113 +1866,188 @@ unter:  %1</translation>
     </message>
 </context>
 <context>
-    <name>norvale::schedule</name>
+    <name>norvale::offerswindow::CompareOffersWindow</name>
     <message>
-        <source>A rate change starts at payment 2 or later, not at payment %1; the rate of the first payment is the loan&apos;s.</source>
-        <translation>Eine Zinsänderung gilt frühestens ab Rate 2, nicht ab Rate %1; für die erste Rate gilt der Zinssatz des Kredits.</translation>
+        <source>Offer B</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A balloon is set either by the payments it amortizes over or by a payment, not both.</source>
-        <translation>Eine Schlussrate wird entweder über die Anzahl der Raten, auf die die Rate berechnet wird, oder über die Höhe der Rate festgelegt, nicht über beides.</translation>
+        <source>%1 (current loan)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A balloon needs a positive number of payments or a positive payment.</source>
-        <translation>Eine Schlussrate braucht eine positive Anzahl Raten oder eine positive Rate.</translation>
+        <source>%1, %2: %3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A balloon amortizes over more payments than the loan&apos;s %1 and at most 1,000,000.</source>
-        <translation>Für eine Schlussrate wird die Rate auf mehr als die %1 Raten des Kredits berechnet, höchstens auf 1.000.000.</translation>
+        <source>The best of the offers</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Accelerated biweekly payments start from a monthly loan; choose Monthly in the main window.</source>
-        <translation>Die halbe Monatsrate alle 14 Tage setzt monatliche Raten voraus; wählen Sie im Hauptfenster die Zahlweise „Monatlich 12“.</translation>
+        <source>No offer overtakes another: the cost lines do not cross.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Accelerated biweekly payments go with extras only, not with rate changes, interest-only payments, a balloon or a lower payment after extras.</source>
-        <translation>Die halbe Monatsrate alle 14 Tage ist nur mit Sondertilgungen möglich, nicht mit Zinsänderungen, tilgungsfreien Raten, einer Schlussrate oder einer gesenkten Rate nach Sondertilgungen.</translation>
+        <source>Loan offers.csv</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The biweekly schedule would list more than 1,000,000 payments.</source>
-        <translation>Der Tilgungsplan mit 14-täglichen Raten hätte mehr als 1.000.000 Raten.</translation>
+        <source>The comparison could not be printed on %1.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a rate; type a percentage with up to three decimals, e.g. %2.</source>
-        <translation>„%1“ ist kein Zinssatz; geben Sie einen Prozentsatz mit bis zu drei Nachkommastellen ein, z. B. %2.</translation>
+        <source>&amp;Offers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of offers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep the loan (years):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years the loan is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First offer is my &amp;current loan (refinance)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First offer is my current loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual &amp;rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of &amp;payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Po&amp;ints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fees paid at c&amp;losing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fees &amp;financed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Extra per payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The offers&apos; figures; ★ marks the best of each row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where one offer becomes cheaper than another</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print the comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the comparison</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>norvale::schedulewindow</name>
+    <name>norvale::offerswindow::CostChart</name>
     <message>
-        <source>%1 from payment %2</source>
-        <translation>%1 ab Rate %2</translation>
+        <source>Cost over time, one line per offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norvale::offerswindow::OfferColumn</name>
+    <message>
+        <source>Offer %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rate changes</source>
-        <translation>Zinsänderungen</translation>
+        <source>Current loan</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Interest only</source>
-        <translation>Tilgungsfrei</translation>
+        <source>%1: name</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the first %n payments</source>
-        <translation>die ersten %n Raten</translation>
+        <source>%1: balance today</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Balloon</source>
-        <translation>Schlussrate</translation>
+        <source>%1: amount</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>amortized over %n payments</source>
-        <translation>Rate berechnet auf %n Raten</translation>
+        <source>%1: annual rate</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>payment of %1</source>
-        <translation>Rate von %1</translation>
+        <source>%1: payments left</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Extras</source>
-        <translation>Sondertilgungen</translation>
+        <source>%1: number of payments</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>lower the payment</source>
-        <translation>Rate senken</translation>
+        <source>%1: frequency</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Payments</source>
-        <translation>Raten</translation>
+        <source>%1: points</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>accelerated biweekly: half the monthly payment every two weeks</source>
-        <translation>beschleunigt: alle zwei Wochen die halbe Monatsrate</translation>
+        <source>%1: fees paid at closing</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Payment at the end</source>
-        <translation>Rate am Ende</translation>
+        <source>%1: fees financed</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Balloon payment</source>
-        <translation>Höhe der Schlussrate</translation>
-    </message>
-    <message>
-        <source>none, repaid early</source>
-        <translation>keine, vorzeitig getilgt</translation>
-    </message>
-    <message>
-        <source>Monthly instead</source>
-        <translation>Stattdessen monatlich</translation>
-    </message>
-    <message>
-        <source>%n payments</source>
-        <translation>%n Raten</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 Jahre</translation>
-    </message>
-    <message>
-        <source>Interest saved against monthly</source>
-        <translation>Zinsersparnis gegenüber monatlich</translation>
+        <source>%1: extra per payment</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AnnualRates</name>
+    <message>
+        <source>Nothing is advanced, so there is no rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is paid back, so there is no rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payments come to less than the amount financed, so no positive rate balances them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>AprCommand</name>
+    <message>
+        <source>--points must be from 0 to 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --loan-date and --first-date together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--flows needs --unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--unit &quot;%1&quot; is unknown; use a frequency word, weeks:N, months:N or days:N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--unit &quot;%1&quot; has no calendar; dated flows need one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read --flows &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--flows &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected word &quot;%1&quot;</source>
+        <translation>mot inattendu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--method &quot;%1&quot; is unknown; use us or eu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format &quot;%1&quot; is unknown; use text or json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--flows takes no --%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--unit goes with --flows</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -62,6 +128,220 @@
     <message>
         <source>--%1 is given more than once</source>
         <translation>--%1 est donnée plus d&apos;une fois</translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommand</name>
+    <message>
+        <source>unexpected word &quot;%1&quot;</source>
+        <translation>mot inattendu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>give %1 to %2 --offer options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--offer %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--horizon-years &quot;%1&quot; is not a whole number of years from 1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format &quot;%1&quot; is unknown; use csv or json</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonDocument</name>
+    <message>
+        <source>★ marks the best value of a row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Offers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonExport</name>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonTable</name>
+    <message>
+        <source>current loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Payments made</source>
+        <translation>Échéances payées</translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation>Total des intérêts</translation>
+    </message>
+    <message>
+        <source>Total fees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APR (US)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APRC (EU)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payoff in years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Paid in %n year(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance owed after %n year(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cost over %n year(s) (paid, owed and fees)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Payment saving per period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break-even payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never within the new loan&apos;s term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple break-even (costs ÷ saving), payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never: no saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total interest if you stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total interest if you switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total cost if you stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total cost if you switch (with closing costs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CostChart</name>
+    <message>
+        <source>0 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
+</context>
+<context>
+    <name>FigureText</name>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ★</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, best of the offers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FlowsFile</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unit-period has no calendar, so dated flows cannot be placed in it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 flows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected date,advance,payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the date is not a YYYY-MM-DD day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give exactly one of advance and payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the amount is negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds no advance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a payment falls before the first advance</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -133,36 +413,6 @@ whatever the locale.
 </source>
         <translation>Les nombres sont lus et écrits avec « . » comme séparateur décimal et sans
 séparateur de milliers, quels que soient les paramètres régionaux.
-</translation>
-    </message>
-    <message>
-        <source>Usage: norvale-loan COMMAND [OPTIONS]
-The loan arithmetic of the %1, for scripts and terminals.
-
-Commands:
-  payment    the payment per period, total interest, total paid, term
-  schedule   the amortization schedule as CSV, TSV, JSON or a table
-  solve      the number of payments, rate or amount for a payment
-
-  norvale-loan COMMAND --help   the options of a command
-  norvale-loan --version        the version
-
-Exit status: 0 done, 1 the arithmetic refuses the inputs, 2 a wrong command line,
-3 the output could not be written.
-</source>
-        <translation>Utilisation : norvale-loan COMMANDE [OPTIONS]
-Les calculs de crédit du %1, pour les scripts et les terminaux.
-
-Commandes :
-  payment    la mensualité par période, les intérêts, le coût total, la durée
-  schedule   le tableau d&apos;amortissement en CSV, TSV, JSON ou tableau
-  solve      le nombre d&apos;échéances, le taux ou le montant pour une échéance
-
-  norvale-loan COMMANDE --help  les options d&apos;une commande
-  norvale-loan --version        la version
-
-Code de retour : 0 terminé, 1 le calcul refuse les valeurs, 2 ligne de commande
-erronée, 3 la sortie n&apos;a pas pu être écrite.
 </translation>
     </message>
     <message>
@@ -260,6 +510,102 @@ Affiche le tableau d&apos;amortissement, au centime près comme la fenêtre du t
                        remboursements anticipés seulement)
 </translation>
     </message>
+    <message>
+        <source>Usage: norvale-loan COMMAND [OPTIONS]
+The loan arithmetic of the %1, for scripts and terminals.
+
+Commands:
+  payment    the payment per period, total interest, total paid, term
+  schedule   the amortization schedule as CSV, TSV, JSON or a table
+  solve      the number of payments, rate or amount for a payment
+  apr        the APR (US) or APRC (EU) with points and fees, or of cash flows
+  compare    offers side by side, and the break-even of a refinance
+
+  norvale-loan COMMAND --help   the options of a command
+  norvale-loan --version        the version
+
+Exit status: 0 done, 1 the arithmetic refuses the inputs, 2 a wrong command line,
+3 the output could not be written.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan apr --amount A --rate R --count N [--frequency F]
+         [--points P] [--fees-paid X] [--fees-financed Y]
+         [--loan-date YYYY-MM-DD --first-date YYYY-MM-DD]
+         [--method us|eu] [--format text|json]
+       norvale-loan apr --unit UNIT --flows FILE [--method us|eu] [--format text|json]
+Prints the annual percentage rate of the loan&apos;s cent-exact payments against the
+amount financed (the amount less points and fees paid at closing), by the US
+actuarial method or as the EU effective rate; the rate comes first.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --points P           points, in percent of the amount, paid at closing
+  --fees-paid X        fees paid at closing
+  --fees-financed Y    fees added to the amount borrowed
+  --loan-date DATE     the day the loan is made; with --first-date the first
+  --first-date DATE    period counts its odd days (otherwise it is whole)
+  --method M           us (default, the APR) or eu (the APRC)
+  --format F           text (default) or json
+  --flows FILE         a CSV of date,advance,payment lines, one amount each
+  --unit UNIT          the flows&apos; unit-period: a frequency word, weeks:N,
+                       months:N or days:N (a single payment&apos;s term in days)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan compare --offer TERMS --offer TERMS [--offer TERMS]...
+         [--horizon-years H] [--current-loan] [--format csv|json]
+Compares 2 to 4 offers by their cent-exact schedules: payment, totals, fees, APR,
+APRC, payoff, and the cost if the loan is kept H years; one row per figure.
+
+  --offer TERMS        amount=A,rate=R,count=N[,frequency=F][,points=P]
+                       [,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]
+  --horizon-years H    the years the loan is kept (default 5)
+  --current-loan       the first offer is the loan to refinance (its balance
+                       today and payments left); adds the break-even rows
+  --format F           csv (default) or json
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoanApr</name>
+    <message>
+        <source>Give both the loan date and the first payment date, or neither.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first payment must fall after the loan date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payment dates run past the calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points and fees may not be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points may not pass 100 % of the amount.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount and the fees financed are too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The points and fees paid at closing leave nothing financed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payments come to too much to add up in cents.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoanOptions</name>
@@ -313,18 +659,60 @@ Affiche le tableau d&apos;amortissement, au centime près comme la fenêtre du t
     </message>
 </context>
 <context>
+    <name>LoanStructure</name>
+    <message>
+        <source>A rate change starts at payment 2 or later, not at payment %1; the rate of the first payment is the loan&apos;s.</source>
+        <translation>Un changement de taux s&apos;applique à partir de l&apos;échéance 2 ou d&apos;une suivante, pas de l&apos;échéance %1 ; la première échéance est au taux du prêt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Interest-only payments must be fewer than the loan&apos;s %n payments.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A balloon is set either by the payments it amortizes over or by a payment, not both.</source>
+        <translation>Une échéance ballon se fixe soit par le nombre d&apos;échéances de l&apos;amortissement, soit par le montant de l&apos;échéance, pas les deux.</translation>
+    </message>
+    <message>
+        <source>A balloon needs a positive number of payments or a positive payment.</source>
+        <translation>Une échéance ballon demande un nombre d&apos;échéances positif ou une échéance positive.</translation>
+    </message>
+    <message>
+        <source>A balloon amortizes over more payments than the loan&apos;s %1 and at most 1,000,000.</source>
+        <translation>Une échéance ballon s&apos;amortit sur plus d&apos;échéances que les %1 du prêt, et au plus 1 000 000.</translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly payments start from a monthly loan; choose Monthly in the main window.</source>
+        <translation>Les échéances accélérées à la quinzaine partent d&apos;un prêt mensuel ; choisissez Mensuel dans la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Accelerated biweekly payments go with extras only, not with rate changes, interest-only payments, a balloon or a lower payment after extras.</source>
+        <translation>Les échéances accélérées à la quinzaine ne se combinent qu&apos;avec des remboursements anticipés, pas avec des changements de taux, un différé d&apos;amortissement, une échéance ballon ou une réduction de l&apos;échéance après remboursement anticipé.</translation>
+    </message>
+    <message>
+        <source>The biweekly schedule would list more than 1,000,000 payments.</source>
+        <translation>Le tableau à la quinzaine compterait plus de 1 000 000 d&apos;échéances.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a rate; type a percentage with up to three decimals, e.g. %2.</source>
+        <translation>« %1 » n&apos;est pas un taux ; saisissez un pourcentage d&apos;au plus trois décimales, p. ex. %2.</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
-    <message>
-        <source>a command is missing: payment, schedule or solve (norvale-loan --help)</source>
-        <translation>il manque une commande : payment, schedule ou solve (norvale-loan --help)</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;; use payment, schedule or solve (norvale-loan --help)</source>
-        <translation>commande inconnue &quot;%1&quot; ; utiliser payment, schedule ou solve (norvale-loan --help)</translation>
-    </message>
     <message>
         <source>an unexpected error ended the program</source>
         <translation>une erreur inattendue a mis fin au programme</translation>
+    </message>
+    <message>
+        <source>a command is missing: payment, schedule, solve, apr or compare (norvale-loan --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; use payment, schedule, solve, apr or compare (norvale-loan --help)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -354,6 +742,79 @@ Affiche le tableau d&apos;amortissement, au centime près comme la fenêtre du t
     </message>
 </context>
 <context>
+    <name>OfferComparison</name>
+    <message>
+        <source>Both loans need figures first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two loans are paid at different frequencies, so their payments do not compare one to one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 becomes cheaper than %2 after payment %3 (%4 years).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OfferFigures</name>
+    <message>
+        <source>The extra payment may not be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OfferText</name>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number (write it like 1234.56)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the offer is longer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not key=value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency &quot;%1&quot; is unknown; use one of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>count &quot;%1&quot; is not a number of payments from 1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>points must be from 0 to 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not an amount (write it like 1234.56)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 may not be negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; use amount, rate, count, frequency, points, fees-paid, fees-financed, extra or name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PaymentCommand</name>
     <message>
         <source>unexpected word &quot;%1&quot;</source>
@@ -373,6 +834,13 @@ Affiche le tableau d&apos;amortissement, au centime près comme la fenêtre du t
     <message>
         <source>Daily 360 counts a year of 360 days, which no calendar has, so the payments have no dates.</source>
         <translation>Quotidien 360 compte une année de 360 jours, qu&apos;aucun calendrier ne connaît : les échéances n&apos;ont donc pas de date.</translation>
+    </message>
+</context>
+<context>
+    <name>RateSolver</name>
+    <message>
+        <source>No rate up to a million per cent per period makes the payments worth the amount financed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -808,6 +1276,90 @@ Affiche le tableau d&apos;amortissement, au centime près comme la fenêtre du t
     </message>
 </context>
 <context>
+    <name>StructureSummary</name>
+    <message>
+        <source>%1 from payment %2</source>
+        <translation>%1 dès l&apos;échéance %2</translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Changements de taux</translation>
+    </message>
+    <message>
+        <source>Interest only</source>
+        <translation>Différé d&apos;amortissement</translation>
+    </message>
+    <message numerus="yes">
+        <source>the first %n payments</source>
+        <translation type="unfinished">
+            <numerusform>les %n premières échéances</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>Échéance ballon</translation>
+    </message>
+    <message numerus="yes">
+        <source>amortized over %n payments</source>
+        <translation type="unfinished">
+            <numerusform>calculée sur %n échéances</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>payment of %1</source>
+        <translation>échéance de %1</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Remboursements anticipés</translation>
+    </message>
+    <message>
+        <source>lower the payment</source>
+        <translation>réduction de l&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Échéances</translation>
+    </message>
+    <message>
+        <source>accelerated biweekly: half the monthly payment every two weeks</source>
+        <translation>quinzaine accélérée : la moitié de la mensualité toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>Payment at the end</source>
+        <translation>Échéance en fin de prêt</translation>
+    </message>
+    <message>
+        <source>Balloon payment</source>
+        <translation>Montant de l&apos;échéance ballon</translation>
+    </message>
+    <message>
+        <source>none, repaid early</source>
+        <translation>aucune, prêt remboursé avant</translation>
+    </message>
+    <message>
+        <source>Monthly instead</source>
+        <translation>En mensualités</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payments</source>
+        <translation type="unfinished">
+            <numerusform>%n échéances</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>Interest saved against monthly</source>
+        <translation>Intérêts économisés par rapport aux mensualités</translation>
+    </message>
+</context>
+<context>
     <name>UpdateModule</name>
     <message>
         <source>%1 belongs to another version of this program.</source>
@@ -1196,6 +1748,10 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
         <source>Norvaleweb - Financial Calculators for YOUR Web site!</source>
         <translation>Norvaleweb - Des calculateurs financiers pour VOTRE site !</translation>
     </message>
+    <message>
+        <source>Compare &amp;Offers...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>norvale::UpdateDialog</name>
@@ -1311,113 +1867,188 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>norvale::schedule</name>
+    <name>norvale::offerswindow::CompareOffersWindow</name>
     <message>
-        <source>A rate change starts at payment 2 or later, not at payment %1; the rate of the first payment is the loan&apos;s.</source>
-        <translation>Un changement de taux s&apos;applique à partir de l&apos;échéance 2 ou d&apos;une suivante, pas de l&apos;échéance %1 ; la première échéance est au taux du prêt.</translation>
+        <source>Offer B</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A balloon is set either by the payments it amortizes over or by a payment, not both.</source>
-        <translation>Une échéance ballon se fixe soit par le nombre d&apos;échéances de l&apos;amortissement, soit par le montant de l&apos;échéance, pas les deux.</translation>
+        <source>%1 (current loan)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A balloon needs a positive number of payments or a positive payment.</source>
-        <translation>Une échéance ballon demande un nombre d&apos;échéances positif ou une échéance positive.</translation>
+        <source>%1, %2: %3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A balloon amortizes over more payments than the loan&apos;s %1 and at most 1,000,000.</source>
-        <translation>Une échéance ballon s&apos;amortit sur plus d&apos;échéances que les %1 du prêt, et au plus 1 000 000.</translation>
+        <source>The best of the offers</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Accelerated biweekly payments start from a monthly loan; choose Monthly in the main window.</source>
-        <translation>Les échéances accélérées à la quinzaine partent d&apos;un prêt mensuel ; choisissez Mensuel dans la fenêtre principale.</translation>
+        <source>No offer overtakes another: the cost lines do not cross.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Accelerated biweekly payments go with extras only, not with rate changes, interest-only payments, a balloon or a lower payment after extras.</source>
-        <translation>Les échéances accélérées à la quinzaine ne se combinent qu&apos;avec des remboursements anticipés, pas avec des changements de taux, un différé d&apos;amortissement, une échéance ballon ou une réduction de l&apos;échéance après remboursement anticipé.</translation>
+        <source>Loan offers.csv</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The biweekly schedule would list more than 1,000,000 payments.</source>
-        <translation>Le tableau à la quinzaine compterait plus de 1 000 000 d&apos;échéances.</translation>
+        <source>The comparison could not be printed on %1.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a rate; type a percentage with up to three decimals, e.g. %2.</source>
-        <translation>« %1 » n&apos;est pas un taux ; saisissez un pourcentage d&apos;au plus trois décimales, p. ex. %2.</translation>
+        <source>&amp;Offers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of offers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep the loan (years):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years the loan is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First offer is my &amp;current loan (refinance)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First offer is my current loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual &amp;rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of &amp;payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Po&amp;ints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fees paid at c&amp;losing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fees &amp;financed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Extra per payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The offers&apos; figures; ★ marks the best of each row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where one offer becomes cheaper than another</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Print the comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the comparison</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>norvale::schedulewindow</name>
+    <name>norvale::offerswindow::CostChart</name>
     <message>
-        <source>%1 from payment %2</source>
-        <translation>%1 dès l&apos;échéance %2</translation>
+        <source>Cost over time, one line per offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norvale::offerswindow::OfferColumn</name>
+    <message>
+        <source>Offer %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rate changes</source>
-        <translation>Changements de taux</translation>
+        <source>Current loan</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Interest only</source>
-        <translation>Différé d&apos;amortissement</translation>
+        <source>%1: name</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the first %n payments</source>
-        <translation>les %n premières échéances</translation>
+        <source>%1: balance today</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Balloon</source>
-        <translation>Échéance ballon</translation>
+        <source>%1: amount</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>amortized over %n payments</source>
-        <translation>calculée sur %n échéances</translation>
+        <source>%1: annual rate</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>payment of %1</source>
-        <translation>échéance de %1</translation>
+        <source>%1: payments left</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Extras</source>
-        <translation>Remboursements anticipés</translation>
+        <source>%1: number of payments</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>lower the payment</source>
-        <translation>réduction de l&apos;échéance</translation>
+        <source>%1: frequency</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Payments</source>
-        <translation>Échéances</translation>
+        <source>%1: points</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>accelerated biweekly: half the monthly payment every two weeks</source>
-        <translation>quinzaine accélérée : la moitié de la mensualité toutes les deux semaines</translation>
+        <source>%1: fees paid at closing</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Payment at the end</source>
-        <translation>Échéance en fin de prêt</translation>
+        <source>%1: fees financed</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Balloon payment</source>
-        <translation>Montant de l&apos;échéance ballon</translation>
-    </message>
-    <message>
-        <source>none, repaid early</source>
-        <translation>aucune, prêt remboursé avant</translation>
-    </message>
-    <message>
-        <source>Monthly instead</source>
-        <translation>En mensualités</translation>
-    </message>
-    <message>
-        <source>%n payments</source>
-        <translation>%n échéances</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 ans</translation>
-    </message>
-    <message>
-        <source>Interest saved against monthly</source>
-        <translation>Intérêts économisés par rapport aux mensualités</translation>
+        <source>%1: extra per payment</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
