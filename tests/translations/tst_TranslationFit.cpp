@@ -295,6 +295,21 @@ void checkEveryWindow(Checker &checker)
     QVERIFY(QTest::qWaitForWindowExposed(scheduleWindow));
     checker.checkWindow(scheduleWindow);
 
+    // The Compare Offers window, from the main window's menu.
+    auto *compare = main->findChild<QAction *>(QStringLiteral("mnuFileCompareOffers"));
+    QVERIFY(compare);
+    compare->trigger();
+    QWidget *offersWindow = nullptr;
+    QTRY_VERIFY((offersWindow = [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->objectName() == u"frmCompareOffers")
+                return top;
+        return static_cast<QWidget *>(nullptr);
+    }()));
+    QVERIFY(QTest::qWaitForWindowExposed(offersWindow));
+    checker.checkWindow(offersWindow);
+    offersWindow->close();
+
     UpdateDialog update(nullptr, nullptr, QString());
     showAndSettle(&update);
     checker.checkWindow(&update);
