@@ -1,5 +1,7 @@
 #include "calculator/offerswindow/CostChart.h"
 
+#include "platform/ColourScheme.h"
+
 #include "calculator/schedulewindow/ScheduleFormat.h"
 
 #include <QCoreApplication>
@@ -31,9 +33,24 @@ long double costAtYears(const offers::OfferFigures &figures, long double years)
 
 } // namespace
 
-void paintCostChart(QPainter &painter, const QRectF &area, const offers::Comparison &comparison,
-                    const calc::NumberLocale &locale)
+QColor costChartLineColour(int index, const QPalette *schemePalette)
 {
+    const QColor light = lineStyles[index % std::size(lineStyles)].colour;
+    return schemePalette ? scheme::foreground(light, schemePalette->color(QPalette::Base),
+                                              scheme::graphicRatio, *schemePalette)
+                         : light;
+}
+
+void paintCostChart(QPainter &painter, const QRectF &area, const offers::Comparison &comparison,
+                    const calc::NumberLocale &locale, const QPalette *schemePalette)
+{
+    // Texts need 4.5:1 against the chart's background, lines 3:1.
+    const auto ink = [schemePalette](const QColor &light, double ratio) {
+        return schemePalette ? scheme::foreground(light, schemePalette->color(QPalette::Base),
+                                                  ratio, *schemePalette)
+                             : light;
+    };
+    const QColor textColour = ink(Qt::black, scheme::bodyTextRatio);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     long double lastYears = 0;
@@ -70,7 +87,7 @@ void paintCostChart(QPainter &painter, const QRectF &area, const offers::Compari
         return plot.bottom() - plot.height() * double((cents - low) / (high - low));
     };
     // Axis texts: the cost at the bottom and top, the years at both ends.
-    painter.setPen(Qt::black);
+    painter.setPen(textColour);
     painter.drawText(QRectF(area.left(), plot.top() - metrics.height() / 2, left - area.left() - 4,
                             metrics.height()),
                      Qt::AlignRight, schedulewindow::wholeMoneyText(qint64(high / 100), locale));
@@ -88,13 +105,13 @@ void paintCostChart(QPainter &painter, const QRectF &area, const offers::Compari
     for (int index = 0; index < comparison.figures.size(); ++index) {
         const offers::OfferFigures &figures = comparison.figures[index];
         const LineStyle &style = lineStyles[index % std::size(lineStyles)];
-        QPen pen(style.colour, 2, style.dash);
+        QPen pen(costChartLineColour(index, schemePalette), 2, style.dash);
         pen.setCosmetic(true);
         painter.setPen(pen);
         const QString name = offers::offerName(comparison.offers, index);
         painter.drawLine(QPointF(legendX, area.top() + legendHeight / 2),
                          QPointF(legendX + 24, area.top() + legendHeight / 2));
-        painter.setPen(Qt::black);
+        painter.setPen(textColour);
         painter.drawText(QPointF(legendX + 28, area.top() + metrics.ascent()), name);
         legendX += 40 + metrics.horizontalAdvance(name);
         if (!figures.ok())
@@ -115,7 +132,7 @@ void paintCostChart(QPainter &painter, const QRectF &area, const offers::Compari
         painter.setPen(pen);
         painter.drawPath(path);
     }
-    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setPen(QPen(textColour, 1.5));
     for (const offers::Crossing &crossing : comparison.crossings) {
         const QPointF at(x(crossing.years),
                          y(costAtYears(comparison.figures[crossing.cheaper], crossing.years)));
@@ -146,7 +163,9 @@ void CostChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
-    paintCostChart(painter, QRectF(rect()).adjusted(4, 4, -4, -4), m_comparison, m_locale);
+    const QPalette colours = palette();
+    paintCostChart(painter, QRectF(rect()).adjusted(4, 4, -4, -4), m_comparison, m_locale,
+                   &colours);
 }
 
 } // namespace norvale::offerswindow

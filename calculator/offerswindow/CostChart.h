@@ -8,14 +8,21 @@
 #include "calculator/core/NumberLocale.h"
 #include "calculator/offers/OfferComparison.h"
 
+#include <QPalette>
 #include <QWidget>
 
 class QPainter;
 
 namespace norvale::offerswindow {
 
+// The line of the offer at index: its light colour, or with a scheme palette
+// one that stands out 3:1 from the palette's base colour.
+QColor costChartLineColour(int index, const QPalette *schemePalette = nullptr);
+
+// With a scheme palette the texts and lines follow its colour scheme (the
+// window); without one they keep their light colours (the printed page).
 void paintCostChart(QPainter &painter, const QRectF &area, const offers::Comparison &comparison,
-                    const calc::NumberLocale &locale);
+                    const calc::NumberLocale &locale, const QPalette *schemePalette = nullptr);
 
 class CostChart : public QWidget {
     Q_OBJECT
