@@ -5,15 +5,15 @@
     <name>AnnualRates</name>
     <message>
         <source>Nothing is advanced, so there is no rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird nichts ausgezahlt, daher gibt es keinen Zinssatz.</translation>
     </message>
     <message>
         <source>Nothing is paid back, so there is no rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird nichts zurückgezahlt, daher gibt es keinen Zinssatz.</translation>
     </message>
     <message>
         <source>The payments come to less than the amount financed, so no positive rate balances them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlungen ergeben weniger als den Nettokreditbetrag, daher gleicht kein positiver Zinssatz sie aus.</translation>
     </message>
 </context>
 <context>
@@ -27,31 +27,31 @@
     <name>AprCommand</name>
     <message>
         <source>--points must be from 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>--points muss zwischen 0 und 100 liegen</translation>
     </message>
     <message>
         <source>give --loan-date and --first-date together</source>
-        <translation type="unfinished"></translation>
+        <translation>--loan-date und --first-date nur zusammen angeben</translation>
     </message>
     <message>
         <source>--flows needs --unit</source>
-        <translation type="unfinished"></translation>
+        <translation>--flows braucht --unit</translation>
     </message>
     <message>
         <source>--unit &quot;%1&quot; is unknown; use a frequency word, weeks:N, months:N or days:N</source>
-        <translation type="unfinished"></translation>
+        <translation>--unit &quot;%1&quot; ist unbekannt; möglich sind ein Wort für die Zahlweise, weeks:N, months:N oder days:N</translation>
     </message>
     <message>
         <source>--unit &quot;%1&quot; has no calendar; dated flows need one</source>
-        <translation type="unfinished"></translation>
+        <translation>--unit &quot;%1&quot; hat keinen Kalenderzeitraum; datierte Zahlungen brauchen einen</translation>
     </message>
     <message>
         <source>cannot read --flows &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--flows &quot;%1&quot; kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>--flows &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--flows &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>unexpected word &quot;%1&quot;</source>
@@ -59,19 +59,19 @@
     </message>
     <message>
         <source>--method &quot;%1&quot; is unknown; use us or eu</source>
-        <translation type="unfinished"></translation>
+        <translation>--method &quot;%1&quot; ist unbekannt; möglich sind us oder eu</translation>
     </message>
     <message>
         <source>--format &quot;%1&quot; is unknown; use text or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--format &quot;%1&quot; ist unbekannt; möglich sind text oder json</translation>
     </message>
     <message>
         <source>--flows takes no --%1</source>
-        <translation type="unfinished"></translation>
+        <translation>--flows erlaubt kein --%1</translation>
     </message>
     <message>
         <source>--unit goes with --flows</source>
-        <translation type="unfinished"></translation>
+        <translation>--unit gehört zu --flows</translation>
     </message>
 </context>
 <context>
@@ -138,37 +138,37 @@
     </message>
     <message>
         <source>give %1 to %2 --offer options</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie %1 bis %2 Optionen --offer an</translation>
     </message>
     <message>
         <source>--offer %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--offer %1: %2</translation>
     </message>
     <message>
         <source>--horizon-years &quot;%1&quot; is not a whole number of years from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--horizon-years &quot;%1&quot; ist keine ganze Zahl von Jahren von 1 bis %2</translation>
     </message>
     <message>
         <source>--format &quot;%1&quot; is unknown; use csv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--format &quot;%1&quot; ist unbekannt; möglich sind csv oder json</translation>
     </message>
 </context>
 <context>
     <name>ComparisonDocument</name>
     <message>
         <source>★ marks the best value of a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>★ kennzeichnet den besten Wert einer Zeile.</translation>
     </message>
     <message>
         <source>Compare Offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Angebotsvergleich</translation>
     </message>
 </context>
 <context>
     <name>ComparisonExport</name>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
@@ -179,7 +179,7 @@
     <name>ComparisonTable</name>
     <message>
         <source>current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>bisheriger Kredit</translation>
     </message>
     <message>
         <source>Payment</source>
@@ -195,87 +195,87 @@
     </message>
     <message>
         <source>Total fees</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebühren gesamt</translation>
     </message>
     <message>
         <source>Total cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten gesamt</translation>
     </message>
     <message>
         <source>APR (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektivzins (US)</translation>
     </message>
     <message>
         <source>APRC (EU)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektivzins (EU)</translation>
     </message>
     <message>
         <source>Payoff in years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre bis zur Tilgung</translation>
     </message>
     <message numerus="yes">
         <source>Paid in %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gezahlt in %n Jahr</numerusform>
+            <numerusform>Gezahlt in %n Jahren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Balance owed after %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Restschuld nach %n Jahr</numerusform>
+            <numerusform>Restschuld nach %n Jahren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cost over %n year(s) (paid, owed and fees)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kosten in %n Jahr (Zahlungen, Restschuld, Gebühren)</numerusform>
+            <numerusform>Kosten in %n Jahren (Zahlungen, Restschuld, Gebühren)</numerusform>
         </translation>
     </message>
     <message>
         <source>Payment saving per period</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratenersparnis je Periode</translation>
     </message>
     <message>
         <source>Break-even payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Lohnt sich ab Rate</translation>
     </message>
     <message>
         <source>never within the new loan&apos;s term</source>
-        <translation type="unfinished"></translation>
+        <translation>nie innerhalb der Laufzeit des neuen Kredits</translation>
     </message>
     <message>
         <source>Simple break-even (costs ÷ saving), payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfacher Amortisationspunkt (Kosten ÷ Ersparnis), Raten</translation>
     </message>
     <message>
         <source>never: no saving</source>
-        <translation type="unfinished"></translation>
+        <translation>nie: keine Ersparnis</translation>
     </message>
     <message>
         <source>Total interest if you stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen gesamt ohne Umschuldung</translation>
     </message>
     <message>
         <source>Total interest if you switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen gesamt mit Umschuldung</translation>
     </message>
     <message>
         <source>Total cost if you stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten gesamt ohne Umschuldung</translation>
     </message>
     <message>
         <source>Total cost if you switch (with closing costs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten gesamt mit Umschuldung (inkl. Abschlusskosten)</translation>
     </message>
 </context>
 <context>
     <name>CostChart</name>
     <message>
         <source>0 years</source>
-        <translation type="unfinished"></translation>
+        <translation>0 Jahre</translation>
     </message>
     <message>
         <source>%1 years</source>
@@ -286,62 +286,62 @@
     <name>FigureText</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1 ★</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ★</translation>
     </message>
     <message>
         <source>%1, best of the offers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bester Wert der Angebote</translation>
     </message>
 </context>
 <context>
     <name>FlowsFile</name>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>the unit-period has no calendar, so dated flows cannot be placed in it</source>
-        <translation type="unfinished"></translation>
+        <translation>die Grundperiode hat keinen Kalenderzeitraum, daher lassen sich datierte Zahlungen nicht einordnen</translation>
     </message>
     <message>
         <source>the file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
         <source>the file is not text</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist keine Textdatei</translation>
     </message>
     <message>
         <source>more than %1 flows</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1 Zahlungen</translation>
     </message>
     <message>
         <source>expected date,advance,payment</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet wird date,advance,payment</translation>
     </message>
     <message>
         <source>the date is not a YYYY-MM-DD day</source>
-        <translation type="unfinished"></translation>
+        <translation>das Datum ist kein Tag im Format YYYY-MM-DD</translation>
     </message>
     <message>
         <source>give exactly one of advance and payment</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie genau einen Betrag an: advance oder payment</translation>
     </message>
     <message>
         <source>the amount is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>der Betrag ist negativ</translation>
     </message>
     <message>
         <source>the file holds no advance</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält keine Auszahlung</translation>
     </message>
     <message>
         <source>a payment falls before the first advance</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahlung liegt vor der ersten Auszahlung</translation>
     </message>
 </context>
 <context>
@@ -526,7 +526,22 @@ Commands:
 Exit status: 0 done, 1 the arithmetic refuses the inputs, 2 a wrong command line,
 3 the output could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: norvale-loan BEFEHL [OPTIONEN]
+Die Kreditrechnung des %1 für Skripte und Terminals.
+
+Befehle:
+  payment    Rate pro Periode, Zinsen gesamt, Gesamtbetrag, Laufzeit
+  schedule   der Tilgungsplan als CSV, TSV, JSON oder Tabelle
+  solve      Anzahl der Raten, Zinssatz oder Betrag zu einer Rate
+  apr        Effektivzins (US/EU) mit Disagio und Gebühren, oder aus Zahlungen
+  compare    Angebote im Vergleich, und wann sich eine Umschuldung lohnt
+
+  norvale-loan BEFEHL --help    die Optionen eines Befehls
+  norvale-loan --version        die Version
+
+Rückgabewert: 0 erledigt, 1 die Rechnung lehnt die Eingaben ab, 2 falscher Aufruf,
+3 die Ausgabe konnte nicht geschrieben werden.
+</translation>
     </message>
     <message>
         <source>Usage: norvale-loan apr --amount A --rate R --count N [--frequency F]
@@ -539,7 +554,17 @@ amount financed (the amount less points and fees paid at closing), by the US
 actuarial method or as the EU effective rate; the rate comes first.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: norvale-loan apr --amount A --rate R --count N [--frequency F]
+         [--points P] [--fees-paid X] [--fees-financed Y]
+         [--loan-date YYYY-MM-DD --first-date YYYY-MM-DD]
+         [--method us|eu] [--format text|json]
+        norvale-loan apr --unit UNIT --flows FILE [--method us|eu] [--format text|json]
+Gibt den effektiven Jahreszins der centgenauen Raten des Kredits bezogen auf den
+Nettokreditbetrag aus (Betrag abzüglich Disagio und bei Abschluss gezahlter
+Gebühren), nach der US-Methode (actuarial) oder als effektiven Jahreszins nach
+EU-Recht; der Zinssatz steht an erster Stelle.
+
+</translation>
     </message>
     <message>
         <source>  --points P           points, in percent of the amount, paid at closing
@@ -553,7 +578,18 @@ actuarial method or as the EU effective rate; the rate comes first.
   --unit UNIT          the flows&apos; unit-period: a frequency word, weeks:N,
                        months:N or days:N (a single payment&apos;s term in days)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --points P           Disagio in Prozent des Betrags, bei Abschluss gezahlt
+  --fees-paid X        bei Abschluss gezahlte Gebühren
+  --fees-financed Y    mitfinanzierte Gebühren (zum Kreditbetrag addiert)
+  --loan-date DATE     Tag der Auszahlung; mit --first-date zählt die erste
+  --first-date DATE    Periode tagesgenau (sonst als volle Periode)
+  --method M           us (Standard, Effektivzins US) oder eu (Effektivzins EU)
+  --format F           text (Standard) oder json
+  --flows FILE         CSV mit Zeilen date,advance,payment, je ein Betrag
+  --unit UNIT          die Grundperiode der Zahlungen: ein Wort der Zahlweise,
+                       weeks:N, months:N oder days:N (Laufzeit einer einzigen
+                       Zahlung in Tagen)
+</translation>
     </message>
     <message>
         <source>Usage: norvale-loan compare --offer TERMS --offer TERMS [--offer TERMS]...
@@ -568,42 +604,55 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
                        today and payments left); adds the break-even rows
   --format F           csv (default) or json
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: norvale-loan compare --offer TERMS --offer TERMS [--offer TERMS]...
+         [--horizon-years H] [--current-loan] [--format csv|json]
+Vergleicht 2 bis 4 Angebote anhand ihrer centgenauen Tilgungspläne: Rate, Summen,
+Gebühren, Effektivzins (US) und (EU), Tilgungsdauer und die Kosten, wenn der
+Kredit H Jahre gehalten wird; eine Zeile je Kennzahl.
+
+  --offer TERMS        amount=A,rate=R,count=N[,frequency=F][,points=P]
+                       [,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]
+  --horizon-years H    die Jahre, die der Kredit gehalten wird (Standard 5)
+  --current-loan       das erste Angebot ist der abzulösende Kredit (heutige
+                       Restschuld und restliche Raten); ergänzt die Zeilen
+                       zum Amortisationspunkt der Umschuldung
+  --format F           csv (Standard) oder json
+</translation>
     </message>
 </context>
 <context>
     <name>LoanApr</name>
     <message>
         <source>Give both the loan date and the first payment date, or neither.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Auszahlungsdatum und das Datum der ersten Rate an oder keines von beiden.</translation>
     </message>
     <message>
         <source>The first payment must fall after the loan date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Rate muss nach dem Auszahlungsdatum fällig sein.</translation>
     </message>
     <message>
         <source>The payment dates run past the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlungstermine reichen über den Kalender hinaus.</translation>
     </message>
     <message>
         <source>Points and fees may not be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disagio und Gebühren dürfen nicht negativ sein.</translation>
     </message>
     <message>
         <source>Points may not pass 100 % of the amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Disagio darf 100 % des Betrags nicht übersteigen.</translation>
     </message>
     <message>
         <source>The amount and the fees financed are too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Betrag und die mitfinanzierten Gebühren sind zu groß.</translation>
     </message>
     <message>
         <source>The points and fees paid at closing leave nothing financed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Disagio und bei Abschluss gezahlten Gebühren bleibt kein Nettokreditbetrag.</translation>
     </message>
     <message>
         <source>The payments come to too much to add up in cents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlungen sind zu groß, um sie in Cent zu summieren.</translation>
     </message>
 </context>
 <context>
@@ -665,9 +714,9 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     </message>
     <message numerus="yes">
         <source>Interest-only payments must be fewer than the loan&apos;s %n payments.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Es muss weniger tilgungsfreie Raten geben als die %n Rate des Kredits.</numerusform>
+            <numerusform>Es muss weniger tilgungsfreie Raten geben als die %n Raten des Kredits.</numerusform>
         </translation>
     </message>
     <message>
@@ -707,11 +756,11 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     </message>
     <message>
         <source>a command is missing: payment, schedule, solve, apr or compare (norvale-loan --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Befehl fehlt: payment, schedule, solve, apr oder compare (norvale-loan --help)</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; use payment, schedule, solve, apr or compare (norvale-loan --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl &quot;%1&quot;; möglich sind payment, schedule, solve, apr oder compare (norvale-loan --help)</translation>
     </message>
 </context>
 <context>
@@ -744,73 +793,73 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     <name>OfferComparison</name>
     <message>
         <source>Both loans need figures first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für beide Kredite müssen erst Zahlen vorliegen.</translation>
     </message>
     <message>
         <source>The two loans are paid at different frequencies, so their payments do not compare one to one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Kredite haben unterschiedliche Zahlweisen, daher lassen sich ihre Raten nicht eins zu eins vergleichen.</translation>
     </message>
     <message>
         <source>Offer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Angebot %1</translation>
     </message>
     <message>
         <source>%1 becomes cheaper than %2 after payment %3 (%4 years).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nach Rate %3 (%4 Jahre) günstiger als %2.</translation>
     </message>
 </context>
 <context>
     <name>OfferFigures</name>
     <message>
         <source>The extra payment may not be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sondertilgung darf nicht negativ sein.</translation>
     </message>
 </context>
 <context>
     <name>OfferText</name>
     <message>
         <source>%1 &quot;%2&quot; is not a number (write it like 1234.56)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; ist keine Zahl (so schreiben: 1234.56)</translation>
     </message>
     <message>
         <source>the offer is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>das Angebot ist länger als %1 Zeichen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not key=value</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist nicht im Format key=value</translation>
     </message>
     <message>
         <source>%1 is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist mehr als einmal angegeben</translation>
     </message>
     <message>
         <source>frequency &quot;%1&quot; is unknown; use one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>frequency &quot;%1&quot; ist unbekannt; möglich sind %2</translation>
     </message>
     <message>
         <source>count &quot;%1&quot; is not a number of payments from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>count &quot;%1&quot; ist keine Anzahl Raten von 1 bis %2</translation>
     </message>
     <message>
         <source>points must be from 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>points muss zwischen 0 und 100 liegen</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is not an amount (write it like 1234.56)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; ist kein Betrag (so schreiben: 1234.56)</translation>
     </message>
     <message>
         <source>%1 may not be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 darf nicht negativ sein</translation>
     </message>
     <message>
         <source>unknown key &quot;%1&quot;; use amount, rate, count, frequency, points, fees-paid, fees-financed, extra or name</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Schlüssel &quot;%1&quot;; möglich sind amount, rate, count, frequency, points, fees-paid, fees-financed, extra oder name</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt</translation>
     </message>
 </context>
 <context>
@@ -839,7 +888,7 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     <name>RateSolver</name>
     <message>
         <source>No rate up to a million per cent per period makes the payments worth the amount financed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zinssatz bis zu einer Million Prozent je Periode bringt den Barwert der Zahlungen auf den Nettokreditbetrag.</translation>
     </message>
 </context>
 <context>
@@ -1290,9 +1339,9 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     </message>
     <message numerus="yes">
         <source>the first %n payments</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Rate %n</numerusform>
             <numerusform>die ersten %n Raten</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1301,9 +1350,9 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     </message>
     <message numerus="yes">
         <source>amortized over %n payments</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Rate berechnet auf %n Rate</numerusform>
             <numerusform>Rate berechnet auf %n Raten</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1344,9 +1393,9 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     </message>
     <message numerus="yes">
         <source>%n payments</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n Rate</numerusform>
             <numerusform>%n Raten</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1749,7 +1798,7 @@ unter:  %1</translation>
     </message>
     <message>
         <source>Compare &amp;Offers...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Angebote vergleichen...</translation>
     </message>
 </context>
 <context>
@@ -1869,107 +1918,107 @@ unter:  %1</translation>
     <name>norvale::offerswindow::CompareOffersWindow</name>
     <message>
         <source>Offer B</source>
-        <translation type="unfinished"></translation>
+        <translation>Angebot B</translation>
     </message>
     <message>
         <source>%1 (current loan)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (bisheriger Kredit)</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>The best of the offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Der beste Wert der Angebote</translation>
     </message>
     <message>
         <source>No offer overtakes another: the cost lines do not cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Angebot überholt ein anderes: die Kostenlinien kreuzen sich nicht.</translation>
     </message>
     <message>
         <source>Loan offers.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditangebote.csv</translation>
     </message>
     <message>
         <source>The comparison could not be printed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vergleich konnte nicht auf %1 gedruckt werden.</translation>
     </message>
     <message>
         <source>&amp;Offers:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Angebote:</translation>
     </message>
     <message>
         <source>Number of offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Angebote</translation>
     </message>
     <message>
         <source>&amp;Keep the loan (years):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Haltedauer (Jahre):</translation>
     </message>
     <message>
         <source>Years the loan is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltedauer des Kredits in Jahren</translation>
     </message>
     <message>
         <source>First offer is my &amp;current loan (refinance)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Angebot ist mein &amp;bisheriger Kredit (Umschuldung)</translation>
     </message>
     <message>
         <source>First offer is my current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Angebot ist mein bisheriger Kredit</translation>
     </message>
     <message>
         <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name</translation>
     </message>
     <message>
         <source>&amp;Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kreditbetrag</translation>
     </message>
     <message>
         <source>Annual &amp;rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jahreszins</translation>
     </message>
     <message>
         <source>Number of &amp;payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl &amp;Raten</translation>
     </message>
     <message>
         <source>&amp;Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl&amp;weise</translation>
     </message>
     <message>
         <source>Po&amp;ints</source>
-        <translation type="unfinished"></translation>
+        <translation>Disa&amp;gio</translation>
     </message>
     <message>
         <source>Fees paid at c&amp;losing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebühren bei Ab&amp;schluss</translation>
     </message>
     <message>
         <source>Fees &amp;financed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebühren mit&amp;finanziert</translation>
     </message>
     <message>
         <source>&amp;Extra per payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonder&amp;tilgung je Rate</translation>
     </message>
     <message>
         <source>The offers&apos; figures; ★ marks the best of each row</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kennzahlen der Angebote; ★ kennzeichnet den besten Wert jeder Zeile</translation>
     </message>
     <message>
         <source>Where one offer becomes cheaper than another</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo ein Angebot günstiger wird als ein anderes</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren...</translation>
     </message>
     <message>
         <source>Export the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Vergleich exportieren</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -1977,7 +2026,7 @@ unter:  %1</translation>
     </message>
     <message>
         <source>Print the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Vergleich drucken</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1985,69 +2034,69 @@ unter:  %1</translation>
     </message>
     <message>
         <source>Close the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Vergleich schließen</translation>
     </message>
 </context>
 <context>
     <name>norvale::offerswindow::CostChart</name>
     <message>
         <source>Cost over time, one line per offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten im Zeitverlauf, eine Linie je Angebot</translation>
     </message>
 </context>
 <context>
     <name>norvale::offerswindow::OfferColumn</name>
     <message>
         <source>Offer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Angebot %1</translation>
     </message>
     <message>
         <source>Current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisheriger Kredit</translation>
     </message>
     <message>
         <source>%1: name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Name</translation>
     </message>
     <message>
         <source>%1: balance today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Restschuld heute</translation>
     </message>
     <message>
         <source>%1: amount</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Kreditbetrag</translation>
     </message>
     <message>
         <source>%1: annual rate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Jahreszins</translation>
     </message>
     <message>
         <source>%1: payments left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: restliche Raten</translation>
     </message>
     <message>
         <source>%1: number of payments</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Anzahl der Raten</translation>
     </message>
     <message>
         <source>%1: frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zahlweise</translation>
     </message>
     <message>
         <source>%1: points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Disagio</translation>
     </message>
     <message>
         <source>%1: fees paid at closing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Gebühren bei Abschluss</translation>
     </message>
     <message>
         <source>%1: fees financed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Gebühren mitfinanziert</translation>
     </message>
     <message>
         <source>%1: extra per payment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Sondertilgung je Rate</translation>
     </message>
 </context>
 <context>
