@@ -5,15 +5,15 @@
     <name>AnnualRates</name>
     <message>
         <source>Nothing is advanced, so there is no rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fonds n&apos;est débloqué : il n&apos;y a donc pas de taux.</translation>
     </message>
     <message>
         <source>Nothing is paid back, so there is no rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est remboursé : il n&apos;y a donc pas de taux.</translation>
     </message>
     <message>
         <source>The payments come to less than the amount financed, so no positive rate balances them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le total des échéances est inférieur au montant financé : aucun taux positif ne les équilibre.</translation>
     </message>
 </context>
 <context>
@@ -27,31 +27,31 @@
     <name>AprCommand</name>
     <message>
         <source>--points must be from 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>--points doit être compris entre 0 et 100</translation>
     </message>
     <message>
         <source>give --loan-date and --first-date together</source>
-        <translation type="unfinished"></translation>
+        <translation>donner --loan-date et --first-date ensemble</translation>
     </message>
     <message>
         <source>--flows needs --unit</source>
-        <translation type="unfinished"></translation>
+        <translation>--flows demande --unit</translation>
     </message>
     <message>
         <source>--unit &quot;%1&quot; is unknown; use a frequency word, weeks:N, months:N or days:N</source>
-        <translation type="unfinished"></translation>
+        <translation>--unit &quot;%1&quot; est inconnue ; utiliser un mot de périodicité, weeks:N, months:N ou days:N</translation>
     </message>
     <message>
         <source>--unit &quot;%1&quot; has no calendar; dated flows need one</source>
-        <translation type="unfinished"></translation>
+        <translation>--unit &quot;%1&quot; n&apos;a pas de calendrier ; les flux datés en demandent un</translation>
     </message>
     <message>
         <source>cannot read --flows &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire --flows &quot;%1&quot; : %2</translation>
     </message>
     <message>
         <source>--flows &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--flows &quot;%1&quot; : %2</translation>
     </message>
     <message>
         <source>unexpected word &quot;%1&quot;</source>
@@ -59,19 +59,19 @@
     </message>
     <message>
         <source>--method &quot;%1&quot; is unknown; use us or eu</source>
-        <translation type="unfinished"></translation>
+        <translation>--method &quot;%1&quot; est inconnue ; utiliser us ou eu</translation>
     </message>
     <message>
         <source>--format &quot;%1&quot; is unknown; use text or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--format &quot;%1&quot; est inconnu ; utiliser text ou json</translation>
     </message>
     <message>
         <source>--flows takes no --%1</source>
-        <translation type="unfinished"></translation>
+        <translation>--flows ne se combine pas avec --%1</translation>
     </message>
     <message>
         <source>--unit goes with --flows</source>
-        <translation type="unfinished"></translation>
+        <translation>--unit ne s&apos;utilise qu&apos;avec --flows</translation>
     </message>
 </context>
 <context>
@@ -138,37 +138,37 @@
     </message>
     <message>
         <source>give %1 to %2 --offer options</source>
-        <translation type="unfinished"></translation>
+        <translation>donner de %1 à %2 options --offer</translation>
     </message>
     <message>
         <source>--offer %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--offer %1 : %2</translation>
     </message>
     <message>
         <source>--horizon-years &quot;%1&quot; is not a whole number of years from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--horizon-years &quot;%1&quot; n&apos;est pas un nombre entier d&apos;années de 1 à %2</translation>
     </message>
     <message>
         <source>--format &quot;%1&quot; is unknown; use csv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--format &quot;%1&quot; est inconnu ; utiliser csv ou json</translation>
     </message>
 </context>
 <context>
     <name>ComparisonDocument</name>
     <message>
         <source>★ marks the best value of a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>★ signale la meilleure valeur de chaque ligne.</translation>
     </message>
     <message>
         <source>Compare Offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des offres</translation>
     </message>
 </context>
 <context>
     <name>ComparisonExport</name>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
@@ -179,7 +179,7 @@
     <name>ComparisonTable</name>
     <message>
         <source>current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>prêt actuel</translation>
     </message>
     <message>
         <source>Payment</source>
@@ -195,87 +195,87 @@
     </message>
     <message>
         <source>Total fees</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des frais</translation>
     </message>
     <message>
         <source>Total cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total</translation>
     </message>
     <message>
         <source>APR (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>TAEG (US)</translation>
     </message>
     <message>
         <source>APRC (EU)</source>
-        <translation type="unfinished"></translation>
+        <translation>TAEG (UE)</translation>
     </message>
     <message>
         <source>Payoff in years</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de remboursement (ans)</translation>
     </message>
     <message numerus="yes">
         <source>Paid in %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Payé sur %n an</numerusform>
+            <numerusform>Payé sur %n ans</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Balance owed after %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Capital restant dû après %n an</numerusform>
+            <numerusform>Capital restant dû après %n ans</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cost over %n year(s) (paid, owed and fees)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Coût sur %n an (payé, restant dû et frais)</numerusform>
+            <numerusform>Coût sur %n ans (payé, restant dû et frais)</numerusform>
         </translation>
     </message>
     <message>
         <source>Payment saving per period</source>
-        <translation type="unfinished"></translation>
+        <translation>Économie par échéance</translation>
     </message>
     <message>
         <source>Break-even payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de rentabilité (n° d&apos;échéance)</translation>
     </message>
     <message>
         <source>never within the new loan&apos;s term</source>
-        <translation type="unfinished"></translation>
+        <translation>jamais sur la durée du nouveau prêt</translation>
     </message>
     <message>
         <source>Simple break-even (costs ÷ saving), payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de rentabilité simple (frais ÷ économie), en échéances</translation>
     </message>
     <message>
         <source>never: no saving</source>
-        <translation type="unfinished"></translation>
+        <translation>jamais : aucune économie</translation>
     </message>
     <message>
         <source>Total interest if you stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des intérêts sans rachat</translation>
     </message>
     <message>
         <source>Total interest if you switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des intérêts avec rachat</translation>
     </message>
     <message>
         <source>Total cost if you stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total sans rachat</translation>
     </message>
     <message>
         <source>Total cost if you switch (with closing costs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total avec rachat (frais compris)</translation>
     </message>
 </context>
 <context>
     <name>CostChart</name>
     <message>
         <source>0 years</source>
-        <translation type="unfinished"></translation>
+        <translation>0 an</translation>
     </message>
     <message>
         <source>%1 years</source>
@@ -286,62 +286,62 @@
     <name>FigureText</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1 ★</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ★</translation>
     </message>
     <message>
         <source>%1, best of the offers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, la meilleure des offres</translation>
     </message>
 </context>
 <context>
     <name>FlowsFile</name>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : %2</translation>
     </message>
     <message>
         <source>the unit-period has no calendar, so dated flows cannot be placed in it</source>
-        <translation type="unfinished"></translation>
+        <translation>la période unitaire n&apos;a pas de calendrier : les flux datés ne peuvent pas y être placés</translation>
     </message>
     <message>
         <source>the file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasse %1 Mo</translation>
     </message>
     <message>
         <source>the file is not text</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;est pas du texte</translation>
     </message>
     <message>
         <source>more than %1 flows</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 flux</translation>
     </message>
     <message>
         <source>expected date,advance,payment</source>
-        <translation type="unfinished"></translation>
+        <translation>attendu : date,advance,payment</translation>
     </message>
     <message>
         <source>the date is not a YYYY-MM-DD day</source>
-        <translation type="unfinished"></translation>
+        <translation>la date n&apos;est pas un jour au format YYYY-MM-DD</translation>
     </message>
     <message>
         <source>give exactly one of advance and payment</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquer soit advance, soit payment, et un seul des deux</translation>
     </message>
     <message>
         <source>the amount is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>le montant est négatif</translation>
     </message>
     <message>
         <source>the file holds no advance</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient aucun déblocage de fonds (advance)</translation>
     </message>
     <message>
         <source>a payment falls before the first advance</source>
-        <translation type="unfinished"></translation>
+        <translation>une échéance tombe avant le premier déblocage de fonds</translation>
     </message>
 </context>
 <context>
@@ -527,7 +527,22 @@ Commands:
 Exit status: 0 done, 1 the arithmetic refuses the inputs, 2 a wrong command line,
 3 the output could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : norvale-loan COMMAND [OPTIONS]
+Les calculs de prêt du %1, pour les scripts et les terminaux.
+
+Commandes :
+  payment    échéance par période, total des intérêts, coût total, durée
+  schedule   tableau d&apos;amortissement en CSV, TSV, JSON ou en tableau
+  solve      nombre d&apos;échéances, taux ou montant pour une échéance
+  apr        TAEG (US) ou TAEG (UE) avec points et frais, ou de flux de trésorerie
+  compare    offres côte à côte, et seuil de rentabilité d&apos;un rachat de crédit
+
+  norvale-loan COMMAND --help   les options d&apos;une commande
+  norvale-loan --version        la version
+
+Code de sortie : 0 terminé, 1 le calcul refuse les valeurs, 2 ligne de commande
+erronée, 3 la sortie n&apos;a pas pu être écrite.
+</translation>
     </message>
     <message>
         <source>Usage: norvale-loan apr --amount A --rate R --count N [--frequency F]
@@ -540,7 +555,17 @@ amount financed (the amount less points and fees paid at closing), by the US
 actuarial method or as the EU effective rate; the rate comes first.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : norvale-loan apr --amount A --rate R --count N [--frequency F]
+         [--points P] [--fees-paid X] [--fees-financed Y]
+         [--loan-date YYYY-MM-DD --first-date YYYY-MM-DD]
+         [--method us|eu] [--format text|json]
+       norvale-loan apr --unit UNIT --flows FILE [--method us|eu] [--format text|json]
+Affiche le taux annuel effectif global des échéances du prêt, au centime près,
+rapportées au montant financé (le montant moins les points et frais payés à la
+signature), selon la méthode actuarielle américaine ou comme taux effectif
+européen ; le taux est affiché en premier.
+
+</translation>
     </message>
     <message>
         <source>  --points P           points, in percent of the amount, paid at closing
@@ -554,7 +579,17 @@ actuarial method or as the EU effective rate; the rate comes first.
   --unit UNIT          the flows&apos; unit-period: a frequency word, weeks:N,
                        months:N or days:N (a single payment&apos;s term in days)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --points P           points, en pour cent du montant, payés à la signature
+  --fees-paid X        frais payés à la signature
+  --fees-financed Y    frais ajoutés au montant emprunté
+  --loan-date DATE     le jour où le prêt est consenti ; avec --first-date, la
+  --first-date DATE    1re période est comptée au jour près (sinon entière)
+  --method M           us (par défaut, le TAEG US) ou eu (le TAEG UE)
+  --format F           text (par défaut) ou json
+  --flows FILE         un CSV de lignes date,advance,payment, un montant chacune
+  --unit UNIT          période unitaire des flux : mot de périodicité, weeks:N,
+                       months:N ou days:N (échéance unique : sa durée en jours)
+</translation>
     </message>
     <message>
         <source>Usage: norvale-loan compare --offer TERMS --offer TERMS [--offer TERMS]...
@@ -569,42 +604,55 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
                        today and payments left); adds the break-even rows
   --format F           csv (default) or json
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : norvale-loan compare --offer TERMS --offer TERMS [--offer TERMS]...
+         [--horizon-years H] [--current-loan] [--format csv|json]
+Compare 2 à 4 offres d&apos;après leurs tableaux au centime près : échéance, totaux,
+frais, TAEG (US), TAEG (UE), durée de remboursement et coût si le prêt est gardé
+H ans ; une ligne par chiffre.
+
+  --offer TERMS        amount=A,rate=R,count=N[,frequency=F][,points=P]
+                       [,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]
+  --horizon-years H    la durée de détention du prêt en années (par défaut 5)
+  --current-loan       la première offre est le prêt à racheter (son capital
+                       restant dû à ce jour et ses échéances restantes) ;
+                       ajoute les lignes du seuil de rentabilité
+  --format F           csv (par défaut) ou json
+</translation>
     </message>
 </context>
 <context>
     <name>LoanApr</name>
     <message>
         <source>Give both the loan date and the first payment date, or neither.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez à la fois la date du prêt et celle de la première échéance, ou aucune des deux.</translation>
     </message>
     <message>
         <source>The first payment must fall after the loan date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première échéance doit tomber après la date du prêt.</translation>
     </message>
     <message>
         <source>The payment dates run past the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates des échéances dépassent le calendrier.</translation>
     </message>
     <message>
         <source>Points and fees may not be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les points et les frais ne peuvent pas être négatifs.</translation>
     </message>
     <message>
         <source>Points may not pass 100 % of the amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les points ne peuvent pas dépasser 100 % du montant.</translation>
     </message>
     <message>
         <source>The amount and the fees financed are too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le montant et les frais financés sont trop élevés.</translation>
     </message>
     <message>
         <source>The points and fees paid at closing leave nothing financed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les points et frais payés à la signature ne laissent rien à financer.</translation>
     </message>
     <message>
         <source>The payments come to too much to add up in cents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le total des échéances est trop élevé pour être calculé en centimes.</translation>
     </message>
 </context>
 <context>
@@ -666,9 +714,9 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     </message>
     <message numerus="yes">
         <source>Interest-only payments must be fewer than the loan&apos;s %n payments.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le différé d&apos;amortissement doit compter moins d&apos;échéances que le prêt, qui n&apos;en a que %n.</numerusform>
+            <numerusform>Les échéances en différé doivent être moins nombreuses que les %n échéances du prêt.</numerusform>
         </translation>
     </message>
     <message>
@@ -708,11 +756,11 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     </message>
     <message>
         <source>a command is missing: payment, schedule, solve, apr or compare (norvale-loan --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>il manque une commande : payment, schedule, solve, apr ou compare (norvale-loan --help)</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; use payment, schedule, solve, apr or compare (norvale-loan --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue &quot;%1&quot; ; utiliser payment, schedule, solve, apr ou compare (norvale-loan --help)</translation>
     </message>
 </context>
 <context>
@@ -745,73 +793,73 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     <name>OfferComparison</name>
     <message>
         <source>Both loans need figures first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut d&apos;abord des chiffres valides pour les deux prêts.</translation>
     </message>
     <message>
         <source>The two loans are paid at different frequencies, so their payments do not compare one to one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux prêts n&apos;ont pas la même périodicité : leurs échéances ne se comparent pas une à une.</translation>
     </message>
     <message>
         <source>Offer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Offre %1</translation>
     </message>
     <message>
         <source>%1 becomes cheaper than %2 after payment %3 (%4 years).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 revient moins cher que %2 après l&apos;échéance %3 (%4 ans).</translation>
     </message>
 </context>
 <context>
     <name>OfferFigures</name>
     <message>
         <source>The extra payment may not be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le remboursement anticipé ne peut pas être négatif.</translation>
     </message>
 </context>
 <context>
     <name>OfferText</name>
     <message>
         <source>%1 &quot;%2&quot; is not a number (write it like 1234.56)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; n&apos;est pas un nombre (écrire p. ex. 1234.56)</translation>
     </message>
     <message>
         <source>the offer is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;offre dépasse %1 caractères</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not key=value</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas de la forme clé=valeur</translation>
     </message>
     <message>
         <source>%1 is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figure plus d&apos;une fois</translation>
     </message>
     <message>
         <source>frequency &quot;%1&quot; is unknown; use one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>frequency &quot;%1&quot; est inconnue ; utiliser l&apos;une de %2</translation>
     </message>
     <message>
         <source>count &quot;%1&quot; is not a number of payments from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>count &quot;%1&quot; n&apos;est pas un nombre d&apos;échéances de 1 à %2</translation>
     </message>
     <message>
         <source>points must be from 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>points doit être compris entre 0 et 100</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is not an amount (write it like 1234.56)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; n&apos;est pas un montant (écrire p. ex. 1234.56)</translation>
     </message>
     <message>
         <source>%1 may not be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne doit pas être négatif</translation>
     </message>
     <message>
         <source>unknown key &quot;%1&quot;; use amount, rate, count, frequency, points, fees-paid, fees-financed, extra or name</source>
-        <translation type="unfinished"></translation>
+        <translation>clé inconnue &quot;%1&quot; ; utiliser amount, rate, count, frequency, points, fees-paid, fees-financed, extra ou name</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 manque</translation>
     </message>
 </context>
 <context>
@@ -840,7 +888,7 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     <name>RateSolver</name>
     <message>
         <source>No rate up to a million per cent per period makes the payments worth the amount financed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun taux, jusqu&apos;à un million de pour cent par période, ne rend la valeur des échéances égale au montant financé.</translation>
     </message>
 </context>
 <context>
@@ -1291,9 +1339,9 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     </message>
     <message numerus="yes">
         <source>the first %n payments</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>la %nre échéance</numerusform>
             <numerusform>les %n premières échéances</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1302,9 +1350,9 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     </message>
     <message numerus="yes">
         <source>amortized over %n payments</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>calculée sur %n échéance</numerusform>
             <numerusform>calculée sur %n échéances</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1345,9 +1393,9 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     </message>
     <message numerus="yes">
         <source>%n payments</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n échéance</numerusform>
             <numerusform>%n échéances</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1750,7 +1798,7 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
     </message>
     <message>
         <source>Compare &amp;Offers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer des &amp;offres...</translation>
     </message>
 </context>
 <context>
@@ -1870,107 +1918,107 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
     <name>norvale::offerswindow::CompareOffersWindow</name>
     <message>
         <source>Offer B</source>
-        <translation type="unfinished"></translation>
+        <translation>Offre B</translation>
     </message>
     <message>
         <source>%1 (current loan)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (prêt actuel)</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 : %3</translation>
     </message>
     <message>
         <source>The best of the offers</source>
-        <translation type="unfinished"></translation>
+        <translation>La meilleure des offres</translation>
     </message>
     <message>
         <source>No offer overtakes another: the cost lines do not cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune offre n&apos;en dépasse une autre : les courbes de coût ne se croisent pas.</translation>
     </message>
     <message>
         <source>Loan offers.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Offres de prêt.csv</translation>
     </message>
     <message>
         <source>The comparison could not be printed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparaison n&apos;a pas pu être imprimée sur %1.</translation>
     </message>
     <message>
         <source>&amp;Offers:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Offres :</translation>
     </message>
     <message>
         <source>Number of offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;offres</translation>
     </message>
     <message>
         <source>&amp;Keep the loan (years):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durée de détention (ans) :</translation>
     </message>
     <message>
         <source>Years the loan is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de détention du prêt en années</translation>
     </message>
     <message>
         <source>First offer is my &amp;current loan (refinance)</source>
-        <translation type="unfinished"></translation>
+        <translation>La 1re offre est mon prêt a&amp;ctuel (rachat de crédit)</translation>
     </message>
     <message>
         <source>First offer is my current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>La première offre est mon prêt actuel</translation>
     </message>
     <message>
         <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom</translation>
     </message>
     <message>
         <source>&amp;Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Montant</translation>
     </message>
     <message>
         <source>Annual &amp;rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taux annuel</translation>
     </message>
     <message>
         <source>Number of &amp;payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&amp;bre d&apos;échéances</translation>
     </message>
     <message>
         <source>&amp;Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Périodicité</translation>
     </message>
     <message>
         <source>Po&amp;ints</source>
-        <translation type="unfinished"></translation>
+        <translation>Point&amp;s</translation>
     </message>
     <message>
         <source>Fees paid at c&amp;losing</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais payés à la si&amp;gnature</translation>
     </message>
     <message>
         <source>Fees &amp;financed</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais &amp;financés</translation>
     </message>
     <message>
         <source>&amp;Extra per payment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remb. anticipé par échéance</translation>
     </message>
     <message>
         <source>The offers&apos; figures; ★ marks the best of each row</source>
-        <translation type="unfinished"></translation>
+        <translation>Les chiffres des offres ; ★ signale le meilleur de chaque ligne</translation>
     </message>
     <message>
         <source>Where one offer becomes cheaper than another</source>
-        <translation type="unfinished"></translation>
+        <translation>À quel moment une offre revient moins cher qu&apos;une autre</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter...</translation>
     </message>
     <message>
         <source>Export the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la comparaison</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -1978,7 +2026,7 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
     </message>
     <message>
         <source>Print the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la comparaison</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1986,69 +2034,69 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
     </message>
     <message>
         <source>Close the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la comparaison</translation>
     </message>
 </context>
 <context>
     <name>norvale::offerswindow::CostChart</name>
     <message>
         <source>Cost over time, one line per offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût dans le temps, une courbe par offre</translation>
     </message>
 </context>
 <context>
     <name>norvale::offerswindow::OfferColumn</name>
     <message>
         <source>Offer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Offre %1</translation>
     </message>
     <message>
         <source>Current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt actuel</translation>
     </message>
     <message>
         <source>%1: name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : nom</translation>
     </message>
     <message>
         <source>%1: balance today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : capital restant dû à ce jour</translation>
     </message>
     <message>
         <source>%1: amount</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : montant</translation>
     </message>
     <message>
         <source>%1: annual rate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : taux annuel</translation>
     </message>
     <message>
         <source>%1: payments left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : échéances restantes</translation>
     </message>
     <message>
         <source>%1: number of payments</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : nombre d&apos;échéances</translation>
     </message>
     <message>
         <source>%1: frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : périodicité</translation>
     </message>
     <message>
         <source>%1: points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : points</translation>
     </message>
     <message>
         <source>%1: fees paid at closing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : frais payés à la signature</translation>
     </message>
     <message>
         <source>%1: fees financed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : frais financés</translation>
     </message>
     <message>
         <source>%1: extra per payment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : remboursement anticipé par échéance</translation>
     </message>
 </context>
 <context>
