@@ -5,15 +5,15 @@
     <name>AnnualRates</name>
     <message>
         <source>Nothing is advanced, so there is no rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna disposición de fondos, así que no hay tipo.</translation>
     </message>
     <message>
         <source>Nothing is paid back, so there is no rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se devuelve nada, así que no hay tipo.</translation>
     </message>
     <message>
         <source>The payments come to less than the amount financed, so no positive rate balances them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cuotas suman menos que el importe financiado, así que ningún tipo positivo las iguala.</translation>
     </message>
 </context>
 <context>
@@ -27,31 +27,31 @@
     <name>AprCommand</name>
     <message>
         <source>--points must be from 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>--points debe estar entre 0 y 100</translation>
     </message>
     <message>
         <source>give --loan-date and --first-date together</source>
-        <translation type="unfinished"></translation>
+        <translation>indique --loan-date y --first-date juntas</translation>
     </message>
     <message>
         <source>--flows needs --unit</source>
-        <translation type="unfinished"></translation>
+        <translation>--flows necesita --unit</translation>
     </message>
     <message>
         <source>--unit &quot;%1&quot; is unknown; use a frequency word, weeks:N, months:N or days:N</source>
-        <translation type="unfinished"></translation>
+        <translation>--unit &quot;%1&quot; es desconocida; use una palabra de periodicidad, weeks:N, months:N o days:N</translation>
     </message>
     <message>
         <source>--unit &quot;%1&quot; has no calendar; dated flows need one</source>
-        <translation type="unfinished"></translation>
+        <translation>--unit &quot;%1&quot; no tiene calendario; los flujos con fecha lo necesitan</translation>
     </message>
     <message>
         <source>cannot read --flows &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer --flows &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>--flows &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--flows &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>unexpected word &quot;%1&quot;</source>
@@ -59,19 +59,19 @@
     </message>
     <message>
         <source>--method &quot;%1&quot; is unknown; use us or eu</source>
-        <translation type="unfinished"></translation>
+        <translation>--method &quot;%1&quot; es desconocido; use us o eu</translation>
     </message>
     <message>
         <source>--format &quot;%1&quot; is unknown; use text or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--format &quot;%1&quot; es desconocido; use text o json</translation>
     </message>
     <message>
         <source>--flows takes no --%1</source>
-        <translation type="unfinished"></translation>
+        <translation>--flows no admite --%1</translation>
     </message>
     <message>
         <source>--unit goes with --flows</source>
-        <translation type="unfinished"></translation>
+        <translation>--unit va con --flows</translation>
     </message>
 </context>
 <context>
@@ -138,37 +138,37 @@
     </message>
     <message>
         <source>give %1 to %2 --offer options</source>
-        <translation type="unfinished"></translation>
+        <translation>indique de %1 a %2 opciones --offer</translation>
     </message>
     <message>
         <source>--offer %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--offer %1: %2</translation>
     </message>
     <message>
         <source>--horizon-years &quot;%1&quot; is not a whole number of years from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--horizon-years &quot;%1&quot; no es un número entero de años de 1 a %2</translation>
     </message>
     <message>
         <source>--format &quot;%1&quot; is unknown; use csv or json</source>
-        <translation type="unfinished"></translation>
+        <translation>--format &quot;%1&quot; es desconocido; use csv o json</translation>
     </message>
 </context>
 <context>
     <name>ComparisonDocument</name>
     <message>
         <source>★ marks the best value of a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>★ marca el mejor valor de cada fila.</translation>
     </message>
     <message>
         <source>Compare Offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar ofertas</translation>
     </message>
 </context>
 <context>
     <name>ComparisonExport</name>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores separados por comas (*.csv)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
@@ -179,7 +179,7 @@
     <name>ComparisonTable</name>
     <message>
         <source>current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>préstamo actual</translation>
     </message>
     <message>
         <source>Payment</source>
@@ -195,87 +195,87 @@
     </message>
     <message>
         <source>Total fees</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de comisiones y gastos</translation>
     </message>
     <message>
         <source>Total cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste total</translation>
     </message>
     <message>
         <source>APR (US)</source>
-        <translation type="unfinished"></translation>
+        <translation>TAE (EE. UU.)</translation>
     </message>
     <message>
         <source>APRC (EU)</source>
-        <translation type="unfinished"></translation>
+        <translation>TAE (UE)</translation>
     </message>
     <message>
         <source>Payoff in years</source>
-        <translation type="unfinished"></translation>
+        <translation>Años hasta saldarlo</translation>
     </message>
     <message numerus="yes">
         <source>Paid in %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pagado en %n año</numerusform>
+            <numerusform>Pagado en %n años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Balance owed after %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Capital pendiente tras %n año</numerusform>
+            <numerusform>Capital pendiente tras %n años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cost over %n year(s) (paid, owed and fees)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Coste en %n año (pagado, pendiente y gastos)</numerusform>
+            <numerusform>Coste en %n años (pagado, pendiente y gastos)</numerusform>
         </translation>
     </message>
     <message>
         <source>Payment saving per period</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahorro en la cuota por periodo</translation>
     </message>
     <message>
         <source>Break-even payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de equilibrio (n.º de cuota)</translation>
     </message>
     <message>
         <source>never within the new loan&apos;s term</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca dentro del plazo del nuevo préstamo</translation>
     </message>
     <message>
         <source>Simple break-even (costs ÷ saving), payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de equilibrio simple (gastos ÷ ahorro), cuotas</translation>
     </message>
     <message>
         <source>never: no saving</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca: no hay ahorro</translation>
     </message>
     <message>
         <source>Total interest if you stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de intereses sin refinanciar</translation>
     </message>
     <message>
         <source>Total interest if you switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de intereses si refinancia</translation>
     </message>
     <message>
         <source>Total cost if you stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste total sin refinanciar</translation>
     </message>
     <message>
         <source>Total cost if you switch (with closing costs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste total si refinancia (con gastos de formalización)</translation>
     </message>
 </context>
 <context>
     <name>CostChart</name>
     <message>
         <source>0 years</source>
-        <translation type="unfinished"></translation>
+        <translation>0 años</translation>
     </message>
     <message>
         <source>%1 years</source>
@@ -286,62 +286,62 @@
     <name>FigureText</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1 ★</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ★</translation>
     </message>
     <message>
         <source>%1, best of the offers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, el mejor valor de las ofertas</translation>
     </message>
 </context>
 <context>
     <name>FlowsFile</name>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2</translation>
     </message>
     <message>
         <source>the unit-period has no calendar, so dated flows cannot be placed in it</source>
-        <translation type="unfinished"></translation>
+        <translation>el periodo unitario no tiene calendario, así que no se pueden situar en él flujos con fecha</translation>
     </message>
     <message>
         <source>the file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ocupa más de %1 MB</translation>
     </message>
     <message>
         <source>the file is not text</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no es de texto</translation>
     </message>
     <message>
         <source>more than %1 flows</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1 flujos</translation>
     </message>
     <message>
         <source>expected date,advance,payment</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba date,advance,payment</translation>
     </message>
     <message>
         <source>the date is not a YYYY-MM-DD day</source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha no es un día YYYY-MM-DD</translation>
     </message>
     <message>
         <source>give exactly one of advance and payment</source>
-        <translation type="unfinished"></translation>
+        <translation>indique solo uno de los dos: advance o payment</translation>
     </message>
     <message>
         <source>the amount is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>el importe es negativo</translation>
     </message>
     <message>
         <source>the file holds no advance</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no contiene ninguna disposición de fondos</translation>
     </message>
     <message>
         <source>a payment falls before the first advance</source>
-        <translation type="unfinished"></translation>
+        <translation>un pago vence antes de la primera disposición de fondos</translation>
     </message>
 </context>
 <context>
@@ -526,7 +526,23 @@ Commands:
 Exit status: 0 done, 1 the arithmetic refuses the inputs, 2 a wrong command line,
 3 the output could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: norvale-loan COMMAND [OPTIONS]
+El cálculo de préstamos de %1, para scripts y terminales.
+
+Comandos:
+  payment    la cuota por periodo, total de intereses, total pagado y plazo
+  schedule   el cuadro de amortización como CSV, TSV, JSON o tabla
+  solve      el número de cuotas, el tipo o el importe para una cuota
+  apr        la TAE (EE. UU.) o la TAE (UE) con comisión de apertura y gastos,
+             o la de unos flujos de caja
+  compare    ofertas lado a lado y el punto de equilibrio de una refinanciación
+
+  norvale-loan COMMAND --help   las opciones de un comando
+  norvale-loan --version        la versión
+
+Estado de salida: 0 hecho, 1 el cálculo rechaza los datos, 2 línea de comandos
+errónea, 3 no se pudo escribir la salida.
+</translation>
     </message>
     <message>
         <source>Usage: norvale-loan apr --amount A --rate R --count N [--frequency F]
@@ -539,7 +555,17 @@ amount financed (the amount less points and fees paid at closing), by the US
 actuarial method or as the EU effective rate; the rate comes first.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: norvale-loan apr --amount A --rate R --count N [--frequency F]
+         [--points P] [--fees-paid X] [--fees-financed Y]
+         [--loan-date YYYY-MM-DD --first-date YYYY-MM-DD]
+         [--method us|eu] [--format text|json]
+     norvale-loan apr --unit UNIT --flows FILE [--method us|eu] [--format text|json]
+Muestra la tasa anual equivalente de las cuotas exactas al céntimo del préstamo
+frente al importe financiado (el importe menos la comisión de apertura y los
+gastos pagados a la firma), por el método actuarial de EE. UU. o como TAE de la
+UE; primero va el tipo.
+
+</translation>
     </message>
     <message>
         <source>  --points P           points, in percent of the amount, paid at closing
@@ -553,7 +579,17 @@ actuarial method or as the EU effective rate; the rate comes first.
   --unit UNIT          the flows&apos; unit-period: a frequency word, weeks:N,
                        months:N or days:N (a single payment&apos;s term in days)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --points P           comisión de apertura en % del importe, pagada a la firma
+  --fees-paid X        gastos pagados a la firma
+  --fees-financed Y    gastos sumados al importe del préstamo
+  --loan-date DATE     el día en que se concede el préstamo; con --first-date el
+  --first-date DATE    primer periodo cuenta sus días reales (si no, es entero)
+  --method M           us (por defecto, TAE de EE. UU.) o eu (TAE de la UE)
+  --format F           text (por defecto) o json
+  --flows FILE         CSV de líneas date,advance,payment, un importe cada una
+  --unit UNIT          el periodo unitario de los flujos: una periodicidad,
+                       weeks:N, months:N o days:N (plazo de un pago único)
+</translation>
     </message>
     <message>
         <source>Usage: norvale-loan compare --offer TERMS --offer TERMS [--offer TERMS]...
@@ -568,42 +604,55 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
                        today and payments left); adds the break-even rows
   --format F           csv (default) or json
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: norvale-loan compare --offer TERMS --offer TERMS [--offer TERMS]...
+         [--horizon-years H] [--current-loan] [--format csv|json]
+Compara de 2 a 4 ofertas por sus cuadros al céntimo: cuota, totales, gastos,
+TAE (EE. UU.), TAE (UE), años hasta saldarlo y el coste si se mantiene el
+préstamo H años; una fila por cifra.
+
+  --offer TERMS        amount=A,rate=R,count=N[,frequency=F][,points=P]
+                       [,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]
+  --horizon-years H    los años que se mantiene el préstamo (por defecto 5)
+  --current-loan       la primera oferta es el préstamo a refinanciar (su
+                       capital pendiente hoy y las cuotas que le quedan);
+                       añade las filas del punto de equilibrio
+  --format F           csv (por defecto) o json
+</translation>
     </message>
 </context>
 <context>
     <name>LoanApr</name>
     <message>
         <source>Give both the loan date and the first payment date, or neither.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique la fecha del préstamo y la de la primera cuota, o ninguna de las dos.</translation>
     </message>
     <message>
         <source>The first payment must fall after the loan date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera cuota debe vencer después de la fecha del préstamo.</translation>
     </message>
     <message>
         <source>The payment dates run past the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fechas de las cuotas se salen del calendario.</translation>
     </message>
     <message>
         <source>Points and fees may not be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comisión de apertura y los gastos no pueden ser negativos.</translation>
     </message>
     <message>
         <source>Points may not pass 100 % of the amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comisión de apertura no puede superar el 100 % del importe.</translation>
     </message>
     <message>
         <source>The amount and the fees financed are too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>El importe y los gastos financiados son demasiado grandes.</translation>
     </message>
     <message>
         <source>The points and fees paid at closing leave nothing financed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comisión de apertura y los gastos pagados a la firma no dejan nada financiado.</translation>
     </message>
     <message>
         <source>The payments come to too much to add up in cents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cuotas suman un importe demasiado grande para calcularlo en céntimos.</translation>
     </message>
 </context>
 <context>
@@ -665,9 +714,9 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     </message>
     <message numerus="yes">
         <source>Interest-only payments must be fewer than the loan&apos;s %n payments.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Las cuotas de carencia de capital deben ser menos que la %n cuota del préstamo.</numerusform>
+            <numerusform>Las cuotas de carencia de capital deben ser menos que las %n cuotas del préstamo.</numerusform>
         </translation>
     </message>
     <message>
@@ -707,11 +756,11 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     </message>
     <message>
         <source>a command is missing: payment, schedule, solve, apr or compare (norvale-loan --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>falta un comando: payment, schedule, solve, apr o compare (norvale-loan --help)</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; use payment, schedule, solve, apr or compare (norvale-loan --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconocido &quot;%1&quot;; use payment, schedule, solve, apr o compare (norvale-loan --help)</translation>
     </message>
 </context>
 <context>
@@ -744,73 +793,73 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     <name>OfferComparison</name>
     <message>
         <source>Both loans need figures first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero hay que tener las cifras de los dos préstamos.</translation>
     </message>
     <message>
         <source>The two loans are paid at different frequencies, so their payments do not compare one to one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dos préstamos tienen periodicidades distintas, así que sus cuotas no se comparan una a una.</translation>
     </message>
     <message>
         <source>Offer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oferta %1</translation>
     </message>
     <message>
         <source>%1 becomes cheaper than %2 after payment %3 (%4 years).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con %1 se paga menos que con %2 tras la cuota %3 (%4 años).</translation>
     </message>
 </context>
 <context>
     <name>OfferFigures</name>
     <message>
         <source>The extra payment may not be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>La amortización extra no puede ser negativa.</translation>
     </message>
 </context>
 <context>
     <name>OfferText</name>
     <message>
         <source>%1 &quot;%2&quot; is not a number (write it like 1234.56)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; no es un número (escríbalo así: 1234.56)</translation>
     </message>
     <message>
         <source>the offer is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>la oferta tiene más de %1 caracteres</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not key=value</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no tiene la forma clave=valor</translation>
     </message>
     <message>
         <source>%1 is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aparece más de una vez</translation>
     </message>
     <message>
         <source>frequency &quot;%1&quot; is unknown; use one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>frequency &quot;%1&quot; es desconocida; use una de %2</translation>
     </message>
     <message>
         <source>count &quot;%1&quot; is not a number of payments from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>count &quot;%1&quot; no es un número de cuotas de 1 a %2</translation>
     </message>
     <message>
         <source>points must be from 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>points debe estar entre 0 y 100</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is not an amount (write it like 1234.56)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; no es un importe (escríbalo así: 1234.56)</translation>
     </message>
     <message>
         <source>%1 may not be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede ser negativo</translation>
     </message>
     <message>
         <source>unknown key &quot;%1&quot;; use amount, rate, count, frequency, points, fees-paid, fees-financed, extra or name</source>
-        <translation type="unfinished"></translation>
+        <translation>clave desconocida &quot;%1&quot;; use amount, rate, count, frequency, points, fees-paid, fees-financed, extra o name</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta %1</translation>
     </message>
 </context>
 <context>
@@ -839,7 +888,7 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     <name>RateSolver</name>
     <message>
         <source>No rate up to a million per cent per period makes the payments worth the amount financed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún tipo de hasta un millón por ciento por periodo hace que el valor de las cuotas iguale el importe financiado.</translation>
     </message>
 </context>
 <context>
@@ -1290,9 +1339,9 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     </message>
     <message numerus="yes">
         <source>the first %n payments</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n cuota inicial</numerusform>
             <numerusform>las primeras %n cuotas</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1301,9 +1350,9 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     </message>
     <message numerus="yes">
         <source>amortized over %n payments</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>calculada a %n cuota</numerusform>
             <numerusform>calculada a %n cuotas</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1344,9 +1393,9 @@ APRC, payoff, and the cost if the loan is kept H years; one row per figure.
     </message>
     <message numerus="yes">
         <source>%n payments</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n cuota</numerusform>
             <numerusform>%n cuotas</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1749,7 +1798,7 @@ en:  %1</translation>
     </message>
     <message>
         <source>Compare &amp;Offers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar &amp;ofertas...</translation>
     </message>
 </context>
 <context>
@@ -1869,107 +1918,107 @@ en:  %1</translation>
     <name>norvale::offerswindow::CompareOffersWindow</name>
     <message>
         <source>Offer B</source>
-        <translation type="unfinished"></translation>
+        <translation>Oferta B</translation>
     </message>
     <message>
         <source>%1 (current loan)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (préstamo actual)</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>The best of the offers</source>
-        <translation type="unfinished"></translation>
+        <translation>La mejor de las ofertas</translation>
     </message>
     <message>
         <source>No offer overtakes another: the cost lines do not cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna oferta pasa a ser más barata que otra: las líneas de coste no se cruzan.</translation>
     </message>
     <message>
         <source>Loan offers.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofertas de préstamo.csv</translation>
     </message>
     <message>
         <source>The comparison could not be printed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir la comparación en %1.</translation>
     </message>
     <message>
         <source>&amp;Offers:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ofertas:</translation>
     </message>
     <message>
         <source>Number of offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de ofertas</translation>
     </message>
     <message>
         <source>&amp;Keep the loan (years):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mantener el préstamo (años):</translation>
     </message>
     <message>
         <source>Years the loan is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Años que se mantiene el préstamo</translation>
     </message>
     <message>
         <source>First offer is my &amp;current loan (refinance)</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera oferta es mi préstamo a&amp;ctual (refinanciación)</translation>
     </message>
     <message>
         <source>First offer is my current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera oferta es mi préstamo actual</translation>
     </message>
     <message>
         <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre</translation>
     </message>
     <message>
         <source>&amp;Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;porte</translation>
     </message>
     <message>
         <source>Annual &amp;rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo anual</translation>
     </message>
     <message>
         <source>Number of &amp;payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de c&amp;uotas</translation>
     </message>
     <message>
         <source>&amp;Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Pe&amp;riodicidad</translation>
     </message>
     <message>
         <source>Po&amp;ints</source>
-        <translation type="unfinished"></translation>
+        <translation>Comi&amp;sión de apertura (%)</translation>
     </message>
     <message>
         <source>Fees paid at c&amp;losing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos pagados a &amp;la firma</translation>
     </message>
     <message>
         <source>Fees &amp;financed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos &amp;financiados</translation>
     </message>
     <message>
         <source>&amp;Extra per payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortización &amp;extra por cuota</translation>
     </message>
     <message>
         <source>The offers&apos; figures; ★ marks the best of each row</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cifras de las ofertas; ★ marca la mejor de cada fila</translation>
     </message>
     <message>
         <source>Where one offer becomes cheaper than another</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde una oferta pasa a ser más barata que otra</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar...</translation>
     </message>
     <message>
         <source>Export the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la comparación</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -1977,7 +2026,7 @@ en:  %1</translation>
     </message>
     <message>
         <source>Print the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir la comparación</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1985,69 +2034,69 @@ en:  %1</translation>
     </message>
     <message>
         <source>Close the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la comparación</translation>
     </message>
 </context>
 <context>
     <name>norvale::offerswindow::CostChart</name>
     <message>
         <source>Cost over time, one line per offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste a lo largo del tiempo, una línea por oferta</translation>
     </message>
 </context>
 <context>
     <name>norvale::offerswindow::OfferColumn</name>
     <message>
         <source>Offer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oferta %1</translation>
     </message>
     <message>
         <source>Current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo actual</translation>
     </message>
     <message>
         <source>%1: name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nombre</translation>
     </message>
     <message>
         <source>%1: balance today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: capital pendiente hoy</translation>
     </message>
     <message>
         <source>%1: amount</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: importe</translation>
     </message>
     <message>
         <source>%1: annual rate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tipo anual</translation>
     </message>
     <message>
         <source>%1: payments left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: cuotas pendientes</translation>
     </message>
     <message>
         <source>%1: number of payments</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: número de cuotas</translation>
     </message>
     <message>
         <source>%1: frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: periodicidad</translation>
     </message>
     <message>
         <source>%1: points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: comisión de apertura (%)</translation>
     </message>
     <message>
         <source>%1: fees paid at closing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: gastos pagados a la firma</translation>
     </message>
     <message>
         <source>%1: fees financed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: gastos financiados</translation>
     </message>
     <message>
         <source>%1: extra per payment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: amortización extra por cuota</translation>
     </message>
 </context>
 <context>
