@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>%1 years</source>
-        <translation>%1 Jahren</translation>
+        <translation>%1 Jahre</translation>
     </message>
 </context>
 <context>

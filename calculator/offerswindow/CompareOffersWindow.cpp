@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -90,8 +91,22 @@ void CompareOffersWindow::followLoan(const calc::LoanInputs &inputs)
 
 void CompareOffersWindow::showOver(QWidget *owner)
 {
-    if (!isVisible() && owner)
-        move(owner->frameGeometry().topLeft() + QPoint(40, 40));
+    if (!isVisible() && owner) {
+        // Below and right of the owner, but whole on its screen: on a small
+        // screen no larger than the room there is (the figures scroll).
+        QRect placed(owner->frameGeometry().topLeft() + QPoint(40, 40), size());
+        if (const QScreen *screen = owner->screen()) {
+            const QRect room = screen->availableGeometry();
+            const QSize frame = owner->frameGeometry().size() - owner->size();
+            placed.setSize(placed.size().boundedTo(room.size() - frame));
+            placed.moveRight(std::min(placed.right(), room.right() - frame.width()));
+            placed.moveBottom(std::min(placed.bottom(), room.bottom() - frame.height()));
+            placed.moveLeft(std::max(placed.left(), room.left()));
+            placed.moveTop(std::max(placed.top(), room.top()));
+            resize(placed.size());
+        }
+        move(placed.topLeft());
+    }
     show();
     raise();
     activateWindow();

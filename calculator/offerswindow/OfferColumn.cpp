@@ -50,7 +50,7 @@ OfferColumn::OfferColumn(int index, QWidget *parent) : QObject(parent), m_index(
     for (int k = 0; k <= calc::frequencyIndex(calc::lastFrequency); ++k) {
         const calc::Frequency frequency = *calc::frequencyAt(k);
         if (calc::traitsOf(frequency).listed)
-            m_frequency->addItem(calc::frequencyText(frequency), QVariant::fromValue(frequency));
+            m_frequency->addItem(calc::frequencyShownText(frequency), QVariant::fromValue(frequency));
     }
     m_points = new QDoubleSpinBox(parent);
     m_points->setObjectName(QStringLiteral("edtOfferPoints") + suffix);
