@@ -1,11 +1,11 @@
 #include "calculator/whatif/OneOffExtrasEditor.h"
 
 #include "calculator/core/NumberText.h"
+#include "calculator/whatif/EntryListParts.h"
 #include "calculator/whatif/LocaleMoney.h"
 #include "platform/Application.h"
 #include "platform/Desktop.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -21,26 +21,7 @@ namespace norvale::whatif {
 using schedule::Cents;
 using schedule::OneOffExtra;
 
-namespace {
-
-QLabel *labelFor(QWidget *buddy, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
-QPushButton *button(const char *name, const QString &text, const QString &accessibleName,
-                    QWidget *parent)
-{
-    auto *result = new QPushButton(text, parent);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setAccessibleName(accessibleName);
-    result->setAutoDefault(false);
-    return result;
-}
-
-} // namespace
+using entrylist::button;
 
 OneOffExtrasEditor::OneOffExtrasEditor(calc::NumberLocale locale, QWidget *parent)
     : QWidget(parent), m_locale(std::move(locale))
@@ -59,65 +40,24 @@ void OneOffExtrasEditor::createControls()
     m_amount = new QLineEdit(this);
     m_amount->setObjectName(QStringLiteral("edtExtraAmount"));
     m_amount->setAccessibleName(tr("Amount of a one-off extra"));
-    m_add = button("btnAddExtra", tr("&Add"), tr("Add the one-off extra"),
-                   this);
-    m_change = button("btnChangeExtra", tr("C&hange"),
-                      tr("Change the selected one-off extra"), this);
-    m_remove = button("btnRemoveExtra", tr("&Remove"),
-                      tr("Remove the selected one-off extra"), this);
+    m_add = button("btnAddExtra", tr("&Add"), tr("Add the one-off extra"), this);
+    m_change =
+        button("btnChangeExtra", tr("C&hange"), tr("Change the selected one-off extra"), this);
+    m_remove =
+        button("btnRemoveExtra", tr("&Remove"), tr("Remove the selected one-off extra"), this);
 
     m_table = new QTableWidget(0, 2, this);
     m_table->setObjectName(QStringLiteral("tblOneOffExtras"));
     m_table->setAccessibleName(tr("One-off extra payments"));
     m_table->setHorizontalHeaderLabels({tr("Payment"), tr("Amount")});
-    m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setTabKeyNavigation(false);
-    m_table->installEventFilter(this);
-    // Four rows tall whatever the panel's height, so nothing below moves
-    // when the panel grows or shrinks; more rows scroll.
-    m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height() +
-                            4 * m_table->verticalHeader()->defaultSectionSize() +
-                            2 * m_table->frameWidth());
+    entrylist::setUpTable(m_table, 4, this);
+    m_message = entrylist::messageLine("lblOneOffMessage", tr("One-off extras message"), this);
 
-    m_message = new QLabel(this);
-    m_message->setObjectName(QStringLiteral("lblOneOffMessage"));
-    m_message->setAccessibleName(tr("One-off extras message"));
-    m_message->setWordWrap(true);
-    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_message->setFocusPolicy(Qt::NoFocus);
-
-    // One field a row, so the panel can be narrow.
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(labelFor(m_number, tr("Payment nu&mber:"), this), 0, 0);
-    grid->addWidget(m_number, 0, 1);
-    grid->addWidget(labelFor(m_amount, tr("Amoun&t:"), this), 1, 0);
-    grid->addWidget(m_amount, 1, 1);
-    // Two rows of buttons, so the panel can be narrow.
-    auto *buttons = new QGridLayout;
-    buttons->addWidget(m_add, 0, 0);
-    buttons->addWidget(m_change, 0, 1);
-    buttons->addWidget(m_remove, 1, 0);
-    buttons->setColumnStretch(2, 1);
-    grid->addLayout(buttons, 2, 0, 1, 2);
-    grid->addWidget(labelFor(m_table, tr("&List of one-off extras:"), this), 3, 0, 1, 2);
-    grid->addWidget(m_table, 4, 0, 1, 2);
-    grid->addWidget(m_message, 5, 0, 1, 2);
-
-    // Enter in the number goes on to an empty amount, as Tab would.
-    connect(m_number, &QLineEdit::returnPressed, this, [this] {
-        if (m_amount->text().trimmed().isEmpty())
-            m_amount->setFocus(Qt::TabFocusReason);
-        else
-            addEntry();
-    });
-    connect(m_amount, &QLineEdit::returnPressed, this, &OneOffExtrasEditor::addEntry);
-    connect(m_add, &QPushButton::clicked, this, &OneOffExtrasEditor::addEntry);
+    entrylist::layOut(this,
+                      {m_number, tr("Payment nu&mber:"), m_amount, tr("Amoun&t:"), m_add, m_change,
+                       m_remove, m_table, tr("&List of one-off extras:"), m_message},
+                      [this] { addEntry(); });
     connect(m_change, &QPushButton::clicked, this, &OneOffExtrasEditor::changeSelected);
     connect(m_remove, &QPushButton::clicked, this, &OneOffExtrasEditor::removeSelected);
     connect(m_table, &QTableWidget::itemSelectionChanged, this, [this] {
@@ -184,8 +124,9 @@ std::optional<qint64> OneOffExtrasEditor::readPaymentNumber()
         QString why = tr("There is no payment %1: the loan has payments 1 to %2.")
                           .arg(wholeNumber(number), wholeNumber(m_count));
         if (m_scheduleEnd > 0 && m_scheduleEnd < m_count)
-            why += u' ' + tr("With these extras it is repaid at payment %1.")
-                              .arg(wholeNumber(m_scheduleEnd));
+            why +=
+                u' ' +
+                tr("With these extras it is repaid at payment %1.").arg(wholeNumber(m_scheduleEnd));
         refuse(m_number, why);
         return std::nullopt;
     }
@@ -363,9 +304,11 @@ QString OneOffExtrasEditor::whyLeftOut(qint64 paymentNumber) const
 void OneOffExtrasEditor::showRowsBeyondLoan()
 {
     const qsizetype beyondLoan = m_rows.size() - extrasWithinLoan().size();
-    const bool beyondEnd = m_scheduleEnd > 0 && std::any_of(m_rows.begin(), m_rows.end(), [this](const OneOffExtra &extra) {
-        return extra.paymentNumber > m_scheduleEnd && extra.paymentNumber <= m_count;
-    });
+    const bool beyondEnd =
+        m_scheduleEnd > 0 &&
+        std::any_of(m_rows.begin(), m_rows.end(), [this](const OneOffExtra &extra) {
+            return extra.paymentNumber > m_scheduleEnd && extra.paymentNumber <= m_count;
+        });
     QStringList notes;
     if (beyondLoan > 0 && m_count <= 0)
         notes << tr("Without a loan the one-off extras are left out.");

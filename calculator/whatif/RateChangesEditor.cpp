@@ -1,8 +1,8 @@
 #include "calculator/whatif/RateChangesEditor.h"
 
 #include "calculator/core/NumberText.h"
+#include "calculator/whatif/EntryListParts.h"
 
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,26 +16,7 @@ namespace norvale::whatif {
 
 using schedule::RateChange;
 
-namespace {
-
-QLabel *labelFor(QWidget *buddy, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
-QPushButton *button(const char *name, const QString &text, const QString &accessibleName,
-                    QWidget *parent)
-{
-    auto *result = new QPushButton(text, parent);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setAccessibleName(accessibleName);
-    result->setAutoDefault(false);
-    return result;
-}
-
-} // namespace
+using entrylist::button;
 
 RateChangesEditor::RateChangesEditor(calc::NumberLocale locale, QWidget *parent)
     : QWidget(parent), m_locale(std::move(locale))
@@ -65,53 +46,15 @@ void RateChangesEditor::createControls()
     m_table->setObjectName(QStringLiteral("tblRateChanges"));
     m_table->setAccessibleName(tr("Rate changes"));
     m_table->setHorizontalHeaderLabels({tr("Payment"), tr("Rate (%)")});
-    m_table->verticalHeader()->hide();
     // The two columns share the width, so neither scrolls out of a narrow panel.
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setTabKeyNavigation(false);
-    m_table->installEventFilter(this);
-    // Three rows tall whatever the panel's height; more rows scroll.
-    m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height() +
-                            3 * m_table->verticalHeader()->defaultSectionSize() +
-                            2 * m_table->frameWidth());
+    entrylist::setUpTable(m_table, 3, this);
+    m_message = entrylist::messageLine("lblRateChangeMessage", tr("Rate changes message"), this);
 
-    m_message = new QLabel(this);
-    m_message->setObjectName(QStringLiteral("lblRateChangeMessage"));
-    m_message->setAccessibleName(tr("Rate changes message"));
-    m_message->setWordWrap(true);
-    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_message->setFocusPolicy(Qt::NoFocus);
-
-    // One field a row and two rows of buttons, so the panel can be narrow.
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(labelFor(m_number, tr("From payment:"), this), 0, 0);
-    grid->addWidget(m_number, 0, 1);
-    grid->addWidget(labelFor(m_rate, tr("New rate (%):"), this), 1, 0);
-    grid->addWidget(m_rate, 1, 1);
-    auto *buttons = new QGridLayout;
-    buttons->addWidget(m_add, 0, 0);
-    buttons->addWidget(m_change, 0, 1);
-    buttons->addWidget(m_remove, 1, 0);
-    buttons->setColumnStretch(2, 1);
-    grid->addLayout(buttons, 2, 0, 1, 2);
-    grid->addWidget(labelFor(m_table, tr("Rate changes:"), this), 3, 0, 1, 2);
-    grid->addWidget(m_table, 4, 0, 1, 2);
-    grid->addWidget(m_message, 5, 0, 1, 2);
-
-    // Enter in the number goes on to an empty rate, as Tab would.
-    connect(m_number, &QLineEdit::returnPressed, this, [this] {
-        if (m_rate->text().trimmed().isEmpty())
-            m_rate->setFocus(Qt::TabFocusReason);
-        else
-            addEntry();
-    });
-    connect(m_rate, &QLineEdit::returnPressed, this, &RateChangesEditor::addEntry);
-    connect(m_add, &QPushButton::clicked, this, &RateChangesEditor::addEntry);
+    entrylist::layOut(this,
+                      {m_number, tr("From payment:"), m_rate, tr("New rate (%):"), m_add, m_change,
+                       m_remove, m_table, tr("Rate changes:"), m_message},
+                      [this] { addEntry(); });
     connect(m_change, &QPushButton::clicked, this, &RateChangesEditor::changeSelected);
     connect(m_remove, &QPushButton::clicked, this, &RateChangesEditor::removeSelected);
     connect(m_table, &QTableWidget::itemSelectionChanged, this, [this] {

@@ -1,0 +1,83 @@
+#include "calculator/whatif/EntryListParts.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace norvale::whatif::entrylist {
+
+QLabel *labelFor(QWidget *buddy, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QPushButton *button(const char *name, const QString &text, const QString &accessibleName,
+                    QWidget *parent)
+{
+    auto *result = new QPushButton(text, parent);
+    result->setObjectName(QString::fromLatin1(name));
+    result->setAccessibleName(accessibleName);
+    result->setAutoDefault(false);
+    return result;
+}
+
+void setUpTable(QTableWidget *table, int visibleRows, QObject *filter)
+{
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setTabKeyNavigation(false);
+    table->installEventFilter(filter);
+    table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
+                          visibleRows * table->verticalHeader()->defaultSectionSize() +
+                          2 * table->frameWidth());
+}
+
+QLabel *messageLine(const char *name, const QString &accessibleName, QWidget *parent)
+{
+    auto *message = new QLabel(parent);
+    message->setObjectName(QString::fromLatin1(name));
+    message->setAccessibleName(accessibleName);
+    message->setWordWrap(true);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message->setFocusPolicy(Qt::NoFocus);
+    return message;
+}
+
+void layOut(QWidget *editor, const Controls &controls, const std::function<void()> &add)
+{
+    auto *grid = new QGridLayout(editor);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(labelFor(controls.number, controls.numberLabel, editor), 0, 0);
+    grid->addWidget(controls.number, 0, 1);
+    grid->addWidget(labelFor(controls.value, controls.valueLabel, editor), 1, 0);
+    grid->addWidget(controls.value, 1, 1);
+    auto *buttons = new QGridLayout;
+    buttons->addWidget(controls.add, 0, 0);
+    buttons->addWidget(controls.change, 0, 1);
+    buttons->addWidget(controls.remove, 1, 0);
+    buttons->setColumnStretch(2, 1);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->addWidget(labelFor(controls.table, controls.tableLabel, editor), 3, 0, 1, 2);
+    grid->addWidget(controls.table, 4, 0, 1, 2);
+    grid->addWidget(controls.message, 5, 0, 1, 2);
+
+    QLineEdit *value = controls.value;
+    QObject::connect(controls.number, &QLineEdit::returnPressed, editor, [value, add] {
+        if (value->text().trimmed().isEmpty())
+            value->setFocus(Qt::TabFocusReason);
+        else
+            add();
+    });
+    QObject::connect(value, &QLineEdit::returnPressed, editor, add);
+    QObject::connect(controls.add, &QPushButton::clicked, editor, add);
+}
+
+} // namespace norvale::whatif::entrylist
