@@ -34,6 +34,23 @@ void runCurrentCaseAsNobody()
     QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
                                                QFile::ExeOther));
 
+    // The program's own shared libraries go beside it: the build folder they
+    // come from may be closed to "nobody" (a private temporary clone).
+    QStringList libraries;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains('/') && QFileInfo(path).fileName().startsWith(u"libnorvale_") &&
+            !libraries.contains(path))
+            libraries << path;
+    }
+    for (const QString &library : std::as_const(libraries)) {
+        const QString copy = folder.filePath(QFileInfo(library).fileName());
+        QVERIFY(QFile::copy(library, copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ReadOther));
+    }
+
     const QString function = QString::fromLatin1(QTest::currentTestFunction());
     const QString tag = QString::fromUtf8(QTest::currentDataTag());
     const QString testCase = tag.isEmpty() ? function : function + u':' + tag;
@@ -41,6 +58,7 @@ void runCurrentCaseAsNobody()
     environment.insert(QStringLiteral("HOME"), QStringLiteral("/tmp"));
     environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("LD_LIBRARY_PATH"), folder.path());
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
