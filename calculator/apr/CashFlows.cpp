@@ -102,6 +102,15 @@ void CashFlows::addPayment(schedule::Cents amount, PeriodPosition at)
     m_totalPaid += amount;
 }
 
+void CashFlows::addPayments(schedule::Cents amount, qint64 first, qint64 count)
+{
+    if (count <= 0)
+        return;
+    append(m_payments, amount, {first, 0});
+    m_payments.back().count += count - 1;
+    m_totalPaid += static_cast<__int128>(amount) * count;
+}
+
 void CashFlows::addAdvanceYears(schedule::Cents amount, long double years)
 {
     m_yearAdvances.append({amount, years});

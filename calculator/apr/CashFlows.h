@@ -32,6 +32,8 @@ public:
 
     void addAdvance(schedule::Cents amount, PeriodPosition at);
     void addPayment(schedule::Cents amount, PeriodPosition at);
+    // count equal payments at whole periods first, first + 1, ...
+    void addPayments(schedule::Cents amount, qint64 first, qint64 count);
     // Dated flows also give the European rate its times in years.
     void addAdvanceYears(schedule::Cents amount, long double years);
     void addPaymentYears(schedule::Cents amount, long double years);

@@ -27,9 +27,14 @@ schedule::Result<CashFlows> flowsOf(const FeeLoan &loan, const schedule::Schedul
     CashFlows flows(unit.perYear());
     if (!dated) {
         flows.addAdvance(financed, {});
+        // Runs of equal payments go in whole: a 10,950-payment loan is two.
         const qsizetype rows = borrowed.rowCount();
-        for (qsizetype k = 0; k < rows; ++k)
-            flows.addPayment(borrowed.row(k).payment, {k + 1, 0});
+        for (qsizetype start = 0, end = 0; start < rows; start = end) {
+            const Cents payment = borrowed.row(start).payment;
+            for (end = start + 1; end < rows && borrowed.row(end).payment == payment;)
+                ++end;
+            flows.addPayments(payment, start + 1, end - start);
+        }
         return flows;
     }
     if (!loan.loanDate.isValid() || !loan.firstPaymentDate.isValid())

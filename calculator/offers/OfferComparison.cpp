@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace norvale::offers {
@@ -13,13 +14,6 @@ struct Words {
 };
 
 using schedule::Cents;
-
-// The cost of keeping the loan until time (in payment periods of the
-// other offer, as a fraction made exact by cross-multiplying).
-Cents costAt(const OfferFigures &figures, qint64 paymentsMade)
-{
-    return figures.costAfter[std::min<qint64>(paymentsMade, figures.costAfter.size() - 1)];
-}
 
 } // namespace
 
@@ -37,8 +31,19 @@ QList<Crossing> crossingsOf(const OfferFigures &a, int indexA, const OfferFigure
     qint64 kb = 0;
     int order = 0; // sign of cost(b) − cost(a) last seen apart from zero
     const auto signOf = [](Cents difference) { return (difference > 0) - (difference < 0); };
+    const Cents *costA = a.costAfter.constData();
+    const Cents *costB = b.costAfter.constData();
     for (;;) {
-        const int now = signOf(costAt(b, kb) - costAt(a, ka));
+        // Same frequency: both walk together, and only a change of order
+        // needs more than a comparison.
+        if (perA == perB) {
+            const qint64 together = std::min(lastA, lastB);
+            while (ka < together && signOf(costB[ka] - costA[ka]) == order) {
+                ++ka;
+                ++kb;
+            }
+        }
+        const int now = signOf(costB[kb] - costA[ka]);
         if (now != 0 && order != 0 && now != order) {
             Crossing crossing;
             crossing.cheaper = now < 0 ? indexB : indexA;
