@@ -283,6 +283,16 @@
     </message>
 </context>
 <context>
+    <name>CrossingsView</name>
+    <message numerus="yes">
+        <source>…and %n more; copy (Ctrl+C) to read them all.</source>
+        <translation>
+            <numerusform>…und %n weitere; kopieren (Strg+C), um alle zu lesen.</numerusform>
+            <numerusform>…und %n weitere; kopieren (Strg+C), um alle zu lesen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FigureText</name>
     <message>
         <source>%1 %</source>
@@ -806,6 +816,37 @@ Kredit H Jahre gehalten wird; eine Zeile je Kennzahl.
     <message>
         <source>%1 becomes cheaper than %2 after payment %3 (%4 years).</source>
         <translation>%1 wird nach Rate %3 (%4 Jahre) günstiger als %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OfferEntry</name>
+    <message>
+        <source>Type the amount borrowed.</source>
+        <translation>Geben Sie den Kreditbetrag ein.</translation>
+    </message>
+    <message>
+        <source>The amount must be more than 0.</source>
+        <translation>Der Betrag muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The amount may be at most 1,000,000,000,000.</source>
+        <translation>Der Betrag darf höchstens 1.000.000.000.000 sein.</translation>
+    </message>
+    <message>
+        <source>Type the annual rate in percent.</source>
+        <translation>Geben Sie den Jahreszins in Prozent ein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is more than 100 %.</source>
+        <translation>„%1“ ist mehr als 100 %.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of payments; type a whole number from 1 to 1,000,000.</source>
+        <translation>„%1“ ist keine Anzahl von Raten; geben Sie eine ganze Zahl von 1 bis 1.000.000 ein.</translation>
+    </message>
+    <message>
+        <source>The number of payments must be from 1 to 1,000,000.</source>
+        <translation>Die Anzahl der Raten muss zwischen 1 und 1.000.000 liegen.</translation>
     </message>
 </context>
 <context>
@@ -1977,20 +2018,12 @@ unter:  %1</translation>
         <translation>&amp;Kreditbetrag</translation>
     </message>
     <message>
-        <source>Annual &amp;rate</source>
-        <translation>&amp;Jahreszins</translation>
-    </message>
-    <message>
         <source>Number of &amp;payments</source>
         <translation>Anzahl &amp;Raten</translation>
     </message>
     <message>
         <source>&amp;Frequency</source>
         <translation>Zahl&amp;weise</translation>
-    </message>
-    <message>
-        <source>Po&amp;ints</source>
-        <translation>Disa&amp;gio</translation>
     </message>
     <message>
         <source>Fees paid at c&amp;losing</source>
@@ -2036,12 +2069,35 @@ unter:  %1</translation>
         <source>Close the comparison</source>
         <translation>Den Vergleich schließen</translation>
     </message>
+    <message>
+        <source>Entry to correct</source>
+        <translation>Eingabe korrigieren</translation>
+    </message>
+    <message>
+        <source>Annual &amp;rate (%)</source>
+        <translation>&amp;Jahreszins (%)</translation>
+    </message>
+    <message>
+        <source>Po&amp;ints (%)</source>
+        <translation>Disa&amp;gio (%)</translation>
+    </message>
+    <message>
+        <source>Offers message</source>
+        <translation>Meldung zu den Angeboten</translation>
+    </message>
 </context>
 <context>
     <name>norvale::offerswindow::CostChart</name>
     <message>
         <source>Cost over time, one line per offer</source>
         <translation>Kosten im Zeitverlauf, eine Linie je Angebot</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::offerswindow::CrossingsView</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
     </message>
 </context>
 <context>
@@ -2097,6 +2153,10 @@ unter:  %1</translation>
     <message>
         <source>%1: extra per payment</source>
         <translation>%1: Sondertilgung je Rate</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

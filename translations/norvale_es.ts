@@ -283,6 +283,16 @@
     </message>
 </context>
 <context>
+    <name>CrossingsView</name>
+    <message numerus="yes">
+        <source>…and %n more; copy (Ctrl+C) to read them all.</source>
+        <translation>
+            <numerusform>…y %n más; copie (Ctrl+C) para leerlos todos.</numerusform>
+            <numerusform>…y %n más; copie (Ctrl+C) para leerlos todos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FigureText</name>
     <message>
         <source>%1 %</source>
@@ -806,6 +816,37 @@ préstamo H años; una fila por cifra.
     <message>
         <source>%1 becomes cheaper than %2 after payment %3 (%4 years).</source>
         <translation>Con %1 se paga menos que con %2 tras la cuota %3 (%4 años).</translation>
+    </message>
+</context>
+<context>
+    <name>OfferEntry</name>
+    <message>
+        <source>Type the amount borrowed.</source>
+        <translation>Escriba el importe del préstamo.</translation>
+    </message>
+    <message>
+        <source>The amount must be more than 0.</source>
+        <translation>El importe debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>The amount may be at most 1,000,000,000,000.</source>
+        <translation>El importe puede ser como máximo 1.000.000.000.000.</translation>
+    </message>
+    <message>
+        <source>Type the annual rate in percent.</source>
+        <translation>Escriba el tipo anual en porcentaje.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is more than 100 %.</source>
+        <translation>«%1» es más del 100 %.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of payments; type a whole number from 1 to 1,000,000.</source>
+        <translation>«%1» no es un número de pagos; escriba un número entero de 1 a 1.000.000.</translation>
+    </message>
+    <message>
+        <source>The number of payments must be from 1 to 1,000,000.</source>
+        <translation>El número de pagos debe estar entre 1 y 1.000.000.</translation>
     </message>
 </context>
 <context>
@@ -1977,20 +2018,12 @@ en:  %1</translation>
         <translation>Im&amp;porte</translation>
     </message>
     <message>
-        <source>Annual &amp;rate</source>
-        <translation>&amp;Tipo anual</translation>
-    </message>
-    <message>
         <source>Number of &amp;payments</source>
         <translation>Número de c&amp;uotas</translation>
     </message>
     <message>
         <source>&amp;Frequency</source>
         <translation>Pe&amp;riodicidad</translation>
-    </message>
-    <message>
-        <source>Po&amp;ints</source>
-        <translation>Comi&amp;sión de apertura (%)</translation>
     </message>
     <message>
         <source>Fees paid at c&amp;losing</source>
@@ -2036,12 +2069,35 @@ en:  %1</translation>
         <source>Close the comparison</source>
         <translation>Cerrar la comparación</translation>
     </message>
+    <message>
+        <source>Entry to correct</source>
+        <translation>Dato por corregir</translation>
+    </message>
+    <message>
+        <source>Annual &amp;rate (%)</source>
+        <translation>&amp;Tipo anual (%)</translation>
+    </message>
+    <message>
+        <source>Po&amp;ints (%)</source>
+        <translation>Comi&amp;sión de apertura (%)</translation>
+    </message>
+    <message>
+        <source>Offers message</source>
+        <translation>Mensaje sobre las ofertas</translation>
+    </message>
 </context>
 <context>
     <name>norvale::offerswindow::CostChart</name>
     <message>
         <source>Cost over time, one line per offer</source>
         <translation>Coste a lo largo del tiempo, una línea por oferta</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::offerswindow::CrossingsView</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
     </message>
 </context>
 <context>
@@ -2097,6 +2153,10 @@ en:  %1</translation>
     <message>
         <source>%1: extra per payment</source>
         <translation>%1: amortización extra por cuota</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

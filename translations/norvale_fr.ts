@@ -283,6 +283,16 @@
     </message>
 </context>
 <context>
+    <name>CrossingsView</name>
+    <message numerus="yes">
+        <source>…and %n more; copy (Ctrl+C) to read them all.</source>
+        <translation>
+            <numerusform>…et %n autre ; copiez (Ctrl+C) pour tout lire.</numerusform>
+            <numerusform>…et %n autres ; copiez (Ctrl+C) pour tout lire.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FigureText</name>
     <message>
         <source>%1 %</source>
@@ -806,6 +816,37 @@ H ans ; une ligne par chiffre.
     <message>
         <source>%1 becomes cheaper than %2 after payment %3 (%4 years).</source>
         <translation>%1 revient moins cher que %2 après l&apos;échéance %3 (%4 ans).</translation>
+    </message>
+</context>
+<context>
+    <name>OfferEntry</name>
+    <message>
+        <source>Type the amount borrowed.</source>
+        <translation>Saisissez le montant emprunté.</translation>
+    </message>
+    <message>
+        <source>The amount must be more than 0.</source>
+        <translation>Le montant doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>The amount may be at most 1,000,000,000,000.</source>
+        <translation>Le montant ne peut dépasser 1 000 000 000 000.</translation>
+    </message>
+    <message>
+        <source>Type the annual rate in percent.</source>
+        <translation>Saisissez le taux annuel en pourcentage.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is more than 100 %.</source>
+        <translation>« %1 » dépasse 100 %.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of payments; type a whole number from 1 to 1,000,000.</source>
+        <translation>« %1 » n’est pas un nombre d’échéances ; saisissez un nombre entier de 1 à 1 000 000.</translation>
+    </message>
+    <message>
+        <source>The number of payments must be from 1 to 1,000,000.</source>
+        <translation>Le nombre d’échéances doit être compris entre 1 et 1 000 000.</translation>
     </message>
 </context>
 <context>
@@ -1977,20 +2018,12 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
         <translation>&amp;Montant</translation>
     </message>
     <message>
-        <source>Annual &amp;rate</source>
-        <translation>&amp;Taux annuel</translation>
-    </message>
-    <message>
         <source>Number of &amp;payments</source>
         <translation>Nom&amp;bre d&apos;échéances</translation>
     </message>
     <message>
         <source>&amp;Frequency</source>
         <translation>&amp;Périodicité</translation>
-    </message>
-    <message>
-        <source>Po&amp;ints</source>
-        <translation>Point&amp;s</translation>
     </message>
     <message>
         <source>Fees paid at c&amp;losing</source>
@@ -2036,12 +2069,35 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
         <source>Close the comparison</source>
         <translation>Fermer la comparaison</translation>
     </message>
+    <message>
+        <source>Entry to correct</source>
+        <translation>Saisie à corriger</translation>
+    </message>
+    <message>
+        <source>Annual &amp;rate (%)</source>
+        <translation>&amp;Taux annuel (%)</translation>
+    </message>
+    <message>
+        <source>Po&amp;ints (%)</source>
+        <translation>Point&amp;s (%)</translation>
+    </message>
+    <message>
+        <source>Offers message</source>
+        <translation>Message sur les offres</translation>
+    </message>
 </context>
 <context>
     <name>norvale::offerswindow::CostChart</name>
     <message>
         <source>Cost over time, one line per offer</source>
         <translation>Coût dans le temps, une courbe par offre</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::offerswindow::CrossingsView</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
     </message>
 </context>
 <context>
@@ -2097,6 +2153,10 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
     <message>
         <source>%1: extra per payment</source>
         <translation>%1 : remboursement anticipé par échéance</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

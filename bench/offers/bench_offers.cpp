@@ -7,7 +7,7 @@
 #include "calculator/offerswindow/CompareOffersWindow.h"
 
 #include <QApplication>
-#include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QTableWidget>
 
 #include <benchmark/benchmark.h>
@@ -80,7 +80,7 @@ void editToRepaint(benchmark::State &state, Frequency frequency, qint64 count)
     window.recomputeNow();
     window.show();
     QCoreApplication::processEvents();
-    auto *rate = window.findChild<QDoubleSpinBox *>(QStringLiteral("edtOfferRate2"));
+    auto *rate = window.findChild<QLineEdit *>(QStringLiteral("edtOfferRate2"));
     QWidget *table =
         window.findChild<QTableWidget *>(QStringLiteral("tblOfferFigures"))->viewport();
     QWidget *chart = window.findChild<QWidget *>(QStringLiteral("chtCostOverTime"));
@@ -90,7 +90,7 @@ void editToRepaint(benchmark::State &state, Frequency frequency, qint64 count)
     bool up = false;
     for (auto _ : state) {
         watch.painted.clear();
-        rate->setValue((up = !up) ? 6.5 : 6.25);
+        rate->setText((up = !up) ? QStringLiteral("6.5") : QStringLiteral("6.25"));
         window.recomputeNow();
         while (!watch.painted.contains(table) || !watch.painted.contains(chart))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -5,6 +5,7 @@
 #include "calculator/offerswindow/ComparisonDocument.h"
 #include "calculator/offerswindow/ComparisonExport.h"
 #include "calculator/offerswindow/CostChart.h"
+#include "calculator/offerswindow/CrossingsView.h"
 #include "calculator/offerswindow/FigureText.h"
 #include "calculator/offerswindow/OfferColumn.h"
 
@@ -156,8 +157,20 @@ void CompareOffersWindow::recompute()
     QList<offers::Offer> offered;
     QList<offers::OfferFigures> figures;
     m_kept.resize(m_columns.size());
+    QStringList problems;
     for (int k = 0; k < m_offerCount; ++k) {
-        offered.append(m_columns[k]->offer());
+        const offers::OfferEntry entry = m_columns[k]->entry();
+        offered.append(entry.offer);
+        if (!entry.ok()) {
+            // No figures from a field the user has not finished.
+            for (const offers::OfferEntryProblem &problem : entry.problems)
+                problems << problem.message;
+            offers::OfferFigures unread;
+            unread.error = tr("Entry to correct");
+            figures.append(unread);
+            m_kept[k].reset();
+            continue;
+        }
         const offers::Offer compared = offers::comparedOffer(offered.last(), k, current);
         std::optional<KeptFigures> &kept = m_kept[k];
         if (!kept || kept->offer != compared || kept->horizonYears != horizon)
@@ -165,7 +178,17 @@ void CompareOffersWindow::recompute()
         figures.append(kept->figures);
     }
     m_comparison = offers::compareFigures(offered, figures, horizon, current);
+    showEntryProblems(problems);
     showComparison();
+}
+
+void CompareOffersWindow::showEntryProblems(const QStringList &problems)
+{
+    const QString text = problems.join(u'\n');
+    if (text == m_entryMessage->text())
+        return;
+    m_entryMessage->setText(text);
+    m_entryMessage->setVisible(!text.isEmpty());
 }
 
 void CompareOffersWindow::showComparison()
@@ -209,8 +232,7 @@ void CompareOffersWindow::showComparison()
         sentences << offers::crossingSentence(crossing, m_comparison.offers, QLocale());
     if (sentences.isEmpty())
         sentences << tr("No offer overtakes another: the cost lines do not cross.");
-    m_crossings->setText(sentences.join(u'\n'));
-    m_crossings->setAccessibleDescription(sentences.join(u' '));
+    m_crossings->setSentences(sentences);
     m_chart->setComparison(m_comparison);
     bool any = false;
     for (const offers::OfferFigures &figures : m_comparison.figures)

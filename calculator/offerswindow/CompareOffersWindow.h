@@ -33,6 +33,7 @@ class LoanModel;
 namespace norvale::offerswindow {
 
 class CostChart;
+class CrossingsView;
 class OfferColumn;
 
 class CompareOffersWindow : public QWidget {
@@ -69,6 +70,7 @@ private:
     void scheduleRecompute();
     void recompute();
     void showComparison();
+    void showEntryProblems(const QStringList &problems);
     void exportComparison();
     void printComparison();
     void guarded(const std::function<void()> &action);
@@ -82,7 +84,8 @@ private:
     QCheckBox *m_currentLoan = nullptr;
     QTableWidget *m_table = nullptr;
     CostChart *m_chart = nullptr;
-    QLabel *m_crossings = nullptr;
+    CrossingsView *m_crossings = nullptr;
+    QLabel *m_entryMessage = nullptr;
     QPushButton *m_export = nullptr;
     QPushButton *m_print = nullptr;
     QPushButton *m_close = nullptr;

@@ -5,6 +5,7 @@
 #include "calculator/offerswindow/CompareOffersWindow.h"
 
 #include "calculator/offerswindow/CostChart.h"
+#include "calculator/offerswindow/CrossingsView.h"
 #include "calculator/offerswindow/OfferColumn.h"
 
 #include "platform/WheelGuard.h"
@@ -58,15 +59,15 @@ void CompareOffersWindow::createWidgets()
     auto *grid = new QGridLayout;
     const QStringList rowLabels{tr("&Name"),
                                 tr("&Amount"),
-                                tr("Annual &rate"),
+                                tr("Annual &rate (%)"),
                                 tr("Number of &payments"),
                                 tr("&Frequency"),
-                                tr("Po&ints"),
+                                tr("Po&ints (%)"),
                                 tr("Fees paid at c&losing"),
                                 tr("Fees &financed"),
                                 tr("&Extra per payment")};
     for (int k = 0; k < offers::maxOffers; ++k) {
-        auto *column = new OfferColumn(k, this);
+        auto *column = new OfferColumn(k, m_locale, this);
         m_columns.append(column);
         auto *head = new QLabel(this);
         head->setObjectName(QStringLiteral("lblOfferHead") + QString::number(k + 1));
@@ -83,18 +84,25 @@ void CompareOffersWindow::createWidgets()
         grid->addWidget(label, r + 1, 0);
     }
     outer->addLayout(grid);
+    // What cannot be read in the offers' fields, each named; hidden when all
+    // can.
+    m_entryMessage = new QLabel(this);
+    m_entryMessage->setObjectName(QStringLiteral("lblOfferMessage"));
+    m_entryMessage->setAccessibleName(tr("Offers message"));
+    m_entryMessage->setWordWrap(true);
+    m_entryMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_entryMessage->setFocusPolicy(Qt::NoFocus);
+    m_entryMessage->hide();
+    outer->addWidget(m_entryMessage);
 
     m_table = new QTableWidget(this);
     m_table->setObjectName(QStringLiteral("tblOfferFigures"));
     m_table->setAccessibleName(tr("The offers' figures; ★ marks the best of each row"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_crossings = new QLabel(this);
-    m_crossings->setObjectName(QStringLiteral("lblCrossings"));
+    m_crossings = new CrossingsView(this);
+    m_crossings->setObjectName(QStringLiteral("memCrossings"));
     m_crossings->setAccessibleName(tr("Where one offer becomes cheaper than another"));
-    m_crossings->setWordWrap(true);
-    m_crossings->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_crossings->setFocusPolicy(Qt::TabFocus);
     m_chart = new CostChart(m_locale, this);
     auto *split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("splOffers"));

@@ -2,11 +2,13 @@
 
 #include "platform/ColourScheme.h"
 
+#include "calculator/offerswindow/ChartLine.h"
 #include "calculator/schedulewindow/ScheduleFormat.h"
 
 #include <QCoreApplication>
+#include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -25,10 +27,29 @@ const LineStyle lineStyles[] = {{QColor(0, 90, 181), Qt::SolidLine},
                                 {QColor(0, 130, 60), Qt::DotLine},
                                 {QColor(120, 60, 160), Qt::DashDotLine}};
 
-long double costAtYears(const offers::OfferFigures &figures, long double years)
+double costAtYears(const offers::OfferFigures &figures, double years)
 {
-    const qint64 k = static_cast<qint64>(std::floor(years * figures.paymentsPerYear + 1e-9L));
-    return figures.costAfter[std::clamp<qint64>(k, 0, figures.costAfter.size() - 1)];
+    const qint64 k = static_cast<qint64>(std::floor(years * figures.paymentsPerYear + 1e-9));
+    return double(figures.costAfter[std::clamp<qint64>(k, 0, figures.costAfter.size() - 1)]);
+}
+
+// A cost line 2 px wide. The raster engine (the window) draws a 1-px
+// cosmetic pen directly but fills the outline of a wider one, several times
+// slower on a sloped, dashed line; there the line is two 1-px lines 0.7 px
+// apart on both axes. A cost line never falls, so on the screen it runs
+// level, up and to the right, or straight up, and the two lines always stand
+// 0.7 px or more apart across it. Paper keeps the one wide pen.
+void drawCostLine(QPainter &painter, const QPolygonF &line, QPen pen)
+{
+    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        painter.setPen(pen);
+        painter.drawPolyline(line);
+        return;
+    }
+    pen.setWidthF(1);
+    painter.setPen(pen);
+    painter.drawPolyline(line);
+    painter.drawPolyline(line.translated(0.7, 0.7));
 }
 
 } // namespace
@@ -116,21 +137,17 @@ void paintCostChart(QPainter &painter, const QRectF &area, const offers::Compari
         legendX += 40 + metrics.horizontalAdvance(name);
         if (!figures.ok())
             continue;
-        // One point every two device pixels, however many payments: a
-        // 10,950-payment loan draws as fast as a 12-payment one.
-        QPainterPath path;
+        // One point every two device pixels, however many payments, and of
+        // those only the ones that bend the line.
         const int steps = std::max(2, int(plot.width() / 2));
-        const long double span = figures.payoffYears;
+        const double span = double(figures.payoffYears);
+        QList<QPointF> points;
+        points.reserve(steps + 1);
         for (int step = 0; step <= steps; ++step) {
-            const long double years = span * step / steps;
-            const QPointF point(x(years), y(costAtYears(figures, years)));
-            if (step == 0)
-                path.moveTo(point);
-            else
-                path.lineTo(point);
+            const double years = span * step / steps;
+            points.append(QPointF(x(years), y(costAtYears(figures, years))));
         }
-        painter.setPen(pen);
-        painter.drawPath(path);
+        drawCostLine(painter, QPolygonF(simplifiedLine(points, 0.25)), pen);
     }
     painter.setPen(QPen(textColour, 1.5));
     for (const offers::Crossing &crossing : comparison.crossings) {

@@ -3,48 +3,19 @@
 #include "calculator/core/Frequency.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
-#include <QSpinBox>
-
-#include <cmath>
 
 namespace norvale::offerswindow {
 
-namespace {
-
-using schedule::Cents;
-
-constexpr double maxMoney = 1e12;
-
-Cents centsOf(const QDoubleSpinBox *field)
-{
-    return std::llround(field->value() * 100);
-}
-
-qint64 thousandthsOf(const QDoubleSpinBox *field)
-{
-    return std::llround(field->value() * 1000);
-}
-
-} // namespace
-
-OfferColumn::OfferColumn(int index, QWidget *parent) : QObject(parent), m_index(index)
+OfferColumn::OfferColumn(int index, calc::NumberLocale locale, QWidget *parent)
+    : QObject(parent), m_index(index), m_locale(std::move(locale))
 {
     const QString suffix = QString::number(index + 1);
-    m_name = new QLineEdit(parent);
-    m_name->setObjectName(QStringLiteral("edtOfferName") + suffix);
+    m_name = entryField(QStringLiteral("edtOfferName") + suffix);
     m_name->setMaxLength(40);
-    m_amount = moneyField(QStringLiteral("edtOfferAmount") + suffix);
-    m_rate = new QDoubleSpinBox(parent);
-    m_rate->setObjectName(QStringLiteral("edtOfferRate") + suffix);
-    m_rate->setDecimals(3);
-    m_rate->setRange(0, 100);
-    m_rate->setSuffix(QStringLiteral(" %"));
-    m_count = new QSpinBox(parent);
-    m_count->setObjectName(QStringLiteral("edtOfferCount") + suffix);
-    m_count->setRange(1, static_cast<int>(schedule::maxPayments));
-    m_count->setGroupSeparatorShown(true);
+    m_amount = entryField(QStringLiteral("edtOfferAmount") + suffix);
+    m_rate = entryField(QStringLiteral("edtOfferRate") + suffix);
+    m_count = entryField(QStringLiteral("edtOfferCount") + suffix);
     m_frequency = new QComboBox(parent);
     m_frequency->setObjectName(QStringLiteral("cboOfferFrequency") + suffix);
     for (int k = 0; k <= calc::frequencyIndex(calc::lastFrequency); ++k) {
@@ -52,34 +23,46 @@ OfferColumn::OfferColumn(int index, QWidget *parent) : QObject(parent), m_index(
         if (calc::traitsOf(frequency).listed)
             m_frequency->addItem(calc::frequencyShownText(frequency), QVariant::fromValue(frequency));
     }
-    m_points = new QDoubleSpinBox(parent);
-    m_points->setObjectName(QStringLiteral("edtOfferPoints") + suffix);
-    m_points->setDecimals(3);
-    m_points->setRange(0, 100);
-    m_points->setSuffix(QStringLiteral(" %"));
-    m_feesPaid = moneyField(QStringLiteral("edtOfferFeesPaid") + suffix);
-    m_feesFinanced = moneyField(QStringLiteral("edtOfferFeesFinanced") + suffix);
-    m_extra = moneyField(QStringLiteral("edtOfferExtra") + suffix);
+    m_points = entryField(QStringLiteral("edtOfferPoints") + suffix);
+    m_feesPaid = entryField(QStringLiteral("edtOfferFeesPaid") + suffix);
+    m_feesFinanced = entryField(QStringLiteral("edtOfferFeesFinanced") + suffix);
+    m_extra = entryField(QStringLiteral("edtOfferExtra") + suffix);
+    // Empty fees and extras are none; the hint says so.
+    const QString none = schedule::typedMoneyText(0, m_locale);
+    for (QLineEdit *field : {m_feesPaid, m_feesFinanced, m_extra})
+        field->setPlaceholderText(none);
+    m_points->setPlaceholderText(QStringLiteral("0"));
+    for (QLineEdit *field : {m_amount, m_rate, m_count, m_points, m_feesPaid, m_feesFinanced, m_extra})
+        field->setAlignment(Qt::AlignRight);
     m_fields = {m_name,   m_amount,   m_rate,         m_count, m_frequency,
                 m_points, m_feesPaid, m_feesFinanced, m_extra};
     setOffer(offers::Offer{});
 
-    connect(m_name, &QLineEdit::textEdited, this, &OfferColumn::edited);
-    for (QDoubleSpinBox *field : {m_amount, m_rate, m_points, m_feesPaid, m_feesFinanced, m_extra})
-        connect(field, &QDoubleSpinBox::valueChanged, this, &OfferColumn::edited);
-    connect(m_count, &QSpinBox::valueChanged, this, &OfferColumn::edited);
     connect(m_frequency, &QComboBox::currentIndexChanged, this, &OfferColumn::edited);
     nameAccessibly();
 }
 
-QDoubleSpinBox *OfferColumn::moneyField(const QString &objectName)
+QLineEdit *OfferColumn::entryField(const QString &objectName)
 {
-    auto *field = new QDoubleSpinBox(qobject_cast<QWidget *>(parent()));
+    auto *field = new QLineEdit(qobject_cast<QWidget *>(parent()));
     field->setObjectName(objectName);
-    field->setDecimals(2);
-    field->setRange(0, maxMoney);
-    field->setGroupSeparatorShown(true);
+    field->setMaxLength(40);
+    connect(field, &QLineEdit::textEdited, this, &OfferColumn::edited);
     return field;
+}
+
+QLineEdit *OfferColumn::fieldOf(offers::OfferField field) const
+{
+    switch (field) {
+    case offers::OfferField::Amount: return m_amount;
+    case offers::OfferField::Rate: return m_rate;
+    case offers::OfferField::Count: return m_count;
+    case offers::OfferField::Points: return m_points;
+    case offers::OfferField::FeesPaid: return m_feesPaid;
+    case offers::OfferField::FeesFinanced: return m_feesFinanced;
+    case offers::OfferField::Extra: return m_extra;
+    }
+    return m_amount;
 }
 
 void OfferColumn::nameAccessibly()
@@ -100,42 +83,46 @@ void OfferColumn::nameAccessibly()
     m_name->setPlaceholderText(offer);
 }
 
-offers::Offer OfferColumn::offer() const
+offers::OfferEntry OfferColumn::entry() const
 {
-    offers::Offer offer;
-    offer.name = m_name->text().trimmed();
-    offer.loan.amount = centsOf(m_amount);
-    offer.loan.rateThousandths = thousandthsOf(m_rate);
-    offer.loan.count = m_count->value();
-    offer.loan.frequency = m_frequency->currentData().value<calc::Frequency>();
-    if (!m_current) {
-        offer.fees.pointsThousandths = thousandthsOf(m_points);
-        offer.fees.paidAtClosing = centsOf(m_feesPaid);
-        offer.fees.financed = centsOf(m_feesFinanced);
-    }
-    offer.extraPerPayment = centsOf(m_extra);
-    return offer;
+    offers::OfferTexts texts;
+    texts.name = m_name->text();
+    texts.amount = m_amount->text();
+    texts.rate = m_rate->text();
+    texts.count = m_count->text();
+    texts.frequency = m_frequency->currentData().value<calc::Frequency>();
+    texts.points = m_points->text();
+    texts.feesPaid = m_feesPaid->text();
+    texts.feesFinanced = m_feesFinanced->text();
+    texts.extra = m_extra->text();
+    offers::OfferEntry entry = offers::readOfferEntry(texts, m_locale, m_current);
+    // Each problem says whose field it is: "Offer B: annual rate: ...".
+    for (offers::OfferEntryProblem &problem : entry.problems)
+        problem.message = tr("%1: %2").arg(fieldOf(problem.field)->accessibleName(),
+                                           problem.message);
+    return entry;
 }
 
 void OfferColumn::setOffer(const offers::Offer &offer)
 {
-    const QSignalBlocker blockers[] = {QSignalBlocker(m_points), QSignalBlocker(m_feesPaid),
-                                       QSignalBlocker(m_feesFinanced), QSignalBlocker(m_extra)};
-    m_name->setText(offer.name);
-    m_points->setValue(offer.fees.pointsThousandths / 1000.0);
-    m_feesPaid->setValue(offer.fees.paidAtClosing / 100.0);
-    m_feesFinanced->setValue(offer.fees.financed / 100.0);
-    m_extra->setValue(offer.extraPerPayment / 100.0);
+    const offers::OfferTexts texts = offers::offerTexts(offer, m_locale);
+    m_name->setText(texts.name);
+    m_points->setText(texts.points);
+    m_feesPaid->setText(texts.feesPaid);
+    m_feesFinanced->setText(texts.feesFinanced);
+    m_extra->setText(texts.extra);
     setLoan(offer.loan);
 }
 
 void OfferColumn::setLoan(const schedule::Loan &loan)
 {
-    const QSignalBlocker blockers[] = {QSignalBlocker(m_amount), QSignalBlocker(m_rate),
-                                       QSignalBlocker(m_count), QSignalBlocker(m_frequency)};
-    m_amount->setValue(loan.amount / 100.0);
-    m_rate->setValue(loan.rateThousandths / 1000.0);
-    m_count->setValue(static_cast<int>(loan.count));
+    offers::Offer offer;
+    offer.loan = loan;
+    const offers::OfferTexts texts = offers::offerTexts(offer, m_locale);
+    m_amount->setText(texts.amount);
+    m_rate->setText(texts.rate);
+    m_count->setText(texts.count);
+    const QSignalBlocker blocker(m_frequency);
     const int row = m_frequency->findData(QVariant::fromValue(loan.frequency));
     m_frequency->setCurrentIndex(
         row >= 0 ? row : m_frequency->findData(QVariant::fromValue(calc::Frequency::Monthly)));
@@ -144,8 +131,7 @@ void OfferColumn::setLoan(const schedule::Loan &loan)
 void OfferColumn::setCurrentLoan(bool current)
 {
     m_current = current;
-    for (QWidget *field : {static_cast<QWidget *>(m_points), static_cast<QWidget *>(m_feesPaid),
-                           static_cast<QWidget *>(m_feesFinanced)})
+    for (QWidget *field : {m_points, m_feesPaid, m_feesFinanced})
         field->setEnabled(!current);
     nameAccessibly();
 }

@@ -1,17 +1,18 @@
 // One offer's inputs in the comparison window: a column of fields (name,
 // amount, rate, number of payments, frequency, points, fees paid, fees
-// financed, extra per payment), read as an Offer and set from one.
+// financed, extra per payment), read as an Offer and set from one. The
+// fields take text as the user types it; what cannot be read is named in
+// words and gives the offer no figures.
 #pragma once
 
-#include "calculator/offers/Offer.h"
+#include "calculator/core/NumberLocale.h"
+#include "calculator/offers/OfferEntry.h"
 
 #include <QList>
 #include <QObject>
 
 class QComboBox;
-class QDoubleSpinBox;
 class QLineEdit;
-class QSpinBox;
 class QWidget;
 
 namespace norvale::offerswindow {
@@ -20,9 +21,10 @@ class OfferColumn : public QObject {
     Q_OBJECT
 public:
     // index: 0 for the first offer ("A"), which names the fields' objects.
-    OfferColumn(int index, QWidget *parent);
+    OfferColumn(int index, calc::NumberLocale locale, QWidget *parent);
 
-    offers::Offer offer() const;
+    // The offer as typed; its problems each name the offer and the field.
+    offers::OfferEntry entry() const;
     void setOffer(const offers::Offer &offer);
     // Only the loan's four inputs, as the main window publishes them.
     void setLoan(const schedule::Loan &loan);
@@ -38,20 +40,22 @@ signals:
     void edited();
 
 private:
-    QDoubleSpinBox *moneyField(const QString &objectName);
+    QLineEdit *entryField(const QString &objectName);
+    QLineEdit *fieldOf(offers::OfferField field) const;
     void nameAccessibly();
 
     int m_index;
+    calc::NumberLocale m_locale;
     bool m_current = false;
     QLineEdit *m_name;
-    QDoubleSpinBox *m_amount;
-    QDoubleSpinBox *m_rate;
-    QSpinBox *m_count;
+    QLineEdit *m_amount;
+    QLineEdit *m_rate;
+    QLineEdit *m_count;
     QComboBox *m_frequency;
-    QDoubleSpinBox *m_points;
-    QDoubleSpinBox *m_feesPaid;
-    QDoubleSpinBox *m_feesFinanced;
-    QDoubleSpinBox *m_extra;
+    QLineEdit *m_points;
+    QLineEdit *m_feesPaid;
+    QLineEdit *m_feesFinanced;
+    QLineEdit *m_extra;
     QList<QWidget *> m_fields;
 };
 

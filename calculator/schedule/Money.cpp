@@ -52,4 +52,11 @@ QString plainCentsText(Cents cents)
     return negative ? u'-' + text : text;
 }
 
+QString typedMoneyText(Cents cents, const calc::NumberLocale &locale)
+{
+    QString text = plainCentsText(cents);
+    text.replace(text.size() - 3, 1, locale.decimalSeparator);
+    return text;
+}
+
 } // namespace norvale::schedule

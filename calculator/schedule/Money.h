@@ -37,6 +37,9 @@ long double unitsFromCents(Cents cents);
 // "-1234.56": "." and exactly two decimals, no grouping, no currency sign.
 QString plainCentsText(Cents cents);
 
+// The amount as a user would type it: "1234.56", "1234,56".
+QString typedMoneyText(Cents cents, const calc::NumberLocale &locale);
+
 // Writes an amount for people; the window passes its locale's form.
 using MoneyFormatter = std::function<QString(Cents)>;
 

@@ -16,11 +16,4 @@ schedule::MoneyFormatter localeMoney(const calc::NumberLocale &locale)
     };
 }
 
-QString typedMoneyText(schedule::Cents cents, const calc::NumberLocale &locale)
-{
-    QString text = schedule::plainCentsText(cents);
-    text.replace(text.size() - 3, 1, locale.decimalSeparator);
-    return text;
-}
-
 } // namespace norvale::whatif

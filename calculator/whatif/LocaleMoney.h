@@ -1,5 +1,5 @@
 // Amounts in cents as the main window writes them for people (the locale's
-// currency form), and as they are typed back into a field.
+// currency form).
 #pragma once
 
 #include "calculator/core/NumberLocale.h"
@@ -9,8 +9,5 @@ namespace norvale::whatif {
 
 // "$1,234.56", "1.234,56 €"; the plain form for an amount too large for that.
 schedule::MoneyFormatter localeMoney(const calc::NumberLocale &locale);
-
-// The amount as a user would type it: "1234.56", "1234,56".
-QString typedMoneyText(schedule::Cents cents, const calc::NumberLocale &locale);
 
 } // namespace norvale::whatif

@@ -256,7 +256,7 @@ void OneOffExtrasEditor::showSelected()
     if (row < 0 || row >= m_rows.size() || m_table->selectedItems().isEmpty())
         return;
     m_number->setText(QString::number(m_rows[row].paymentNumber));
-    m_amount->setText(typedMoneyText(m_rows[row].amount, m_locale));
+    m_amount->setText(schedule::typedMoneyText(m_rows[row].amount, m_locale));
 }
 
 void OneOffExtrasEditor::refreshTable(qsizetype selectRow, bool fillFields)

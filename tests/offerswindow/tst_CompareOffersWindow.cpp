@@ -4,6 +4,7 @@
 // injected dialog, and an accessible name on every control.
 #include "calculator/core/LoanModel.h"
 #include "calculator/offerswindow/CompareOffersWindow.h"
+#include "calculator/offerswindow/CrossingsView.h"
 
 #include "tests/schedulewindow/PdfText.h"
 #include "tests/support/FakeDesktop.h"
@@ -12,6 +13,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -121,7 +123,8 @@ private slots:
     {
         Fixture f;
         f.pointsAgainstPlain();
-        const QString text = f.window.findChild<QLabel *>(QStringLiteral("lblCrossings"))->text();
+        const QString text =
+            f.window.findChild<CrossingsView *>(QStringLiteral("memCrossings"))->text();
         QCOMPARE(text, QStringLiteral(
                            "Points becomes cheaper than Plain after payment 88 (7.33 years)."));
         QCOMPARE(f.window.findChild<QWidget *>(QStringLiteral("chtCostOverTime"))
@@ -147,11 +150,64 @@ private slots:
     {
         Fixture f;
         f.pointsAgainstPlain();
-        auto *rate = f.window.findChild<QDoubleSpinBox *>(QStringLiteral("edtOfferRate2"));
-        rate->setValue(6.0);
+        auto *rate = f.window.findChild<QLineEdit *>(QStringLiteral("edtOfferRate2"));
+        rate->selectAll();
+        QTest::keyClicks(rate, QStringLiteral("6"));
         // Not at once: the figures follow a moment after the last edit.
         QCOMPARE(f.window.comparison().offers[1].loan.rateThousandths, 6875LL);
         QTRY_COMPARE(f.window.comparison().offers[1].loan.rateThousandths, 6000LL);
+    }
+
+    void unreadableEntryGivesNoFigures()
+    {
+        Fixture f;
+        f.pointsAgainstPlain();
+        f.window.show();
+        auto *rate = f.window.findChild<QLineEdit *>(QStringLiteral("edtOfferRate2"));
+        auto *message = f.window.findChild<QLabel *>(QStringLiteral("lblOfferMessage"));
+        QVERIFY(!message->isVisible());
+        rate->selectAll();
+        QTest::keyClicks(rate, QStringLiteral("abc1e308"));
+        QTRY_VERIFY(message->isVisible());
+        QVERIFY2(message->text().startsWith(QStringLiteral("Offer B: annual rate: \"abc1e308\"")),
+                 qPrintable(message->text()));
+        // Not a figure from what was typed, nor from the rate before it.
+        QVERIFY(!f.window.comparison().figures[1].ok());
+        QCOMPARE(f.cell("Payment", 1), QStringLiteral("Entry to correct"));
+        QCOMPARE(f.cell("Payment", 0), QStringLiteral("$1,264.14"));
+        QVERIFY(f.window.comparison().crossings.isEmpty());
+
+        rate->selectAll();
+        QTest::keyClicks(rate, QStringLiteral("6.875"));
+        QTRY_VERIFY(!message->isVisible());
+        QCOMPARE(f.cell("Payment", 1), QStringLiteral("$1,313.86"));
+    }
+
+    void crossingsCopiedAndSteady()
+    {
+        test::FakeDesktop desktop;
+        CrossingsView view;
+        view.setSentences({QStringLiteral("One."), QStringLiteral("Two.")});
+        const int twoLines = view.height();
+        // A changed payment number keeps the height: no new layout.
+        view.setSentences({QStringLiteral("One again."), QStringLiteral("Two again.")});
+        QCOMPARE(view.height(), twoLines);
+        view.setSentences({QStringLiteral("One.")});
+        QVERIFY(view.height() < twoLines);
+
+        QStringList many;
+        for (int k = 1; k <= CrossingsView::mostLines + 2; ++k)
+            many << QStringLiteral("Crossing %1.").arg(k);
+        view.setSentences(many);
+        const QStringList shown = view.shownLines();
+        QCOMPARE(shown.size(), CrossingsView::mostLines);
+        QCOMPARE(shown.first(), QStringLiteral("Crossing 1."));
+        QVERIFY2(shown.last().contains(u'3'), qPrintable(shown.last()));
+        QCOMPARE(view.accessibleDescription(), many.join(u' '));
+
+        QApplication::clipboard()->clear();
+        QTest::keySequence(&view, QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(), many.join(u'\n'));
     }
 
     void refinanceRows()
@@ -249,6 +305,7 @@ private slots:
             const bool control =
                 qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget) ||
                 qobject_cast<QAbstractButton *>(widget) || qobject_cast<QTableWidget *>(widget) ||
+                qobject_cast<CrossingsView *>(widget) ||
                 (qobject_cast<QLineEdit *>(widget) &&
                  !qobject_cast<QAbstractSpinBox *>(widget->parent()) &&
                  !qobject_cast<QComboBox *>(widget->parent()));
@@ -261,8 +318,8 @@ private slots:
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
             QVERIFY2(widget->focusPolicy() & Qt::TabFocus, qPrintable(widget->objectName()));
         }
-        // 4 offers of 9 fields, 3 settings, 3 buttons, the table.
-        QCOMPARE(controls, 4 * 9 + 3 + 3 + 1);
+        // 4 offers of 9 fields, 3 settings, 3 buttons, the table, the crossings.
+        QCOMPARE(controls, 4 * 9 + 3 + 3 + 1 + 1);
         // Each field row's label leads to the first offer's field.
         for (QLabel *label : f.window.findChildren<QLabel *>()) {
             if (label->text().contains(u'&'))
