@@ -2085,6 +2085,10 @@ unter:  %1</translation>
         <source>Offers message</source>
         <translation>Meldung zu den Angeboten</translation>
     </message>
+    <message>
+        <source>Where the cost lines cross shows once two offers have figures.</source>
+        <translation>Wo sich die Kostenlinien kreuzen, zeigt sich, sobald zwei Angebote Kennzahlen haben.</translation>
+    </message>
 </context>
 <context>
     <name>norvale::offerswindow::CostChart</name>

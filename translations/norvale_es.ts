@@ -2085,6 +2085,10 @@ en:  %1</translation>
         <source>Offers message</source>
         <translation>Mensaje sobre las ofertas</translation>
     </message>
+    <message>
+        <source>Where the cost lines cross shows once two offers have figures.</source>
+        <translation>Dónde se cruzan las líneas de coste se muestra cuando dos ofertas tienen cifras.</translation>
+    </message>
 </context>
 <context>
     <name>norvale::offerswindow::CostChart</name>

@@ -2085,6 +2085,10 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
         <source>Offers message</source>
         <translation>Message sur les offres</translation>
     </message>
+    <message>
+        <source>Where the cost lines cross shows once two offers have figures.</source>
+        <translation>Les croisements des courbes de coût s’affichent dès que deux offres ont des chiffres.</translation>
+    </message>
 </context>
 <context>
     <name>norvale::offerswindow::CostChart</name>

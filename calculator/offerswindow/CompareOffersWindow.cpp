@@ -230,15 +230,17 @@ void CompareOffersWindow::showComparison()
     QStringList sentences;
     for (const offers::Crossing &crossing : m_comparison.crossings)
         sentences << offers::crossingSentence(crossing, m_comparison.offers, QLocale());
-    if (sentences.isEmpty())
+    int withFigures = 0;
+    for (const offers::OfferFigures &figures : m_comparison.figures)
+        withFigures += figures.ok() ? 1 : 0;
+    if (withFigures < 2)
+        sentences << tr("Where the cost lines cross shows once two offers have figures.");
+    else if (sentences.isEmpty())
         sentences << tr("No offer overtakes another: the cost lines do not cross.");
     m_crossings->setSentences(sentences);
     m_chart->setComparison(m_comparison);
-    bool any = false;
-    for (const offers::OfferFigures &figures : m_comparison.figures)
-        any = any || figures.ok();
-    m_export->setEnabled(any);
-    m_print->setEnabled(any);
+    m_export->setEnabled(withFigures > 0);
+    m_print->setEnabled(withFigures > 0);
 }
 
 void CompareOffersWindow::exportComparison()

@@ -48,11 +48,26 @@ bool installTranslationsFor(const QString &language)
     return true;
 }
 
+bool installEnglishPluralForms()
+{
+    auto *plurals = new QTranslator(QCoreApplication::instance());
+    if (!plurals->load(QStringLiteral(":/i18n/norvale_en.qm"))) {
+        delete plurals;
+        return false;
+    }
+    QCoreApplication::installTranslator(plurals);
+    installedTranslators().append(plurals);
+    return true;
+}
+
 QString installTranslations()
 {
     const QString language = chooseLanguageFromEnvironment(translatedLanguages());
-    if (language.isEmpty() || !installTranslationsFor(language))
+    if (language.isEmpty() || !installTranslationsFor(language)) {
+        // The program's own words, with "1 year" and "5 years" told apart.
+        installEnglishPluralForms();
         return {};
+    }
     return language;
 }
 

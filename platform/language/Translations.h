@@ -1,6 +1,7 @@
 // Puts the program's words in the user's language: the translation of its own
 // texts and Qt's (button captions of standard dialogs), both compiled into the
-// program or installed with Qt. English needs nothing loaded.
+// program or installed with Qt. English loads only its plural forms ("1 year",
+// "5 years"), the texts being English already.
 #pragma once
 
 #include <QString>
@@ -15,6 +16,9 @@ QStringList translatedLanguages();
 // the running application. Returns the language code, empty for English (also
 // when a translation cannot be loaded).
 QString installTranslations();
+
+// Installs the English plural forms; false when they are not in the program.
+bool installEnglishPluralForms();
 
 // Installs the translators of one language ("de"); for tests and for the
 // above. Returns false, and installs nothing, when the program has no

@@ -176,6 +176,8 @@ private slots:
         QCOMPARE(f.cell("Payment", 1), QStringLiteral("Entry to correct"));
         QCOMPARE(f.cell("Payment", 0), QStringLiteral("$1,264.14"));
         QVERIFY(f.window.comparison().crossings.isEmpty());
+        QCOMPARE(f.window.findChild<CrossingsView *>(QStringLiteral("memCrossings"))->text(),
+                 QStringLiteral("Where the cost lines cross shows once two offers have figures."));
 
         rate->selectAll();
         QTest::keyClicks(rate, QStringLiteral("6.875"));

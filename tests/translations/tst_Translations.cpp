@@ -2,6 +2,8 @@
 // source into a copy of each committed .ts file, and every text it finds
 // must have a finished translation there, with no entry unfinished, vanished
 // or obsolete. A text added to the program without a translation fails here.
+#include "platform/language/Translations.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -91,6 +93,7 @@ private slots:
     void everyTextTranslated();
     void compiledIntoTheProgram_data();
     void compiledIntoTheProgram();
+    void englishTellsOneFromMany();
 };
 
 void TestTranslations::everyTextTranslated_data()
@@ -111,11 +114,15 @@ void TestTranslations::everyTextTranslated()
     QVERIFY(QFile::copy(tsFile, copy));
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
 
+    QStringList arguments{QStringLiteral("-locations"), QStringLiteral("none"),
+                          QStringLiteral("-silent"), QStringLiteral("@" NORVALE_SOURCES_LIST),
+                          QStringLiteral("-ts"), copy};
+    // The English file holds only the texts with a count.
+    if (QFileInfo(tsFile).fileName() == u"norvale_en.ts")
+        arguments.prepend(QStringLiteral("-pluralonly"));
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    lupdate.start(QStringLiteral(NORVALE_LUPDATE),
-                  {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-silent"),
-                   QStringLiteral("@" NORVALE_SOURCES_LIST), QStringLiteral("-ts"), copy});
+    lupdate.start(QStringLiteral(NORVALE_LUPDATE), arguments);
     QVERIFY2(lupdate.waitForFinished(120000), "lupdate did not finish");
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
 
@@ -175,6 +182,25 @@ void TestTranslations::compiledIntoTheProgram()
     const QString one = translator.translate("SolveAnswer", "%1 payments", nullptr, 1);
     const QString many = translator.translate("SolveAnswer", "%1 payments", nullptr, 5);
     QVERIFY2(!one.isEmpty() && one != many, qPrintable(one + QStringLiteral(" / ") + many));
+}
+
+void TestTranslations::englishTellsOneFromMany()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/norvale_en.qm")));
+    QCOMPARE(translator.translate("ComparisonTable", "Paid in %n year(s)", nullptr, 1),
+             QStringLiteral("Paid in %n year"));
+    QCOMPARE(translator.translate("ComparisonTable", "Paid in %n year(s)", nullptr, 5),
+             QStringLiteral("Paid in %n years"));
+    // Only the texts with a count: the rest stay as they are written.
+    QVERIFY(translator.translate("norvale::MainWindow", "&File").isEmpty());
+
+    // As the program installs them for an English user.
+    QVERIFY(norvale::installEnglishPluralForms());
+    QCOMPARE(QCoreApplication::translate("ComparisonTable", "Paid in %n year(s)", nullptr, 1),
+             QStringLiteral("Paid in 1 year"));
+    QCOMPARE(QCoreApplication::translate("ComparisonTable", "Paid in %n year(s)", nullptr, 7),
+             QStringLiteral("Paid in 7 years"));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)
