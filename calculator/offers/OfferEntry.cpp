@@ -110,7 +110,6 @@ OfferEntry readOfferEntry(const OfferTexts &texts, const calc::NumberLocale &loc
     Offer &offer = entry.offer;
     offer.name = texts.name.trimmed();
     offer.loan.frequency = texts.frequency;
-    offer.fees = {};
     const auto take = [&entry](OfferField field, const auto &read, auto &into) {
         if (read)
             into = *read;

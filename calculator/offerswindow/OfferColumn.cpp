@@ -12,7 +12,6 @@ OfferColumn::OfferColumn(int index, calc::NumberLocale locale, QWidget *parent)
 {
     const QString suffix = QString::number(index + 1);
     m_name = entryField(QStringLiteral("edtOfferName") + suffix);
-    m_name->setMaxLength(40);
     m_amount = entryField(QStringLiteral("edtOfferAmount") + suffix);
     m_rate = entryField(QStringLiteral("edtOfferRate") + suffix);
     m_count = entryField(QStringLiteral("edtOfferCount") + suffix);
