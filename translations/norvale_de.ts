@@ -2022,7 +2022,7 @@ unter:  %1</translation>
         <translation>Anzahl &amp;Raten</translation>
     </message>
     <message>
-        <source>&amp;Frequency</source>
+        <source>Fre&amp;quency</source>
         <translation>Zahl&amp;weise</translation>
     </message>
     <message>
@@ -2054,7 +2054,7 @@ unter:  %1</translation>
         <translation>Den Vergleich exportieren</translation>
     </message>
     <message>
-        <source>&amp;Print...</source>
+        <source>Prin&amp;t...</source>
         <translation>&amp;Drucken...</translation>
     </message>
     <message>

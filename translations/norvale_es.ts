@@ -2022,7 +2022,7 @@ en:  %1</translation>
         <translation>Número de c&amp;uotas</translation>
     </message>
     <message>
-        <source>&amp;Frequency</source>
+        <source>Fre&amp;quency</source>
         <translation>Pe&amp;riodicidad</translation>
     </message>
     <message>
@@ -2054,7 +2054,7 @@ en:  %1</translation>
         <translation>Exportar la comparación</translation>
     </message>
     <message>
-        <source>&amp;Print...</source>
+        <source>Prin&amp;t...</source>
         <translation>&amp;Imprimir...</translation>
     </message>
     <message>

@@ -2022,7 +2022,7 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
         <translation>Nom&amp;bre d&apos;échéances</translation>
     </message>
     <message>
-        <source>&amp;Frequency</source>
+        <source>Fre&amp;quency</source>
         <translation>&amp;Périodicité</translation>
     </message>
     <message>
@@ -2054,7 +2054,7 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
         <translation>Exporter la comparaison</translation>
     </message>
     <message>
-        <source>&amp;Print...</source>
+        <source>Prin&amp;t...</source>
         <translation>&amp;Imprimer...</translation>
     </message>
     <message>

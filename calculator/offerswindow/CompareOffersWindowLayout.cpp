@@ -61,7 +61,7 @@ void CompareOffersWindow::createWidgets()
                                 tr("&Amount"),
                                 tr("Annual &rate (%)"),
                                 tr("Number of &payments"),
-                                tr("&Frequency"),
+                                tr("Fre&quency"),
                                 tr("Po&ints (%)"),
                                 tr("Fees paid at c&losing"),
                                 tr("Fees &financed"),
@@ -119,7 +119,7 @@ void CompareOffersWindow::createWidgets()
     m_export = new QPushButton(tr("E&xport..."), this);
     m_export->setObjectName(QStringLiteral("btnExportOffers"));
     m_export->setAccessibleName(tr("Export the comparison"));
-    m_print = new QPushButton(tr("&Print..."), this);
+    m_print = new QPushButton(tr("Prin&t..."), this);
     m_print->setObjectName(QStringLiteral("btnPrintOffers"));
     m_print->setAccessibleName(tr("Print the comparison"));
     m_close = new QPushButton(tr("Close"), this);

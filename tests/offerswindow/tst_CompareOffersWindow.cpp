@@ -19,7 +19,9 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMap>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -322,11 +324,24 @@ private slots:
         }
         // 4 offers of 9 fields, 3 settings, 3 buttons, the table, the crossings.
         QCOMPARE(controls, 4 * 9 + 3 + 3 + 1 + 1);
-        // Each field row's label leads to the first offer's field.
+        // Each field row's label leads to the first offer's field, and no
+        // two labels or buttons share an Alt key.
+        QMap<int, QString> keys;
+        const auto claim = [&keys](const QString &text) {
+            const int key = QKeySequence::mnemonic(text)[0].key();
+            if (key == 0)
+                return true;
+            const bool free = !keys.contains(key);
+            keys.insert(key, text);
+            return free;
+        };
         for (QLabel *label : f.window.findChildren<QLabel *>()) {
             if (label->text().contains(u'&'))
                 QVERIFY2(label->buddy(), qPrintable(label->text()));
+            QVERIFY2(claim(label->text()), qPrintable(label->text()));
         }
+        for (QAbstractButton *button : f.window.findChildren<QAbstractButton *>())
+            QVERIFY2(claim(button->text()), qPrintable(button->text()));
     }
 };
 
