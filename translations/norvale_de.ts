@@ -174,6 +174,16 @@
         <source>PDF document (*.pdf)</source>
         <translation>PDF-Dokument (*.pdf)</translation>
     </message>
+    <message>
+        <source>The comparison could not be saved as
+%1
+
+%2</source>
+        <translation>Der Vergleich konnte nicht gespeichert werden als
+%1
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonTable</name>

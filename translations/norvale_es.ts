@@ -174,6 +174,16 @@
         <source>PDF document (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>The comparison could not be saved as
+%1
+
+%2</source>
+        <translation>No se pudo guardar la comparación como
+%1
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonTable</name>

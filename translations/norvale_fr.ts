@@ -174,6 +174,16 @@
         <source>PDF document (*.pdf)</source>
         <translation>Document PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>The comparison could not be saved as
+%1
+
+%2</source>
+        <translation>La comparaison n’a pas pu être enregistrée sous
+%1
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonTable</name>

@@ -99,6 +99,8 @@ void CompareOffersWindow::createWidgets()
     m_table->setObjectName(QStringLiteral("tblOfferFigures"));
     m_table->setAccessibleName(tr("The offers' figures; ★ marks the best of each row"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the figures; the arrow keys move among them.
+    m_table->setTabKeyNavigation(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_crossings = new CrossingsView(this);
     m_crossings->setObjectName(QStringLiteral("memCrossings"));

@@ -33,6 +33,8 @@ ComparisonTarget comparisonTargetFor(const QString &fileName, int selectedFilter
 bool exportComparison(const offers::Comparison &comparison, const calc::NumberLocale &locale,
                       const ComparisonTarget &target, QString *error)
 {
+    const QString failure = QCoreApplication::translate(
+        "ComparisonExport", "The comparison could not be saved as\n%1\n\n%2");
     if (target.format == ComparisonFormat::Csv) {
         return schedulewindow::writeExportFile(
             target.path,
@@ -40,7 +42,7 @@ bool exportComparison(const offers::Comparison &comparison, const calc::NumberLo
                 const QByteArray bytes = offers::comparisonCsv(comparison).toUtf8();
                 return device.write(bytes) == bytes.size();
             },
-            error);
+            error, failure);
     }
     return schedulewindow::writeExportFile(
         target.path,
@@ -56,7 +58,7 @@ bool exportComparison(const offers::Comparison &comparison, const calc::NumberLo
             writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
             return paintComparisonDocument(writer, comparison, locale);
         },
-        error);
+        error, failure);
 }
 
 } // namespace norvale::offerswindow

@@ -8,11 +8,14 @@
 namespace norvale::schedulewindow {
 
 bool writeExportFile(const QString &path, const std::function<bool(QIODevice &)> &writer,
-                     QString *error)
+                     QString *error, const QString &failureForm)
 {
     const auto fail = [&](const QString &what) {
         if (error)
-            *error = QCoreApplication::translate("ScheduleExport", "The schedule could not be saved as\n%1\n\n%2")
+            *error = (failureForm.isEmpty()
+                          ? QCoreApplication::translate("ScheduleExport",
+                                                        "The schedule could not be saved as\n%1\n\n%2")
+                          : failureForm)
                          .arg(QDir::toNativeSeparators(path), what);
         return false;
     };

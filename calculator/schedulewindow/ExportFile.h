@@ -12,8 +12,10 @@
 namespace norvale::schedulewindow {
 
 // writer fills the device and says whether it succeeded. On failure error
-// (when given) says what went wrong, with the file's name.
+// (when given) says what went wrong, with the file's name: in failureForm,
+// with %1 for the name and %2 for the reason, or else as a schedule that
+// could not be saved.
 bool writeExportFile(const QString &path, const std::function<bool(QIODevice &)> &writer,
-                     QString *error);
+                     QString *error, const QString &failureForm = {});
 
 } // namespace norvale::schedulewindow

@@ -280,6 +280,22 @@ private slots:
         f.window.findChild<QAbstractButton *>(QStringLiteral("btnExportOffers"))->click();
         QCOMPARE(f.desktop.messages.size(), 1);
         QCOMPARE(f.desktop.messages[0].icon, MessageIcon::Error);
+        QVERIFY2(f.desktop.messages[0].text.startsWith(
+                     QStringLiteral("The comparison could not be saved as")),
+                 qPrintable(f.desktop.messages[0].text));
+    }
+
+    void tabLeavesTheFigures()
+    {
+        Fixture f;
+        f.pointsAgainstPlain();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.table()->setFocus();
+        QTest::keyClick(f.table(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("memCrossings"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnExportOffers"));
     }
 
     void printsThroughTheDialog()
