@@ -93,20 +93,27 @@ void CompareOffersWindow::followLoan(const calc::LoanInputs &inputs)
 void CompareOffersWindow::showOver(QWidget *owner)
 {
     if (!isVisible() && owner) {
-        // Below and right of the owner, but whole on its screen: on a small
-        // screen no larger than the room there is (the figures scroll).
-        QRect placed(owner->frameGeometry().topLeft() + QPoint(40, 40), size());
+        // Below and right of the owner, but whole on its screen, title bar
+        // included: on a small screen no larger than the room there is (the
+        // figures scroll). All in client rectangles, the owner's window
+        // frame taken as this window's too.
+        const QRect inner = owner->geometry();
+        const QRect outer = owner->frameGeometry();
+        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        QRect placed(inner.topLeft() + QPoint(40, 40), size());
         if (const QScreen *screen = owner->screen()) {
-            const QRect room = screen->availableGeometry();
-            const QSize frame = owner->frameGeometry().size() - owner->size();
-            placed.setSize(placed.size().boundedTo(room.size() - frame));
-            placed.moveRight(std::min(placed.right(), room.right() - frame.width()));
-            placed.moveBottom(std::min(placed.bottom(), room.bottom() - frame.height()));
+            const QRect room = screen->availableGeometry().marginsRemoved(frame);
+            resize(placed.size().boundedTo(room.size()));
+            // The window may stay larger than asked (its minimum size, with
+            // a large font): place what it is.
+            placed.setSize(size().expandedTo(minimumSizeHint()));
+            placed.moveRight(std::min(placed.right(), room.right()));
+            placed.moveBottom(std::min(placed.bottom(), room.bottom()));
             placed.moveLeft(std::max(placed.left(), room.left()));
             placed.moveTop(std::max(placed.top(), room.top()));
-            resize(placed.size());
         }
-        move(placed.topLeft());
+        setGeometry(placed);
     }
     show();
     raise();

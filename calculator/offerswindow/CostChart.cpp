@@ -163,7 +163,7 @@ CostChart::CostChart(calc::NumberLocale locale, QWidget *parent)
 {
     setObjectName(QStringLiteral("chtCostOverTime"));
     setAccessibleName(tr("Cost over time, one line per offer"));
-    setMinimumHeight(180);
+    setMinimumHeight(120);
 }
 
 void CostChart::setComparison(const offers::Comparison &comparison)

@@ -8,6 +8,7 @@
 #include "calculator/panel/FixedDecimalEdit.h"
 
 #include <QApplication>
+#include <QScreen>
 
 using namespace norvale;
 using namespace norvale::test;
@@ -57,6 +58,38 @@ private slots:
         // Opened again: the same window.
         window->findChild<QAction *>(entry)->trigger();
         QCOMPARE(window->findChildren<CompareOffersWindow *>().size(), 1);
+    }
+
+    void opensWholeOnTheScreen_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("the usual font") << 0;
+        // A font so large that the window's least size is most of the screen.
+        QTest::newRow("a large font") << 13;
+    }
+    void opensWholeOnTheScreen()
+    {
+        QFETCH(int, pointSize);
+        const QFont usual = QApplication::font();
+        if (pointSize > 0) {
+            QFont large = usual;
+            large.setPointSize(pointSize);
+            QApplication::setFont(large);
+        }
+        ShellFixture f;
+        MainWindow *window = f.createAndShow();
+        window->findChild<QAction *>(QStringLiteral("mnuFileCompareOffers"))->trigger();
+        CompareOffersWindow *offers = offersWindowOf(window);
+        QTRY_VERIFY(offers->isVisible());
+        const QRect room = window->screen()->availableGeometry();
+        const QRect placed = offers->frameGeometry();
+        QApplication::setFont(usual);
+        QVERIFY2(offers->minimumSizeHint().height() > room.height() / 2 || pointSize == 0,
+                 "the large font does not make the window large");
+        QVERIFY2(room.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                         .arg(placed.x()).arg(placed.y())
+                                                         .arg(placed.width()).arg(placed.height())
+                                                         .arg(room.width()).arg(room.height())));
     }
 
     void firstOfferFollowsThePasses()
