@@ -134,4 +134,36 @@ std::optional<long double> parseAmountEntry(const QString &text, const NumberLoc
     return readCNumber(*number);
 }
 
+bool groupsDigitsInThrees(const QString &text, const NumberLocale &locale)
+{
+    const QString &group = locale.thousandsSeparator;
+    const QString &decimal = locale.decimalSeparator;
+    if (group.isEmpty() || group == decimal || !text.contains(group))
+        return true;
+    int digitsInGroup = 0;
+    bool grouped = false;
+    bool anyDigit = false;
+    for (qsizetype pos = 0; pos < text.size();) {
+        const QStringView rest = QStringView(text).sliced(pos);
+        if (isAsciiDigit(text[pos])) {
+            ++digitsInGroup;
+            anyDigit = true;
+            ++pos;
+        } else if (rest.startsWith(group)) {
+            if (digitsInGroup == 0 || digitsInGroup > 3 || (grouped && digitsInGroup != 3))
+                return false;
+            grouped = true;
+            digitsInGroup = 0;
+            pos += group.size();
+        } else if (!decimal.isEmpty() && rest.startsWith(decimal)) {
+            // A separator among the decimals groups nothing.
+            return (!grouped || digitsInGroup == 3) &&
+                   !QStringView(text).sliced(pos + decimal.size()).contains(group);
+        } else {
+            ++pos;
+        }
+    }
+    return anyDigit && (!grouped || digitsInGroup == 3);
+}
+
 } // namespace norvale::calc

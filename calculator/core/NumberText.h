@@ -56,4 +56,12 @@ int parseInteger(const QString &text);
 // text is 0. nullopt when what is left is no number.
 std::optional<long double> parseAmountEntry(const QString &text, const NumberLocale &locale);
 
+// Whether every group separator in an amount's text groups three digits
+// before the decimal separator ("1.000,50", "1000,50"), or there is none.
+// "1000.50" and "1.5" under a locale that groups with "." do not: the user
+// meant a decimal point, and dropping it would make the amount 100 or 10
+// times larger. Characters other than digits and the two separators are
+// passed over, as leaving the field passes over them.
+bool groupsDigitsInThrees(const QString &text, const NumberLocale &locale);
+
 } // namespace norvale::calc

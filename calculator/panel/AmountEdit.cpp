@@ -3,7 +3,9 @@
 #include "calculator/core/NumberText.h"
 #include "calculator/panel/FocusExit.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QLabel>
 
 namespace norvale {
 
@@ -74,8 +76,65 @@ void AmountEdit::focusOutEvent(QFocusEvent *event)
     }
 }
 
+QString AmountEdit::groupingMessage() const
+{
+    const QString &decimal = m_locale.decimalSeparator;
+    const QString plain = QStringLiteral("1000") + decimal + QStringLiteral("50");
+    const QString grouped = QStringLiteral("1") + m_locale.thousandsSeparator +
+                            QStringLiteral("000") + decimal + QStringLiteral("50");
+    return tr("\"%1\" is not an amount: type %2 or %3").arg(text(), grouped, plain);
+}
+
+void AmountEdit::showEntryProblem(const QString &message)
+{
+    setAccessibleDescription(message);
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+    // A balloon of its own under the field: Qt's tool tip would vanish with
+    // the focus change that brought the field back.
+    if (!m_problem) {
+        m_problem = new QLabel(this, Qt::ToolTip);
+        m_problem->setObjectName(QStringLiteral("lblEntryProblem"));
+        m_problem->setForegroundRole(QPalette::ToolTipText);
+        m_problem->setBackgroundRole(QPalette::ToolTipBase);
+        m_problem->setAutoFillBackground(true);
+        m_problem->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_problem->setMargin(3);
+        connect(this, &QLineEdit::textEdited, m_problem, &QWidget::hide);
+    }
+    m_problem->setText(message);
+    m_problem->adjustSize();
+    m_problem->move(mapToGlobal(QPoint(0, height() + 2)));
+    m_problem->show();
+}
+
+void AmountEdit::clearEntryProblem()
+{
+    if (accessibleDescription().isEmpty())
+        return;
+    setAccessibleDescription({});
+    if (m_problem)
+        m_problem->hide();
+}
+
+void AmountEdit::hideEvent(QHideEvent *event)
+{
+    if (m_problem)
+        m_problem->hide();
+    QLineEdit::hideEvent(event);
+}
+
 void AmountEdit::leave()
 {
+    // A group separator that groups nothing was meant as a decimal point:
+    // the text stays as typed and the field keeps the focus until the user
+    // says what was meant; no figure is taken from it.
+    if (!calc::groupsDigitsInThrees(text(), m_locale)) {
+        setFocus(Qt::OtherFocusReason);
+        showEntryProblem(groupingMessage());
+        return;
+    }
+    clearEntryProblem();
     m_editing = false;
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (const std::optional<long double> entry = calc::parseAmountEntry(text(), m_locale)) {
@@ -122,6 +181,10 @@ void AmountEdit::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
     case Qt::Key_Escape: QLineEdit::keyPressEvent(event); return;
     default: break;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        return;
     }
     if (isControlCharacter(event)) {
         event->accept();

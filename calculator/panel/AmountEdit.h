@@ -7,6 +7,8 @@
 
 #include <QLineEdit>
 
+class QLabel;
+
 #include <exception>
 
 namespace norvale {
@@ -42,10 +44,15 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     // Takes in the text and tells the panel that the field was left.
     void leave();
+    QString groupingMessage() const;
+    // Says under the field, and to a screen reader, why it keeps the focus.
+    void showEntryProblem(const QString &message);
+    void clearEntryProblem();
     void refresh();
     bool acceptsTyped(const QString &typed) const;
     bool fitsLengthLimit(const QString &typed) const;
@@ -54,6 +61,7 @@ private:
     long double m_value = 0;
     bool m_editing = false;
     FocusExitWatch *m_exitWatch;
+    QLabel *m_problem = nullptr;
 };
 
 } // namespace norvale

@@ -99,11 +99,17 @@ void FixedDecimalEdit::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
         return;
     }
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        return;
+    }
     if (control)
         return;
     if (typed.size() == 1 && typed[0] >= u'0' && typed[0] <= u'9')
         apply(m_typing.digit(editState(), typed[0]));
-    else if (typed == m_locale.decimalSeparator)
+    else if (typed == m_locale.decimalSeparator || (typed == u"." && m_decimals > 0))
+        // A rate takes no grouping, so a point (also the keypad's) can only
+        // mean the decimal separator, whatever the locale writes there.
         apply(m_typing.decimalSeparator(editState()));
     // Anything else, "-" among it, is refused.
 }

@@ -8,6 +8,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -40,6 +42,9 @@ private slots:
     void leavingWithAnUnshowableValueReportsAMathError();
     void anotherWindowIsNoExit();
     void commaDecimals();
+    void misplacedGroupSeparatorKeepsTheFocus_data();
+    void misplacedGroupSeparatorKeepsTheFocus();
+    void selectAllThenType();
     void setValueWhileEditingShowsTheEditingForm();
 
 private:
@@ -144,7 +149,7 @@ void TestAmountEdit::typingThenLeaving_data()
     QTest::addColumn<long double>("value");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("grouping typed anywhere is dropped") << "1,2,3" << 123.0L << "$123.00";
+    QTest::newRow("grouping in threes is dropped") << "1,234,567" << 1234567.0L << "$1,234,567.00";
     QTest::newRow("minus typed at the end") << "12-" << -12.0L << "($12.00)";
     QTest::newRow("full precision kept, display in cents")
         << "1000.125" << 1000.125L << "$1,000.12";
@@ -153,8 +158,6 @@ void TestAmountEdit::typingThenLeaving_data()
     QTest::newRow("letters and other characters refused") << "12ab$ (3" << 123.0L << "$123.00";
     QTest::newRow("at most twelve characters")
         << "1234567890123" << 123456789012.0L << "$123,456,789,012.00";
-    QTest::newRow("thousands separators count as characters")
-        << "1,000,000,000" << 100000000.0L << "$100,000,000.00";
     QTest::newRow("separator and minus add one each")
         << "-123456789012.5" << -123456789012.0L << "($123,456,789,012.00)";
     QTest::newRow("empty text is 0") << "\b" << 0.0L << "$0.00";
@@ -287,6 +290,79 @@ void TestAmountEdit::commaDecimals()
     m_after->setFocus(Qt::TabFocusReason);
     QCOMPARE(field->value(), 9876.54L);
     QCOMPARE(field->text(), QStringLiteral("9.876,54 €"));
+}
+
+void TestAmountEdit::misplacedGroupSeparatorKeepsTheFocus_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("point meant as a decimal under German")
+        << "de_DE" << "1000.50" << "\"1000.50\" is not an amount: type 1.000,50 or 1000,50";
+    QTest::newRow("one digit after the point under German")
+        << "de_DE" << "1.5" << "\"1.5\" is not an amount: type 1.000,50 or 1000,50";
+    QTest::newRow("comma meant as a decimal in English")
+        << "en_US" << "12,5" << "\"12,5\" is not an amount: type 1,000.50 or 1000.50";
+    QTest::newRow("separators between single digits")
+        << "en_US" << "1,2,3" << "\"1,2,3\" is not an amount: type 1,000.50 or 1000.50";
+    QTest::newRow("a group cut short by the length limit")
+        << "en_US" << "1,000,000,000" << "\"1,000,000,00\" is not an amount: type 1,000.50 or 1000.50";
+    QTest::newRow("separator among the decimals")
+        << "en_US" << "1.5,0" << "\"1.5,0\" is not an amount: type 1,000.50 or 1000.50";
+}
+
+// The misplaced separator was meant as a decimal point: dropping it would
+// take 1000.50 as 100,050.00. The text stays as typed, the focus stays, the
+// field says how to type it, and no exit event carries a figure away.
+void TestAmountEdit::misplacedGroupSeparatorKeepsTheFocus()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, keys);
+    QFETCH(QString, message);
+
+    auto *field = new AmountEdit(NumberLocale::fromQLocale(QLocale(locale)), m_window.get());
+    m_window->layout()->addWidget(field);
+    field->show();
+    field->setValue(250000);
+    QSignalSpy exits(field, &AmountEdit::exited);
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, keys);
+    const QString typed = field->text();
+    m_after->setFocus(Qt::TabFocusReason);
+
+    QVERIFY(field->hasFocus());
+    QCOMPARE(exits.count(), 0);
+    QCOMPARE(field->value(), 250000.0L);
+    QCOMPARE(field->text(), typed);
+    QCOMPARE(field->accessibleDescription(), message);
+    auto *balloon = field->findChild<QLabel *>(QStringLiteral("lblEntryProblem"));
+    QVERIFY(balloon);
+    QVERIFY(balloon->isVisible());
+    QCOMPARE(balloon->text(), message);
+
+    // Typed the locale's way, it is taken and the message is gone.
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, QStringLiteral("1000"));
+    m_after->setFocus(Qt::TabFocusReason);
+    QVERIFY(m_after->hasFocus());
+    QCOMPARE(exits.count(), 1);
+    QCOMPARE(field->value(), 1000.0L);
+    QVERIFY(field->accessibleDescription().isEmpty());
+    QVERIFY(!balloon->isVisible());
+}
+
+void TestAmountEdit::selectAllThenType()
+{
+    enterByTab();
+    QTest::keyClick(m_field, Qt::Key_End);
+    QTest::keyClick(m_field, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(m_field->selectedText(), m_field->text());
+    QTest::keyClicks(m_field, QStringLiteral("240"));
+    leaveByTab();
+    QCOMPARE(m_field->value(), 240.0L);
 }
 
 void TestAmountEdit::setValueWhileEditingShowsTheEditingForm()

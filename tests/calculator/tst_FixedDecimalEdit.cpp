@@ -36,6 +36,9 @@ private slots:
     void clipboardKeysPass();
     void enterAndEscapeGoToTheWindow();
     void exitOnlyToAnotherControlOfTheWindow();
+    void pointIsTheDecimalSeparatorUnderACommaLocale_data();
+    void pointIsTheDecimalSeparatorUnderACommaLocale();
+    void selectAllThenType();
 
 private:
     FixedDecimalEdit *field(int decimals) const { return decimals == 0 ? m_term : m_rate; }
@@ -278,6 +281,56 @@ void TestFixedDecimalEdit::enterAndEscapeGoToTheWindow()
     QSignalSpy rejections(&dialog, &QDialog::rejected);
     QTest::keyClick(edit, Qt::Key_Escape);
     QCOMPARE(rejections.count(), 1);
+}
+
+void TestFixedDecimalEdit::pointIsTheDecimalSeparatorUnderACommaLocale_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("main keyboard point in the rate") << 3 << int(Qt::Key_Period) << "6,500" << 6.5;
+    QTest::newRow("keypad point in the rate") << 3 << int(Qt::Key_Period | Qt::KeypadModifier)
+                                              << "6,500" << 6.5;
+    QTest::newRow("the locale's comma still works") << 3 << int(Qt::Key_Comma) << "6,500" << 6.5;
+    QTest::newRow("no decimals: the point stays refused") << 0 << int(Qt::Key_Period) << "65" << 65.0;
+}
+
+// Under German "6.5" typed into the rate used to lose its point (65,000 %):
+// a rate is never grouped, so the point can only be the decimal separator.
+void TestFixedDecimalEdit::pointIsTheDecimalSeparatorUnderACommaLocale()
+{
+    QFETCH(int, decimals);
+    QFETCH(int, key);
+    QFETCH(QString, result);
+    QFETCH(double, value);
+
+    auto *edit = new FixedDecimalEdit(decimals, NumberLocale::germany(), m_window.get());
+    m_window->layout()->addWidget(edit);
+    edit->show();
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_6);
+    const auto modifiers = Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask);
+    const auto plainKey = Qt::Key(key & ~Qt::KeyboardModifierMask);
+    QTest::keyClick(edit, plainKey, modifiers);
+    QTest::keyClick(edit, Qt::Key_5);
+    QCOMPARE(edit->text(), result);
+    QCOMPARE(edit->value(), value);
+}
+
+// Ctrl+A selects the whole text, so what is typed next replaces it (it
+// used to be refused, and "240" went in front of "360").
+void TestFixedDecimalEdit::selectAllThenType()
+{
+    m_term->setFocus(Qt::TabFocusReason);
+    m_term->setText(QStringLiteral("360"));
+    m_term->setCursorPosition(0);
+    QTest::keyClick(m_term, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(m_term->selectedText(), QStringLiteral("360"));
+    QTest::keyClicks(m_term, QStringLiteral("240"));
+    QCOMPARE(m_term->text(), QStringLiteral("240"));
 }
 
 void TestFixedDecimalEdit::exitOnlyToAnotherControlOfTheWindow()
