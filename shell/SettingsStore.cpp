@@ -1,5 +1,6 @@
 #include "shell/SettingsStore.h"
 
+#include "calculator/core/CalcErrors.h"
 #include "calculator/core/NumberText.h"
 #include "shell/settings/ProfileFile.h"
 
@@ -10,6 +11,26 @@ namespace {
 const QString lastValues = QStringLiteral("LastValues");
 const QString generalValues = QStringLiteral("GeneralValues");
 
+// A number as the locale writes it, or else with the other usual decimal
+// separator (a point or a comma, no grouping): a file written under German
+// ("6,25") still reads under English after the user changes the language.
+double parseStoredNumber(const QString &text, const calc::NumberLocale &locale)
+{
+    try {
+        return calc::parseFloat(text, locale);
+    } catch (const calc::ConversionError &) {
+        for (const QString &separator : {QStringLiteral("."), QStringLiteral(",")}) {
+            if (separator == locale.decimalSeparator)
+                continue;
+            try {
+                return calc::parseFloat(text, calc::NumberLocale::withSeparators(separator, {}));
+            } catch (const calc::ConversionError &) {
+            }
+        }
+        throw; // the locale's own reading names the text
+    }
+}
+
 double readNumber(const ProfileFile &file, const QString &key, double defaultValue,
                   const calc::NumberLocale &locale, const BadValueReporter &reportBadValue)
 {
@@ -17,10 +38,9 @@ double readNumber(const ProfileFile &file, const QString &key, double defaultVal
     if (!text)
         return defaultValue;
     try {
-        return calc::parseFloat(*text, locale);
+        return parseStoredNumber(*text, locale);
     } catch (...) {
-        // A value that does not parse (for instance one written under a
-        // locale with another decimal separator) loses only itself.
+        // A value that does not parse in either form loses only itself.
         if (reportBadValue)
             reportBadValue(std::current_exception());
         return defaultValue;
