@@ -8,6 +8,7 @@
 #include "calculator/panel/FrequencyList.h"
 #include "platform/Application.h"
 #include "platform/Desktop.h"
+#include "platform/WheelGuard.h"
 
 #include <QLabel>
 
@@ -33,6 +34,9 @@ CalculatorPanel::CalculatorPanel(QWidget *parent, calc::NumberLocale locale)
     createLabels();
     createFields();
     chainTabOrder();
+    // The wheel over the frequency list while another field is being typed
+    // in would change the loan without the user looking at it.
+    guardWheelInside(this);
     connectPasses();
     m_loanModel = new calc::LoanModel(this);
     connect(m_loanModel, &calc::LoanModel::valueRequested, this,

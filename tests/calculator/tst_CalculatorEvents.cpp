@@ -6,6 +6,7 @@
 #include "calculator/panel/FrequencyList.h"
 #include "tests/calculator/PanelTestWindow.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/Wheel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,6 +33,7 @@ private slots:
     void pastingAWholeText();
     void pickingAnItem();
     void aFailingPassLeavesTheListUsable();
+    void wheelOverTheListWithoutTheFocusChangesNothing();
     void leavingAControl_data();
     void leavingAControl();
     void typedAmountTakenByThePass();
@@ -48,6 +50,24 @@ private slots:
     void recoveryBeforeTheWindowIsShown();
     void isMathError();
 };
+
+// The wheel passing over the list while the user types elsewhere used to
+// turn a monthly loan into a biannual one; only a list with the focus takes it.
+void TestCalculatorEvents::wheelOverTheListWithoutTheFocusChangesNothing()
+{
+    QSignalSpy passes(m_panel, &CalculatorPanel::passStarted);
+    m_panel->edtTerm()->setFocus(Qt::TabFocusReason);
+    const QString before = m_panel->frequencyText();
+    test::turnWheel(m_panel->cbFrequency(), -2);
+    QCOMPARE(m_panel->frequencyText(), before);
+    QVERIFY(m_panel->edtTerm()->hasFocus());
+    QCOMPARE(passes.count(), 0);
+
+    m_panel->cbFrequency()->setFocus(Qt::TabFocusReason);
+    test::turnWheel(m_panel->cbFrequency(), -1);
+    QVERIFY(m_panel->frequencyText() != before);
+    QVERIFY(passes.count() > 0);
+}
 
 void TestCalculatorEvents::init()
 {

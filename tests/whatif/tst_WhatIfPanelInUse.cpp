@@ -3,6 +3,7 @@
 // extra the shortened loan never reaches, a solved value put to use, the
 // controls staying where they were clicked, and a whole date typed at once.
 #include "tests/support/TestMain.h"
+#include "tests/support/Wheel.h"
 #include "tests/whatif/WhatIfTestWindow.h"
 
 #include <QAbstractButton>
@@ -14,7 +15,6 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
 
@@ -53,9 +53,6 @@ private:
     QString text(const char *label) const { return find<QLabel>(label)->text(); }
     void addOneOff(const QString &number, const QString &amount);
     QStringList tableRows() const;
-    // Turns the wheel over widget as a mouse does: delivered to the window
-    // under the pointer and handed on from the widget there.
-    void turnWheel(QWidget *over, int notches);
 
     std::unique_ptr<test::WhatIfWindow> m_ui;
     QScrollArea *m_scroller = nullptr;
@@ -97,19 +94,6 @@ QStringList TestWhatIfPanelInUse::tableRows() const
     return rows;
 }
 
-void TestWhatIfPanelInUse::turnWheel(QWidget *over, int notches)
-{
-    QWidget *window = over->window();
-    const QPoint local = over->mapTo(window, over->rect().center());
-    for (int notch = 0; notch < std::abs(notches); ++notch) {
-        QWindowSystemInterface::handleWheelEvent(
-            window->windowHandle(), QPointF(local), QPointF(window->mapToGlobal(local)), QPoint(),
-            QPoint(0, notches < 0 ? -120 : 120));
-        QWindowSystemInterface::flushWindowSystemEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 // --- The wheel ----------------------------------------------------------------
 
 void TestWhatIfPanelInUse::wheelScrollsPastUnfocusedBoxes()
@@ -122,7 +106,7 @@ void TestWhatIfPanelInUse::wheelScrollsPastUnfocusedBoxes()
     const int scrolledTo = m_scroller->verticalScrollBar()->value();
 
     // Down over the date box: the panel scrolls, the date stays.
-    turnWheel(date, -8);
+    test::turnWheel(date, -8);
     QCOMPARE(date->date(), QDate(2026, 12, 17));
     QVERIFY(!date->hasFocus());
     QVERIFY2(m_scroller->verticalScrollBar()->value() > scrolledTo,
@@ -138,7 +122,7 @@ void TestWhatIfPanelInUse::wheelPassesOverTheRecurringBoxes()
         const int before = box->value();
         find<QLineEdit>("edtAffordablePayment")->setFocus(Qt::OtherFocusReason);
         m_scroller->ensureWidgetVisible(box);
-        turnWheel(box, 2);
+        test::turnWheel(box, 2);
         QCOMPARE(box->value(), before);
         QVERIFY(!box->hasFocus());
 
@@ -146,7 +130,7 @@ void TestWhatIfPanelInUse::wheelPassesOverTheRecurringBoxes()
         // passed on.
         box->setFocus(Qt::TabFocusReason);
         m_scroller->ensureWidgetVisible(box);
-        turnWheel(box, 1);
+        test::turnWheel(box, 1);
         QCOMPARE(box->value(), before + 1);
     }
     QCOMPARE(m_ui->extrasSent.last().recurring, (schedule::RecurringExtra{10000, 13, 2}));
@@ -161,7 +145,7 @@ void TestWhatIfPanelInUse::focusedBoxTakesTheWheel()
     date->setFocus(Qt::TabFocusReason);
     QVERIFY(date->hasFocus());
     const int scrolledTo = m_scroller->verticalScrollBar()->value();
-    turnWheel(date, 1);
+    test::turnWheel(date, 1);
     QVERIFY2(date->date() != QDate(2026, 12, 17), qPrintable(date->date().toString()));
     QCOMPARE(m_scroller->verticalScrollBar()->value(), scrolledTo);
 }
