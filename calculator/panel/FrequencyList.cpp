@@ -2,9 +2,9 @@
 
 #include "calculator/core/Frequency.h"
 #include "calculator/panel/FocusExit.h"
+#include "platform/AccessibleComboBox.h"
 
 #include <QAbstractItemView>
-#include <QAccessibleWidget>
 #include <QLineEdit>
 
 namespace norvale {
@@ -33,84 +33,12 @@ private:
     int m_height;
 };
 
-// What a screen reader is told about the list. Qt's own interface for an
-// editable combo box gives its text as its name on Linux, so the list would
-// be announced as "Monthly 12"; this one names it after its label, keeps the
-// text as its value, and otherwise does what Qt's does: the dropped-down
-// rows and the edit box as children, the edit box holding the focus, and
-// one action that drops the list down or closes it.
-class FrequencyListAccessible : public QAccessibleWidget {
-public:
-    explicit FrequencyListAccessible(FrequencyList *list)
-        : QAccessibleWidget(list, QAccessible::ComboBox), m_list(list)
-    {
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return m_list->currentText();
-        return QAccessibleWidget::text(kind);
-    }
-
-    int childCount() const override { return 2; }
-    QAccessibleInterface *child(int index) const override
-    {
-        if (index == 0)
-            return QAccessible::queryAccessibleInterface(m_list->view());
-        if (index == 1)
-            return QAccessible::queryAccessibleInterface(m_list->lineEdit());
-        return nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        if (child->object() == m_list->view())
-            return 0;
-        if (child->object() == m_list->lineEdit())
-            return 1;
-        return -1;
-    }
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        const QRect edit(m_list->lineEdit()->mapToGlobal(QPoint(0, 0)), m_list->lineEdit()->size());
-        return edit.contains(x, y) ? child(1) : nullptr;
-    }
-    // The list is the focus proxy of its edit box, which is where the caret is.
-    QAccessibleInterface *focusChild() const override { return child(1); }
-
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
-    void doAction(const QString &name) override
-    {
-        if (name != showMenuAction() && name != pressAction())
-            return;
-        if (m_list->view()->isVisible())
-            m_list->hidePopup();
-        else
-            m_list->showPopup();
-    }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
-
-private:
-    FrequencyList *m_list;
-};
-
-QAccessibleInterface *frequencyListAccessible(const QString &, QObject *object)
-{
-    if (auto *list = qobject_cast<FrequencyList *>(object))
-        return new FrequencyListAccessible(list);
-    return nullptr;
-}
-
 } // namespace
 
 FrequencyList::FrequencyList(QWidget *parent)
     : QComboBox(parent), m_exitWatch(new FocusExitWatch(this, [this] { emit exited(); }))
 {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(frequencyListAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
+    announceComboBoxesByName();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // No completion: a typed character stays what it is.

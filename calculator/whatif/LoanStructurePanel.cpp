@@ -2,6 +2,7 @@
 
 #include "calculator/core/NumberText.h"
 #include "calculator/whatif/RateChangesEditor.h"
+#include "platform/AccessibleComboBox.h"
 #include "platform/WheelGuard.h"
 
 #include <QCheckBox>
@@ -50,6 +51,8 @@ enum BalloonKind { NoBalloon, AmortizeOver, BalloonPayment };
 LoanStructurePanel::LoanStructurePanel(calc::NumberLocale locale, QWidget *parent)
     : QGroupBox(tr("Loan structure"), parent), m_locale(std::move(locale))
 {
+    // Before the lists exist: an interface once made for a list is kept.
+    announceComboBoxesByName();
     setObjectName(QStringLiteral("grpStructure"));
     setAccessibleName(tr("Loan structure"));
     createControls();
@@ -77,9 +80,11 @@ void LoanStructurePanel::createControls()
     m_balloonKind->setToolTip(tr("Over payments: the payment amortizes over more payments than "
                                  "the loan has; payment of: the payment typed. The last payment "
                                  "pays the rest"));
-    m_balloonValue = named(new QLineEdit(this), "edtBalloon",
-                           tr("Balloon: payments to amortize over, or the regular payment"));
+    m_balloonValue = named(new QLineEdit(this), "edtBalloon", QString());
     m_balloonValue->setEnabled(false);
+    m_balloonValueLabel = named(new QLabel(this), "lblBalloonValue", QString());
+    m_balloonValueLabel->setBuddy(m_balloonValue);
+    nameBalloonValue(NoBalloon);
     m_balloonMessage = messageLabel("lblBalloonMessage", tr("Balloon message"), this);
 
     m_extraEffect = named(new QComboBox(this), "cmbExtraEffect", tr("What extras do"));
@@ -97,7 +102,7 @@ void LoanStructurePanel::createControls()
     form->addRow(tr("Interest-only payments:"), m_interestOnly);
     form->addRow(m_interestOnlyMessage);
     form->addRow(tr("Balloon:"), m_balloonKind);
-    form->addRow(tr("Payments / payment:"), m_balloonValue);
+    form->addRow(m_balloonValueLabel, m_balloonValue);
     form->addRow(m_balloonMessage);
     form->addRow(tr("Extras:"), m_extraEffect);
     auto *layout = new QVBoxLayout(this);
@@ -107,12 +112,23 @@ void LoanStructurePanel::createControls()
     layout->addWidget(m_biweeklyNote);
 }
 
+// The field holds a number of payments or an amount, as the list says: its
+// label and its name for a screen reader say which.
+void LoanStructurePanel::nameBalloonValue(int kind)
+{
+    const bool amount = kind == BalloonPayment;
+    m_balloonValueLabel->setText(amount ? tr("Regular payment:") : tr("Amortized over (payments):"));
+    m_balloonValue->setAccessibleName(amount ? tr("Balloon: the regular payment")
+                                             : tr("Balloon: payments to amortize over"));
+}
+
 void LoanStructurePanel::connectControls()
 {
     connect(m_rateChanges, &RateChangesEditor::changed, this, &LoanStructurePanel::passOn);
     connect(m_interestOnly, &QSpinBox::valueChanged, this, &LoanStructurePanel::passOn);
     connect(m_balloonKind, &QComboBox::currentIndexChanged, this, [this](int kind) {
         m_balloonValue->setEnabled(kind != NoBalloon);
+        nameBalloonValue(kind);
         passOn();
     });
     connect(m_balloonValue, &QLineEdit::textChanged, this, &LoanStructurePanel::passOn);

@@ -42,6 +42,7 @@ signals:
 private:
     void createControls();
     void connectControls();
+    void nameBalloonValue(int kind);
     // The balloon the fields ask for, saying why in its message line when
     // the entry is refused (then no balloon).
     void readBalloon(schedule::LoanStructure &structure);
@@ -57,6 +58,7 @@ private:
     QLabel *m_interestOnlyMessage = nullptr;
     QComboBox *m_balloonKind = nullptr;
     QLineEdit *m_balloonValue = nullptr;
+    QLabel *m_balloonValueLabel = nullptr;
     QLabel *m_balloonMessage = nullptr;
     QComboBox *m_extraEffect = nullptr;
     QCheckBox *m_biweekly = nullptr;

@@ -5,6 +5,7 @@
 #include "tests/whatif/WhatIfTestWindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -148,6 +149,13 @@ void TestWhatIfPanel::accessibleNames()
           "lblDateNote", "lblSolveAnswer", "lblRateChangeMessage", "lblInterestOnlyMessage",
           "lblBalloonMessage", "lblBiweeklyNote"})
         QVERIFY(!m_ui->find<QLabel>(QLatin1String(message))->accessibleName().isEmpty());
+    // A screen reader hears a list's name, and its text as its value (Qt's
+    // own interface on Linux gives the text for both: "None", "None").
+    for (auto *list : m_ui->panel->findChildren<QComboBox *>()) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(face->text(QAccessible::Name), list->accessibleName());
+        QCOMPARE(face->text(QAccessible::Value), list->currentText());
+    }
 }
 
 void TestWhatIfPanel::tabReachesEveryControl()
