@@ -1,6 +1,7 @@
 #include "calculator/schedulewindow/ScheduleChart.h"
 
 #include "calculator/schedulewindow/ChartColours.h"
+#include "platform/FocusFrame.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -40,13 +41,8 @@ void ScheduleChart::paintEvent(QPaintEvent *)
     // The scheme may have changed since the last paint; a change repaints.
     m_picture.setColours(ChartColours::forPalette(QGuiApplication::palette()));
     m_picture.paint(painter, rect(), font(), m_marked);
-    if (hasFocus()) {
-        // A frame as plain as a focused field's: two pixels of the
-        // highlight colour round the whole chart.
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
+    if (hasFocus())
+        drawFocusFrame(painter, rect(), palette());
 }
 
 void ScheduleChart::mouseMoveEvent(QMouseEvent *event)

@@ -1,6 +1,7 @@
 #include "calculator/schedulewindow/ScheduleTableView.h"
 
 #include "calculator/schedulewindow/ScheduleTableModel.h"
+#include "platform/FocusFrame.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -205,6 +206,9 @@ bool ScheduleTableView::event(QEvent *event)
 
 void ScheduleTableView::focusInEvent(QFocusEvent *event)
 {
+    if (m_leftAt.isValid() && !currentIndex().isValid())
+        selectionModel()->setCurrentIndex(m_leftAt, QItemSelectionModel::NoUpdate);
+    m_leftAt = QPersistentModelIndex();
     QTableView::focusInEvent(event);
     viewport()->update();
 }
@@ -212,6 +216,16 @@ void ScheduleTableView::focusInEvent(QFocusEvent *event)
 void ScheduleTableView::focusOutEvent(QFocusEvent *event)
 {
     QTableView::focusOutEvent(event);
+    // A screen reader takes the current cell for the focused one as long as
+    // there is one: once the focus has gone to another control, the cell
+    // stops being current until the table has the focus again. A menu or
+    // another window for a moment (a message box) keeps it.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+        reason != Qt::MenuBarFocusReason && currentIndex().isValid()) {
+        m_leftAt = currentIndex();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
     viewport()->update();
 }
 
@@ -220,12 +234,8 @@ void ScheduleTableView::paintEvent(QPaintEvent *event)
     QTableView::paintEvent(event);
     if (!hasFocus())
         return;
-    // The same plain frame the chart shows when it has the focus: the
-    // dotted line round the current cell alone is easy to miss.
     QPainter painter(viewport());
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    drawFocusFrame(painter, viewport()->rect(), palette());
 }
 
 void ScheduleTableView::keyPressEvent(QKeyEvent *event)

@@ -8,6 +8,7 @@
 
 #include "calculator/schedule/ScheduleText.h"
 
+#include <QPersistentModelIndex>
 #include <QTableView>
 
 namespace norvale::schedulewindow {
@@ -54,6 +55,8 @@ private:
     bool handleYearKey(QKeyEvent *event);
 
     QList<int> m_fittedWidths;
+    // The current cell while another control has the focus.
+    QPersistentModelIndex m_leftAt;
 };
 
 } // namespace norvale::schedulewindow

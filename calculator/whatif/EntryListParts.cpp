@@ -1,13 +1,51 @@
 #include "calculator/whatif/EntryListParts.h"
 
+#include "platform/FocusFrame.h"
+
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 
 namespace norvale::whatif::entrylist {
+
+namespace {
+
+// Shows that it has the focus also while it is empty.
+class FramedTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QTableWidget::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QTableWidget::focusOutEvent(event);
+        viewport()->update();
+    }
+    void paintEvent(QPaintEvent *event) override
+    {
+        QTableWidget::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(viewport());
+        drawFocusFrame(painter, viewport()->rect(), palette());
+    }
+};
+
+} // namespace
+
+QTableWidget *table(int columns, QWidget *parent)
+{
+    return new FramedTable(0, columns, parent);
+}
 
 QLabel *labelFor(QWidget *buddy, const QString &text, QWidget *parent)
 {
@@ -33,6 +71,11 @@ void setUpTable(QTableWidget *table, int visibleRows, QObject *filter)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setTabKeyNavigation(false);
+    // The payment number takes what its digits need, the value the rest:
+    // in a narrow panel an amount is shown whole ("$1,000.00", not "$1,00").
+    QHeaderView *header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(header->count() - 1, QHeaderView::Stretch);
     table->installEventFilter(filter);
     table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +

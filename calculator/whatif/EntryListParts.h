@@ -20,6 +20,8 @@ QLabel *labelFor(QWidget *buddy, const QString &text, QWidget *parent);
 // A button that Enter in a field never presses.
 QPushButton *button(const char *name, const QString &text, const QString &accessibleName,
                     QWidget *parent);
+// A list of entries that frames itself while it has the focus.
+QTableWidget *table(int columns, QWidget *parent);
 // Read-only rows, one selected at a time, one Tab stop; its keys go to
 // filter. visibleRows tall whatever the panel's height, so nothing below
 // moves when the panel grows or shrinks; more rows scroll.

@@ -7,7 +7,6 @@
 #include "platform/Desktop.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,11 +45,10 @@ void OneOffExtrasEditor::createControls()
     m_remove =
         button("btnRemoveExtra", tr("&Remove"), tr("Remove the selected one-off extra"), this);
 
-    m_table = new QTableWidget(0, 2, this);
+    m_table = entrylist::table(2, this);
     m_table->setObjectName(QStringLiteral("tblOneOffExtras"));
     m_table->setAccessibleName(tr("One-off extra payments"));
     m_table->setHorizontalHeaderLabels({tr("Payment"), tr("Amount")});
-    m_table->horizontalHeader()->setStretchLastSection(true);
     entrylist::setUpTable(m_table, 4, this);
     m_message = entrylist::messageLine("lblOneOffMessage", tr("One-off extras message"), this);
 

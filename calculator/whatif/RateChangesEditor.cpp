@@ -3,7 +3,6 @@
 #include "calculator/core/NumberText.h"
 #include "calculator/whatif/EntryListParts.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,12 +41,10 @@ void RateChangesEditor::createControls()
     m_remove =
         button("btnRemoveRateChange", tr("Remove"), tr("Remove the selected rate change"), this);
 
-    m_table = new QTableWidget(0, 2, this);
+    m_table = entrylist::table(2, this);
     m_table->setObjectName(QStringLiteral("tblRateChanges"));
     m_table->setAccessibleName(tr("Rate changes"));
     m_table->setHorizontalHeaderLabels({tr("Payment"), tr("Rate (%)")});
-    // The two columns share the width, so neither scrolls out of a narrow panel.
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     entrylist::setUpTable(m_table, 3, this);
     m_message = entrylist::messageLine("lblRateChangeMessage", tr("Rate changes message"), this);
 

@@ -60,8 +60,18 @@ WhatIfPanel::WhatIfPanel(QWidget *parent, calc::NumberLocale locale)
     : QWidget(parent), m_locale(std::move(locale))
 {
     createControls();
+    keepFieldsReadable();
     connectControls();
     guardWheelInside(this);
+}
+
+// A field is never squeezed below what an amount needs ("1500" showed as
+// ".500" once): when the panel is narrow, the form puts the label above it.
+void WhatIfPanel::keepFieldsReadable()
+{
+    const int width = fontMetrics().horizontalAdvance(QStringLiteral("100,000.00")) + 8;
+    for (QLineEdit *field : {m_perPaymentEdit, m_recurringEdit, m_affordable})
+        field->setMinimumWidth(width);
 }
 
 void WhatIfPanel::connectControls()

@@ -77,6 +77,7 @@ signals:
 private:
     // Building (WhatIfPanelLayout.cpp).
     void createControls();
+    void keepFieldsReadable();
     QGroupBox *createExtrasGroup();
     QFormLayout *createRecurringRows(QWidget *group);
     QGroupBox *createDateGroup();

@@ -13,6 +13,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollArea>
@@ -206,6 +207,31 @@ private slots:
         QVERIFY(chart->readoutText().startsWith("Payment 1"));
     }
 
+    // A screen reader asks a cell whether it is focused, and Qt answers
+    // "yes" for the current cell: with the focus on the chart no cell is
+    // current, and back in the table the user is where they left it.
+    void noCellSeemsFocusedOnceTheTableIsLeft()
+    {
+        PanelFixture f;
+        ScheduleWindow &window = f.active(loanOf(1200, monthly, 12, 0));
+        ScheduleTableView *table = window.table();
+        table->setFocus(Qt::TabFocusReason);
+        table->setCurrentIndex(table->model()->index(3, 0));
+        const auto cellState = [table] {
+            QAccessibleTableInterface *face =
+                QAccessible::queryAccessibleInterface(table)->tableInterface();
+            return face->cellAt(3, 0)->state();
+        };
+        QVERIFY(cellState().focused);
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window.chart());
+        QVERIFY(!cellState().focused);
+        QTest::keyClick(window.chart(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), table);
+        QCOMPARE(table->currentIndex().row(), 3);
+        QVERIFY(cellState().focused);
+    }
+
     void tableAndChartShowWhenTheyHaveTheFocus()
     {
         PanelFixture f;
@@ -351,6 +377,56 @@ private slots:
         auto *scroller = window.findChild<QScrollArea *>("scrWhatIf");
         if (f.panel->minimumSizeHint().width() > scroller->viewport()->width())
             QVERIFY(scroller->horizontalScrollBar()->isVisible());
+    }
+
+    void sideBySideWhenTheScreenHoldsBoth_data()
+    {
+        QTest::addColumn<QRect>("room");
+        QTest::addColumn<bool>("ownerMoves");
+        QTest::addColumn<bool>("overlaps");
+        QTest::newRow("2560 x 1440: room beside, the calculator stays")
+            << QRect(0, 0, 2560, 1440) << false << false;
+        QTest::newRow("1280 x 900: the calculator moves left") << QRect(0, 0, 1280, 900) << true
+                                                                << false;
+        QTest::newRow("1024 x 768: no room for both, the calculator stays")
+            << QRect(0, 0, 1024, 768) << false << true;
+    }
+
+    // The calculator as it opens, centred; the schedule window as wide as
+    // the table and the what-if panel ask.
+    void sideBySideWhenTheScreenHoldsBoth()
+    {
+        QFETCH(QRect, room);
+        QFETCH(bool, ownerMoves);
+        QFETCH(bool, overlaps);
+        QRect owner(0, 0, 641, 370);
+        owner.moveCenter(room.center());
+        const QSize frame(1100, 640);
+        const auto placed = ScheduleWindow::placeSideBySide(owner, frame, room, 650, 490);
+        QCOMPARE(placed.owner != owner, ownerMoves);
+        QCOMPARE(placed.owner.size(), owner.size());
+        QCOMPARE(placed.owner.top(), owner.top());
+        QVERIFY(room.contains(placed.owner));
+        QVERIFY(room.contains(placed.window));
+        QCOMPARE(placed.window.intersects(placed.owner), overlaps);
+        if (!overlaps)
+            QVERIFY(placed.window.width() >= 490);
+    }
+
+    // Wider figures widen the table's columns; the splitter stays where it
+    // was, so what the user aims at in the what-if panel does not move away.
+    void theSplitterMovesOnlyWhenDragged()
+    {
+        PanelFixture f;
+        ScheduleWindow &window = f.active(loanOf(1000, monthly, 12, 5));
+        auto *sides = window.findChild<QSplitter *>("splWhatIf");
+        const QList<int> before = sides->sizes();
+        const QPoint panelAt = f.panel->mapTo(&window, QPoint());
+        window.setLoan(loanOf(9000000000, monthly, 360, 8.75));
+        window.setExtras({123456789, {}});
+        QCoreApplication::processEvents();
+        QCOMPARE(sides->sizes(), before);
+        QCOMPARE(f.panel->mapTo(&window, QPoint()), panelAt);
     }
 
     void everyColumnFitsAt1024By768WithExtrasAndDates()
