@@ -9,6 +9,7 @@
 #include "calculator/schedulewindow/ScheduleTableModel.h"
 #include "calculator/schedulewindow/ScheduleTableView.h"
 #include "calculator/schedulewindow/StructureSummaryText.h"
+#include "calculator/schedulewindow/PrintMargins.h"
 
 #include "platform/Application.h"
 #include "platform/Desktop.h"
@@ -90,6 +91,23 @@ QRect ScheduleWindow::placeBeside(const QRect &owner, QSize frame, const QRect &
     return placed;
 }
 
+ScheduleWindow::SideBySide ScheduleWindow::placeSideBySide(const QRect &owner, QSize frame,
+                                                           const QRect &room, int minWidth,
+                                                           int narrowWidth)
+{
+    const int rightRoom = room.right() - owner.right();
+    const int leftRoom = owner.left() - room.left();
+    const int besideAtMost = room.width() - owner.width();
+    if (std::max(rightRoom, leftRoom) >= minWidth || besideAtMost < narrowWidth)
+        return {owner, placeBeside(owner, frame, room, minWidth)};
+    // The calculator moves left, no further than the window's own width
+    // needs and never past the screen's edge.
+    const int wanted = std::min(frame.width(), besideAtMost);
+    const int shift = std::clamp(wanted - rightRoom, 0, leftRoom);
+    const QRect moved = owner.translated(-shift, 0);
+    return {moved, placeBeside(moved, frame, room, narrowWidth)};
+}
+
 void ScheduleWindow::showOver(QWidget *owner)
 {
     if (!m_placed && owner) {
@@ -103,9 +121,23 @@ void ScheduleWindow::showOver(QWidget *owner)
             // there is: the table and the panel scroll instead of being cut
             // off at the screen's edge.
             const int usable = std::max(minimumSizeHint().width(), 640) + frame.width();
-            const QRect placed = placeBeside(owner->frameGeometry(), size() + frame, room, usable);
-            resize(placed.size() - frame);
-            move(placed.topLeft());
+            const int panelWidth = m_whatIfArea->isVisibleTo(this)
+                                       ? m_whatIfArea->minimumWidth() + m_sides->handleWidth()
+                                       : 0;
+            const int narrow = std::max(minimumSizeHint().width() - panelWidth, 480) + frame.width();
+            const SideBySide placed =
+                placeSideBySide(owner->frameGeometry(), size() + frame, room, usable, narrow);
+            // "Use these values" changes the calculator: it stays in view.
+            if (placed.owner != owner->frameGeometry())
+                owner->move(placed.owner.topLeft());
+            resize(placed.window.size() - frame);
+            move(placed.window.topLeft());
+            // Beside the calculator with less room than the table alone
+            // starts with: the table gets it all, and Alt+W brings the
+            // what-if panel back.
+            if (placed.window.width() < initialSize.width() + frame.width() && panelWidth > 0 &&
+                !placed.window.intersects(placed.owner))
+                setWhatIfCollapsed(true);
         }
     }
     m_placed = true;
@@ -216,7 +248,11 @@ void ScheduleWindow::present()
     }
     m_model->setSchedule(m_schedule, m_dates);
     m_table->fitColumns();
-    balanceSides();
+    // Only the first schedule splits the sides: a later one with wider
+    // columns leaves the splitter where it is, so a click aimed at the
+    // what-if panel still lands there.
+    if (!m_sidesBalanced)
+        balanceSides();
     m_chart->setData({m_schedule, m_withoutExtras, m_dates, m_locale});
     // Pairs that never part, then why the main window's total differs.
     QString summary =
@@ -312,6 +348,7 @@ void ScheduleWindow::printSchedule()
     printer.setDocName(scheduleTitle());
     if (!m_printDialog(printer, this))
         return;
+    keepPrintMargins(printer);
     if (!paintScheduleDocument(printer, report()))
         showMessage(tr("The schedule could not be printed on %1.")
                         .arg(printer.printerName().isEmpty() ? printer.outputFileName()

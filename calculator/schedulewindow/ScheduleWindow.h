@@ -52,6 +52,19 @@ public:
     // as near to that side as the room allows. Pure: the screen is room.
     static QRect placeBeside(const QRect &owner, QSize frame, const QRect &room, int minWidth);
 
+    // Where the owner and the window go the first time. Both side by side
+    // when the screen holds them: when neither side of the owner has
+    // minWidth, but the room beside an owner moved sideways has at least
+    // narrowWidth (the window without its what-if panel), the owner moves
+    // towards the left edge just as far as the window needs; otherwise the
+    // owner stays and the window goes as placeBeside puts it.
+    struct SideBySide {
+        QRect owner;
+        QRect window;
+    };
+    static SideBySide placeSideBySide(const QRect &owner, QSize frame, const QRect &room,
+                                      int minWidth, int narrowWidth);
+
     // The schedule shown (with the extras) and the same loan without them;
     // null while there is none (no loan yet, or inputs that give no table).
     std::shared_ptr<const schedule::Schedule> schedule() const { return m_schedule; }
@@ -156,6 +169,8 @@ private:
     QPushButton *m_whatIfToggle = nullptr;
     QWidget *m_whatIfPanel = nullptr;
     bool m_sidesMovedByUser = false;
+    // Set once the sides have been split for a shown window.
+    bool m_sidesBalanced = false;
 };
 
 } // namespace norvale::schedulewindow

@@ -164,6 +164,7 @@ void ScheduleWindow::balanceSides()
     const int table = std::clamp(m_table->neededWidth() + 2, least, most);
     if (table != current)
         m_sides->setSizes({table, total - table});
+    m_sidesBalanced = true;
 }
 
 void ScheduleWindow::setWhatIfCollapsed(bool collapsed)
