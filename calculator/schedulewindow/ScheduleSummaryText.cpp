@@ -20,7 +20,10 @@ QString frequencyName(calc::Frequency frequency)
 QList<SummaryItem> inputItems(const Schedule &schedule, const PaymentDates &dates,
                               const calc::NumberLocale &locale)
 {
-    const Loan &loan = schedule.loan();
+    // The loan as the user gave it: an accelerated biweekly schedule runs
+    // on a biweekly loan of its own, but the user borrowed a monthly one.
+    const bool biweekly = schedule.structure().acceleratedBiweekly;
+    const Loan &loan = biweekly ? schedule.givenLoan() : schedule.loan();
     QList<SummaryItem> items{
         {QCoreApplication::translate("ScheduleSummary", "Amount"), moneyText(loan.amount, locale)},
         {QCoreApplication::translate("ScheduleSummary", "Frequency"), frequencyName(loan.frequency)},
@@ -28,6 +31,11 @@ QList<SummaryItem> inputItems(const Schedule &schedule, const PaymentDates &date
         {QCoreApplication::translate("ScheduleSummary", "Annual rate"),
          QString(rateText(loan.rateThousandths)).replace(u'.', locale.decimalSeparator) + u'%'},
     };
+    if (biweekly)
+        items.append({QCoreApplication::translate("ScheduleSummary", "Paid"),
+                      QCoreApplication::translate(
+                          "ScheduleSummary",
+                          "half the monthly payment every two weeks (accelerated biweekly)")});
     if (dates.hasDates())
         items.append({QCoreApplication::translate("ScheduleSummary", "First payment"), shortDateText(dates.firstPayment())});
     const ExtraPayments &extras = schedule.extras();
@@ -85,7 +93,13 @@ QList<SummaryItem> summaryItems(const Schedule &schedule, const Schedule &withou
         const ExtrasSavings savings = savingsAgainst(schedule, withoutExtras);
         items.append({QCoreApplication::translate("ScheduleSummary", "Total extra"), moneyText(summary.totalExtra, locale)});
         items.append({QCoreApplication::translate("ScheduleSummary", "Interest saved"), moneyText(savings.interestSaved, locale)});
-        items.append({QCoreApplication::translate("ScheduleSummary", "Payments saved"), groupedNumber(savings.paymentsSaved, locale)});
+        // Accelerated biweekly, both schedules are biweekly ones: the
+        // comparison with the monthly loan has items of its own.
+        items.append({schedule.structure().acceleratedBiweekly
+                          ? QCoreApplication::translate("ScheduleSummary",
+                                                        "Biweekly payments saved by the extras")
+                          : QCoreApplication::translate("ScheduleSummary", "Payments saved"),
+                      groupedNumber(savings.paymentsSaved, locale)});
     }
     if (dates.hasDates() && summary.paymentsMade > 0)
         items.append({QCoreApplication::translate("ScheduleSummary", "Paid off on"), shortDateText(dates.dateOf(summary.paymentsMade))});

@@ -376,6 +376,49 @@ private slots:
                                    "2 $507.51 $5.02 $502.49 $0.00 $15.02", "Page 1 of 1"})
             QVERIFY2(text.contains(part), qPrintable("the print lacks: " + part));
     }
+
+    // A printer that reports only its 3.5 mm unprintable edge still gets a
+    // page with 10 mm round the figures; wider margins chosen stay.
+    void printedPageKeepsItsMargins_data()
+    {
+        QTest::addColumn<double>("chosen");
+        QTest::addColumn<double>("kept");
+        QTest::newRow("printer's edge widened") << 3.5 << 10.0;
+        QTest::newRow("wider margins kept") << 25.0 << 25.0;
+    }
+
+    void printedPageKeepsItsMargins()
+    {
+        QFETCH(double, chosen);
+        QFETCH(double, kept);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("printed.pdf");
+        WindowFixture f;
+        f.shown(loanOf(100000, monthly, 360, 8.75));
+        f.window.setPrintDialogRunner([&](QPrinter &printer, QWidget *) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageMargins(QMarginsF(chosen, chosen, chosen, chosen), QPageLayout::Millimeter);
+            return true;
+        });
+        QTest::mouseClick(f.window.findChild<QAbstractButton *>("btnPrint"), Qt::LeftButton);
+        const QList<PdfWord> words = pdfWords(path);
+        QVERIFY(!words.isEmpty());
+        const double points = kept * 72 / 25.4;
+        const QSizeF page = QPageSize(QPageSize::A4).size(QPageSize::Point);
+        QRectF inked = words.first().box;
+        for (const PdfWord &word : words)
+            inked |= word.box;
+        // Nothing is printed in the margins (half a millimetre for the
+        // boxes pdftotext reports round the letters).
+        QVERIFY2(inked.left() >= points - 1.5,
+                 qPrintable(QString("left %1 pt, margin %2 pt").arg(inked.left()).arg(points)));
+        QVERIFY2(inked.top() >= points - 1.5, qPrintable(QString::number(inked.top())));
+        QVERIFY2(inked.right() <= page.width() - points + 1.5, qPrintable(QString::number(inked.right())));
+        QVERIFY2(inked.bottom() <= page.height() - points + 1.5,
+                 qPrintable(QString::number(inked.bottom())));
+    }
 };
 
 NORVALE_TEST_MAIN(TestScheduleExport)
