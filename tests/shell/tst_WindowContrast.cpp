@@ -83,6 +83,8 @@ private slots:
 
     void everyTextReads_data();
     void everyTextReads();
+    void toolbarGlyphsStandOut_data();
+    void toolbarGlyphsStandOut();
     void paletteChangeRecoloursOpenWindows();
     void lightWindowKeepsItsColours();
 };
@@ -142,6 +144,32 @@ void TestWindowContrast::everyTextReads()
     progress.show();
     failures += lowContrastIn(&progress);
 
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+}
+
+void TestWindowContrast::toolbarGlyphsStandOut_data()
+{
+    everyTextReads_data();
+}
+
+// A toolbar button shows a picture only: some of it must stand out from the
+// toolbar by the 3:1 that pictures need, or on a dark toolbar the button
+// looks empty (the reset arrow, dark blue, once did).
+void TestWindowContrast::toolbarGlyphsStandOut()
+{
+    QFETCH(QPalette, palette);
+    usePalette(palette);
+    ShellFixture shell;
+    MainWindow *window = shell.createAndShow();
+    const QImage image = window->grab().toImage();
+    QList<TextSample> samples;
+    for (const char *name : {"btnReset", "btnUpdate", "btnAbout"}) {
+        auto *button = window->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY(button);
+        const QRect area = visibleRectIn(button, window).adjusted(4, 4, -4, -4);
+        samples.append({QLatin1String(name), inkIn(image, area), backgroundIn(image, area), 3.0});
+    }
+    const QStringList failures = lowContrast(samples);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
 
