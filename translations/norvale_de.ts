@@ -1281,6 +1281,18 @@ Kredit H Jahre gehalten wird; eine Zeile je Kennzahl.
         <source>The main window&apos;s total paid, %1, is its unrounded payment times %2; the schedule adds the payments a lender charges, each in whole cents with the last one settling the balance, so it comes to %3.</source>
         <translation>Der Gesamtbetrag im Hauptfenster, %1, ist die ungerundete Rate mal %2; der Tilgungsplan addiert die Raten, wie eine Bank sie abbucht, jede in ganzen Cent, die letzte gleicht die Restschuld aus. Das ergibt %3.</translation>
     </message>
+    <message>
+        <source>Paid</source>
+        <translation>Gezahlt</translation>
+    </message>
+    <message>
+        <source>half the monthly payment every two weeks (accelerated biweekly)</source>
+        <translation>die halbe Monatsrate alle 14 Tage (halbe Rate alle 14 Tage)</translation>
+    </message>
+    <message>
+        <source>Biweekly payments saved by the extras</source>
+        <translation>Durch Sondertilgungen gesparte 14-tägliche Raten</translation>
+    </message>
 </context>
 <context>
     <name>SolveAnswer</name>
@@ -1510,6 +1522,13 @@ Kredit H Jahre gehalten wird; eine Zeile je Kennzahl.
     <message>
         <source>Copyright © 2004 Brannick Software, LLC</source>
         <translation>Copyright © 2004 Brannick Software, LLC</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::AmountEdit</name>
+    <message>
+        <source>&quot;%1&quot; is not an amount: type %2 or %3</source>
+        <translation>„%1“ ist kein Betrag: geben Sie %2 oder %3 ein</translation>
     </message>
 </context>
 <context>
@@ -2510,10 +2529,6 @@ unter:  %1</translation>
         <translation>Berechnet auf: die Rate wird auf mehr Raten berechnet, als der Kredit hat; Rate von: die eingegebene Rate. Die Schlussrate begleicht den Rest</translation>
     </message>
     <message>
-        <source>Balloon: payments to amortize over, or the regular payment</source>
-        <translation>Schlussrate: Anzahl Raten für die Berechnung der Rate oder die reguläre Rate</translation>
-    </message>
-    <message>
         <source>Balloon message</source>
         <translation>Meldung zur Schlussrate</translation>
     </message>
@@ -2558,10 +2573,6 @@ unter:  %1</translation>
         <translation>Schlussrate:</translation>
     </message>
     <message>
-        <source>Payments / payment:</source>
-        <translation>Raten / Rate:</translation>
-    </message>
-    <message>
         <source>Extras:</source>
         <translation>Sondertilgungen:</translation>
     </message>
@@ -2588,6 +2599,22 @@ unter:  %1</translation>
     <message>
         <source>Accelerated biweekly payments go with extras only: clear the rate changes, interest-only payments, balloon and &quot;Lower the payment&quot; to use them.</source>
         <translation>„Halbe Rate alle 14 Tage“ ist nur mit Sondertilgungen möglich: entfernen Sie dafür Zinsänderungen, tilgungsfreie Raten, Schlussrate und „Rate senken“.</translation>
+    </message>
+    <message>
+        <source>Regular payment:</source>
+        <translation>Reguläre Rate:</translation>
+    </message>
+    <message>
+        <source>Amortized over (payments):</source>
+        <translation>Getilgt über (Raten):</translation>
+    </message>
+    <message>
+        <source>Balloon: the regular payment</source>
+        <translation>Schlussrate: die reguläre Rate</translation>
+    </message>
+    <message>
+        <source>Balloon: payments to amortize over</source>
+        <translation>Schlussrate: Raten, über die getilgt wird</translation>
     </message>
 </context>
 <context>

@@ -1281,6 +1281,18 @@ préstamo H años; una fila por cifra.
         <source>The main window&apos;s total paid, %1, is its unrounded payment times %2; the schedule adds the payments a lender charges, each in whole cents with the last one settling the balance, so it comes to %3.</source>
         <translation>El total pagado de la ventana principal, %1, es la cuota sin redondear por %2; el cuadro suma las cuotas tal como las cobra un banco, cada una en céntimos enteros y la última saldando el capital pendiente. Da %3.</translation>
     </message>
+    <message>
+        <source>Paid</source>
+        <translation>Pagado</translation>
+    </message>
+    <message>
+        <source>half the monthly payment every two weeks (accelerated biweekly)</source>
+        <translation>la mitad de la cuota mensual cada dos semanas (catorcenal acelerada)</translation>
+    </message>
+    <message>
+        <source>Biweekly payments saved by the extras</source>
+        <translation>Cuotas catorcenales ahorradas con los pagos extra</translation>
+    </message>
 </context>
 <context>
     <name>SolveAnswer</name>
@@ -1510,6 +1522,13 @@ préstamo H años; una fila por cifra.
     <message>
         <source>Copyright © 2004 Brannick Software, LLC</source>
         <translation>Copyright © 2004 Brannick Software, LLC</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::AmountEdit</name>
+    <message>
+        <source>&quot;%1&quot; is not an amount: type %2 or %3</source>
+        <translation>«%1» no es un importe: escriba %2 o %3</translation>
     </message>
 </context>
 <context>
@@ -2510,10 +2529,6 @@ en:  %1</translation>
         <translation>Por n.º de cuotas: la cuota se calcula a más cuotas de las que tiene el préstamo; cuota de: la cuota escrita. La última cuota paga el resto</translation>
     </message>
     <message>
-        <source>Balloon: payments to amortize over, or the regular payment</source>
-        <translation>Cuota final: cuotas para el cálculo, o la cuota ordinaria</translation>
-    </message>
-    <message>
         <source>Balloon message</source>
         <translation>Mensaje de la cuota final</translation>
     </message>
@@ -2558,10 +2573,6 @@ en:  %1</translation>
         <translation>Cuota final:</translation>
     </message>
     <message>
-        <source>Payments / payment:</source>
-        <translation>Cuotas / cuota:</translation>
-    </message>
-    <message>
         <source>Extras:</source>
         <translation>Amortización extra:</translation>
     </message>
@@ -2588,6 +2599,22 @@ en:  %1</translation>
     <message>
         <source>Accelerated biweekly payments go with extras only: clear the rate changes, interest-only payments, balloon and &quot;Lower the payment&quot; to use them.</source>
         <translation>Las cuotas catorcenales aceleradas solo admiten amortizaciones extra: para usarlas, quite los cambios de tipo, la carencia de capital, la cuota final y «Reducir la cuota».</translation>
+    </message>
+    <message>
+        <source>Regular payment:</source>
+        <translation>Cuota ordinaria:</translation>
+    </message>
+    <message>
+        <source>Amortized over (payments):</source>
+        <translation>Amortizado en (cuotas):</translation>
+    </message>
+    <message>
+        <source>Balloon: the regular payment</source>
+        <translation>Cuota final: la cuota ordinaria</translation>
+    </message>
+    <message>
+        <source>Balloon: payments to amortize over</source>
+        <translation>Cuota final: cuotas en que se amortiza</translation>
     </message>
 </context>
 <context>

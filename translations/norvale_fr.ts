@@ -1247,7 +1247,7 @@ H ans ; une ligne par chiffre.
     </message>
     <message>
         <source>Total paid</source>
-        <translation>Coût total</translation>
+        <translation>Montant total payé</translation>
     </message>
     <message>
         <source>Paid off in</source>
@@ -1275,11 +1275,23 @@ H ans ; une ligne par chiffre.
     </message>
     <message>
         <source>The main window&apos;s total paid, %1, is its unrounded payment times %2; the schedule adds the payments a lender charges, each in whole cents with the last one settling the balance, so without the extras it comes to %3.</source>
-        <translation>Le coût total de la fenêtre principale, %1, est la mensualité non arrondie multipliée par %2 ; le tableau additionne les échéances telles qu&apos;une banque les prélève, chacune en centimes entiers, la dernière soldant le capital restant dû. Sans remboursements anticipés, on obtient %3.</translation>
+        <translation>Le montant total payé affiché dans la fenêtre principale, %1, est l&apos;échéance non arrondie multipliée par %2 ; le tableau additionne les échéances telles qu&apos;une banque les prélève, chacune en centimes entiers, la dernière soldant le capital restant dû. Sans remboursements anticipés, on obtient %3.</translation>
     </message>
     <message>
         <source>The main window&apos;s total paid, %1, is its unrounded payment times %2; the schedule adds the payments a lender charges, each in whole cents with the last one settling the balance, so it comes to %3.</source>
-        <translation>Le coût total de la fenêtre principale, %1, est la mensualité non arrondie multipliée par %2 ; le tableau additionne les échéances telles qu&apos;une banque les prélève, chacune en centimes entiers, la dernière soldant le capital restant dû. On obtient %3.</translation>
+        <translation>Le montant total payé affiché dans la fenêtre principale, %1, est l&apos;échéance non arrondie multipliée par %2 ; le tableau additionne les échéances telles qu&apos;une banque les prélève, chacune en centimes entiers, la dernière soldant le capital restant dû. On obtient %3.</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Payé</translation>
+    </message>
+    <message>
+        <source>half the monthly payment every two weeks (accelerated biweekly)</source>
+        <translation>la moitié de la mensualité toutes les deux semaines (quinzaine accélérée)</translation>
+    </message>
+    <message>
+        <source>Biweekly payments saved by the extras</source>
+        <translation>Échéances à la quinzaine économisées grâce aux remboursements anticipés</translation>
     </message>
 </context>
 <context>
@@ -1513,6 +1525,13 @@ H ans ; une ligne par chiffre.
     </message>
 </context>
 <context>
+    <name>norvale::AmountEdit</name>
+    <message>
+        <source>&quot;%1&quot; is not an amount: type %2 or %3</source>
+        <translation>« %1 » n&apos;est pas un montant : saisissez %2 ou %3</translation>
+    </message>
+</context>
+<context>
     <name>norvale::CalculatorPanel</name>
     <message>
         <source>Information</source>
@@ -1554,7 +1573,7 @@ H ans ; une ligne par chiffre.
     </message>
     <message>
         <source>Payment Amount</source>
-        <translation>Mensualité</translation>
+        <translation>Échéance</translation>
     </message>
     <message>
         <source>Total Interest Paid</source>
@@ -1562,7 +1581,7 @@ H ans ; une ligne par chiffre.
     </message>
     <message>
         <source>Total Amount Paid</source>
-        <translation>Coût total du crédit</translation>
+        <translation>Montant total payé</translation>
     </message>
     <message>
         <source> Enter the amount of the loan</source>
@@ -1582,7 +1601,7 @@ H ans ; une ligne par chiffre.
     </message>
     <message>
         <source>Calculated payment amount</source>
-        <translation>Mensualité calculée</translation>
+        <translation>Échéance calculée</translation>
     </message>
     <message>
         <source>Total interest paid over term of loan</source>
@@ -2510,10 +2529,6 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
         <translation>Calculée sur : l&apos;échéance s&apos;amortit sur plus d&apos;échéances que n&apos;en compte le prêt ; échéance de : l&apos;échéance saisie. La dernière échéance règle le solde</translation>
     </message>
     <message>
-        <source>Balloon: payments to amortize over, or the regular payment</source>
-        <translation>Échéance ballon : nombre d&apos;échéances de l&apos;amortissement, ou échéance normale</translation>
-    </message>
-    <message>
         <source>Balloon message</source>
         <translation>Message de l&apos;échéance ballon</translation>
     </message>
@@ -2558,10 +2573,6 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
         <translation>Échéance ballon :</translation>
     </message>
     <message>
-        <source>Payments / payment:</source>
-        <translation>Échéances / montant :</translation>
-    </message>
-    <message>
         <source>Extras:</source>
         <translation>Remb. anticipés :</translation>
     </message>
@@ -2588,6 +2599,22 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
     <message>
         <source>Accelerated biweekly payments go with extras only: clear the rate changes, interest-only payments, balloon and &quot;Lower the payment&quot; to use them.</source>
         <translation>Les échéances accélérées à la quinzaine ne vont qu&apos;avec des remboursements anticipés : retirez les changements de taux, le différé d&apos;amortissement, l&apos;échéance ballon et « Réduire l&apos;échéance » pour les utiliser.</translation>
+    </message>
+    <message>
+        <source>Regular payment:</source>
+        <translation>Échéance normale :</translation>
+    </message>
+    <message>
+        <source>Amortized over (payments):</source>
+        <translation>Amorti sur (échéances) :</translation>
+    </message>
+    <message>
+        <source>Balloon: the regular payment</source>
+        <translation>Échéance ballon : l&apos;échéance normale</translation>
+    </message>
+    <message>
+        <source>Balloon: payments to amortize over</source>
+        <translation>Échéance ballon : nombre d&apos;échéances d&apos;amortissement</translation>
     </message>
 </context>
 <context>
