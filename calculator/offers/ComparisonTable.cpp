@@ -125,17 +125,16 @@ QList<FigureRow> comparisonRows(const Comparison &comparison)
                                                           "in the end")
                                               : Words::tr("never: the new loan never costs less"));
                          }));
-    rows << refinanceRow(comparison, "simple-break-even",
-                         Words::tr("Simple break-even (costs ÷ saving), payments"),
-                         FigureKind::Decimal, unless([](const R &r) {
-                             if (r.simpleBreakEven)
-                                 return number(*r.simpleBreakEven);
-                             // "No saving" only where the new loan never costs less.
-                             return words(r.everCheaper
-                                              ? Words::tr("does not apply: the payment is not "
-                                                          "lower")
-                                              : Words::tr("never: no saving"));
-                         }));
+    rows << refinanceRow(
+        comparison, "simple-break-even", Words::tr("Simple break-even (costs ÷ saving), payments"),
+        FigureKind::Decimal, unless([](const R &r) {
+            if (r.simpleBreakEven)
+                return number(*r.simpleBreakEven);
+            // "No saving" only where the new loan never costs less.
+            return words(r.everCheaper ? Words::tr("does not apply: the payment is not "
+                                                   "lower")
+                                       : Words::tr("never: no saving"));
+        }));
     rows << refinanceRow(comparison, "stay-interest", Words::tr("Total interest if you stay"),
                          FigureKind::Money, [](const R &r) { return money(r.stayInterest); });
     rows << refinanceRow(comparison, "switch-interest", Words::tr("Total interest if you switch"),

@@ -148,7 +148,8 @@ Comparison compareFigures(const QList<Offer> &offers, const QList<OfferFigures> 
         for (int b = a + 1; b < comparison.figures.size(); ++b) {
             if (!comparison.figures[a].ok() || !comparison.figures[b].ok())
                 continue;
-            if (const auto crossing = crossingOf(comparison.figures[a], a, comparison.figures[b], b))
+            if (const auto crossing =
+                    crossingOf(comparison.figures[a], a, comparison.figures[b], b))
                 comparison.crossings.append(*crossing);
         }
     }

@@ -308,9 +308,17 @@ void CompareOffersWindow::fitFigureRows()
     // Every column counts, also those scrolled out of view (the table's own
     // fitting measures only the ones in view).
     const int padding = 2 * m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
-    const int least = m_table->verticalHeader()->defaultSectionSize();
+    const int least = m_table->fontMetrics().height() + 4;
+    const QHeaderView *labels = m_table->verticalHeader();
+    const QFontMetrics labelMetrics(labels->font());
     for (int r = 0; r < m_table->rowCount(); ++r) {
         int height = least;
+        if (const QTableWidgetItem *label = m_table->verticalHeaderItem(r)) {
+            const QRect room(0, 0, std::max(1, labels->width() - padding), 1 << 20);
+            height = std::max(
+                height,
+                labelMetrics.boundingRect(room, Qt::TextWordWrap, label->text()).height() + 6);
+        }
         for (int k = 0; k < m_table->columnCount(); ++k) {
             const QTableWidgetItem *item = m_table->item(r, k);
             if (!item)

@@ -113,6 +113,11 @@ void CompareOffersWindow::createWidgets()
     // Tab leaves the figures; the arrow keys move among them.
     m_table->setTabKeyNavigation(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Long row labels (German, French) wrap rather than push the figures
+    // out of view.
+    m_table->verticalHeader()->setDefaultAlignment(
+        Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap));
+    m_table->verticalHeader()->setMaximumWidth(m_table->fontMetrics().averageCharWidth() * 34);
     // Words wrap in their cells: a column's new width fits the rows again,
     // once for all the columns that change together.
     m_fitRows.setSingleShot(true);
@@ -184,7 +189,8 @@ void CompareOffersWindow::createWidgets()
     }
     chainTabOrder();
     guardWheelInside(this);
-    resize(760, 820);
+    // Four offers' figures side by side beside their row labels.
+    resize(880, 820);
 }
 
 void CompareOffersWindow::chainTabOrder()

@@ -116,17 +116,18 @@ private slots:
             QVERIFY(crossing.years > 0);
             sentences << crossingSentence(crossing, comparison.offers);
         }
-        QCOMPARE(sentences,
-                 QStringList({"The cheaper of Monthly and Biweekly changes 77 times; from 19.92 "
-                              "years on, Monthly stays cheaper.",
-                              "The cheaper of Monthly and Weekly changes 43 times; from 11.17 years "
-                              "on, Monthly stays cheaper.",
-                              "The cheaper of Biweekly and Weekly changes 49 times; from 3.98 years "
-                              "on, Biweekly stays cheaper.",
-                              "The cheaper of Biweekly and Quarterly changes 19 times; from 2.27 "
-                              "years on, Quarterly stays cheaper.",
-                              "The cheaper of Weekly and Quarterly changes 21 times; from 2.52 "
-                              "years on, Quarterly stays cheaper."}));
+        QCOMPARE(
+            sentences,
+            QStringList({"The cheaper of Monthly and Biweekly changes 77 times; from 19.92 "
+                         "years on, Monthly stays cheaper.",
+                         "The cheaper of Monthly and Weekly changes 43 times; from 11.17 years "
+                         "on, Monthly stays cheaper.",
+                         "The cheaper of Biweekly and Weekly changes 49 times; from 3.98 years "
+                         "on, Biweekly stays cheaper.",
+                         "The cheaper of Biweekly and Quarterly changes 19 times; from 2.27 "
+                         "years on, Quarterly stays cheaper.",
+                         "The cheaper of Weekly and Quarterly changes 21 times; from 2.52 "
+                         "years on, Quarterly stays cheaper."}));
         // The same in the JSON: no payment number, the count of changes.
         const QString json = comparisonJson(comparison);
         QVERIFY(json.contains(u"\"after_payment\": null"));
@@ -189,7 +190,8 @@ private slots:
             << "Refi becomes cheaper than Current after payment 22 (1.83 years).";
         QTest::newRow("never cheaper: no saving")
             << refinance[2] << "never: the new loan never costs less"
-            << "770.55" << "";
+            << "770.55"
+            << "";
         // A higher payment, yet cheaper from payment 13 on: no "no saving".
         QTest::newRow("shorter term, higher payment")
             << offer("Short", 18000000, 180, 6000, 0, 300000) << "13"
@@ -212,9 +214,9 @@ private slots:
         const QList<FigureRow> rows = comparisonRows(comparison);
         QCOMPARE(plainCells(rowOf(rows, "break-even-payment")).last(), breakEven);
         QCOMPARE(plainCells(rowOf(rows, "simple-break-even")).last(), simple);
-        QCOMPARE(comparison.crossings.isEmpty() ? QString()
-                                                : crossingSentence(comparison.crossings.first(),
-                                                                   comparison.offers),
+        QCOMPARE(comparison.crossings.isEmpty()
+                     ? QString()
+                     : crossingSentence(comparison.crossings.first(), comparison.offers),
                  sentence);
         // The break-even payment is where the sentence's crossing is.
         if (comparison.refinances[1]->breakEvenPayment) {

@@ -517,7 +517,7 @@ private slots:
         // cut at both ends, no figure whose ★ wraps to a line of its own.
         Fixture f;
         f.refinanceOfFour();
-        f.window.resize(760, 700);
+        f.window.resize(880, 700);
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         QTableWidget *table = f.table();

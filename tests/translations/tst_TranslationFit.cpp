@@ -349,7 +349,7 @@ void checkEveryWindow(Checker &checker)
     offers->setOfferCount(4);
     offers->setCurrentLoan(true);
     offers->recomputeNow();
-    offers->resize(760, 740);
+    offers->resize(880, 740);
     // The layout, then the rows fitted to the columns' new widths.
     QTest::qWait(50);
     checker.checkWindow(offersWindow);
