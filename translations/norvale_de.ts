@@ -163,6 +163,10 @@
         <source>Compare Offers</source>
         <translation>Angebotsvergleich</translation>
     </message>
+    <message>
+        <source>%1 (current loan)</source>
+        <translation>%1 (bisheriger Kredit)</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonExport</name>
@@ -253,10 +257,6 @@
         <translation>Lohnt sich ab Rate</translation>
     </message>
     <message>
-        <source>never within the new loan&apos;s term</source>
-        <translation>nie innerhalb der Laufzeit des neuen Kredits</translation>
-    </message>
-    <message>
         <source>Simple break-even (costs ÷ saving), payments</source>
         <translation>Einfacher Amortisationspunkt (Kosten ÷ Ersparnis), Raten</translation>
     </message>
@@ -279,6 +279,18 @@
     <message>
         <source>Total cost if you switch (with closing costs)</source>
         <translation>Kosten gesamt mit Umschuldung (inkl. Abschlusskosten)</translation>
+    </message>
+    <message>
+        <source>never for good: staying costs less in the end</source>
+        <translation>nie dauerhaft: Bleiben kostet am Ende weniger</translation>
+    </message>
+    <message>
+        <source>never: the new loan never costs less</source>
+        <translation>nie: der neue Kredit kostet nie weniger</translation>
+    </message>
+    <message>
+        <source>does not apply: the payment is not lower</source>
+        <translation>entfällt: die Rate ist nicht niedriger</translation>
     </message>
 </context>
 <context>
@@ -826,6 +838,17 @@ Kredit H Jahre gehalten wird; eine Zeile je Kennzahl.
     <message>
         <source>%1 becomes cheaper than %2 after payment %3 (%4 years).</source>
         <translation>%1 wird nach Rate %3 (%4 Jahre) günstiger als %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cheaper of %1 and %2 changes %n times; from %3 years on, %4 stays cheaper.</source>
+        <translation>
+            <numerusform>Das günstigere von %1 und %2 wechselt %n Mal; ab %3 Jahren bleibt %4 günstiger.</numerusform>
+            <numerusform>Das günstigere von %1 und %2 wechselt %n Mal; ab %3 Jahren bleibt %4 günstiger.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 becomes cheaper than %2 after %3 years.</source>
+        <translation>%1 wird nach %3 Jahren günstiger als %2.</translation>
     </message>
 </context>
 <context>
@@ -2118,6 +2141,49 @@ unter:  %1</translation>
         <source>Where the cost lines cross shows once two offers have figures.</source>
         <translation>Wo sich die Kostenlinien kreuzen, zeigt sich, sobald zwei Angebote Kennzahlen haben.</translation>
     </message>
+    <message>
+        <source>The current loan follows the main window</source>
+        <translation>Der bisherige Kredit folgt dem Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Offer A follows the main window</source>
+        <translation>Angebot A folgt dem Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Each offer&apos;s figures come from its schedule, cent by cent. Its cost at a time is what the loan would have cost had it been paid off then: the closing costs (points and fees paid), the payments so far and the balance still owed. The chart draws these costs over time.
+
+One offer is cheaper than another after a time when its cost is lower from then on until both loans are paid off. For each pair of offers the sentences under the figures give that time, in years (and as a payment number when both are paid at one frequency); where the cheaper of the two changes more than once, they say how often and give the last change. The chart rings that point.
+
+With &quot;First offer is my current loan&quot;, the break-even payment of a new offer is the same point against the current loan: from then on switching costs less than staying. &quot;Never&quot; says it does not end cheaper; the simple break-even divides the closing costs by the payment saving, where the payment is lower.
+
+The first offer follows the main window&apos;s loan until you edit it; &quot;Follow the main window&quot; brings the main window&apos;s loan back into it.</source>
+        <translation>Die Zahlen jedes Angebots stammen aus seinem Tilgungsplan, auf den Cent genau. Seine Kosten zu einem Zeitpunkt sind, was der Kredit gekostet hätte, wäre er dann abgelöst worden: die Abschlusskosten (Disagio und bezahlte Gebühren), die bisherigen Raten und die noch offene Restschuld. Die Grafik zeichnet diese Kosten über die Zeit.
+
+Ein Angebot ist nach einem Zeitpunkt günstiger als ein anderes, wenn seine Kosten von da an niedriger sind, bis beide Kredite getilgt sind. Für jedes Paar von Angeboten nennen die Sätze unter den Zahlen diesen Zeitpunkt in Jahren (und als Ratennummer, wenn beide in derselben Zahlweise gezahlt werden); wechselt das günstigere der beiden mehr als einmal, sagen sie, wie oft, und nennen den letzten Wechsel. Die Grafik markiert diesen Punkt mit einem Kreis.
+
+Mit „Erstes Angebot ist mein bisheriger Kredit“ ist die Break-even-Rate eines neuen Angebots derselbe Punkt gegenüber dem bisherigen Kredit: von da an kostet der Wechsel weniger als das Bleiben. „Nie“ heißt, dass er am Ende nicht günstiger ist; der einfache Break-even teilt die Abschlusskosten durch die Ersparnis je Rate, wo die Rate niedriger ist.
+
+Das erste Angebot folgt dem Kredit des Hauptfensters, bis Sie es bearbeiten; „Hauptfenster folgen“ holt den Kredit des Hauptfensters wieder hinein.</translation>
+    </message>
+    <message>
+        <source>%1
+(current loan)</source>
+        <comment>column header</comment>
+        <translation>%1
+(bisheriger Kredit)</translation>
+    </message>
+    <message>
+        <source>Follow the main &amp;window</source>
+        <translation>Hauptfenster f&amp;olgen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Hi&amp;lfe</translation>
+    </message>
+    <message>
+        <source>What the comparison&apos;s figures mean</source>
+        <translation>Was die Zahlen des Vergleichs bedeuten</translation>
+    </message>
 </context>
 <context>
     <name>norvale::offerswindow::CostChart</name>
@@ -2168,10 +2234,6 @@ unter:  %1</translation>
         <translation>%1: Anzahl der Raten</translation>
     </message>
     <message>
-        <source>%1: frequency</source>
-        <translation>%1: Zahlweise</translation>
-    </message>
-    <message>
         <source>%1: points</source>
         <translation>%1: Disagio</translation>
     </message>
@@ -2190,6 +2252,10 @@ unter:  %1</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 payment frequency</source>
+        <translation>%1: Zahlweise</translation>
     </message>
 </context>
 <context>

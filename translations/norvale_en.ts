@@ -46,6 +46,16 @@
     </message>
 </context>
 <context>
+    <name>OfferComparison</name>
+    <message numerus="yes">
+        <source>The cheaper of %1 and %2 changes %n times; from %3 years on, %4 stays cheaper.</source>
+        <translation>
+            <numerusform>The cheaper of %1 and %2 changes %n time; from %3 years on, %4 stays cheaper.</numerusform>
+            <numerusform>The cheaper of %1 and %2 changes %n times; from %3 years on, %4 stays cheaper.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ScheduleSummary</name>
     <message numerus="yes">
         <source>%1 every %n payments from payment %2</source>

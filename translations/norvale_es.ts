@@ -163,6 +163,10 @@
         <source>Compare Offers</source>
         <translation>Comparar ofertas</translation>
     </message>
+    <message>
+        <source>%1 (current loan)</source>
+        <translation>%1 (préstamo actual)</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonExport</name>
@@ -253,10 +257,6 @@
         <translation>Punto de equilibrio (n.º de cuota)</translation>
     </message>
     <message>
-        <source>never within the new loan&apos;s term</source>
-        <translation>nunca dentro del plazo del nuevo préstamo</translation>
-    </message>
-    <message>
         <source>Simple break-even (costs ÷ saving), payments</source>
         <translation>Punto de equilibrio simple (gastos ÷ ahorro), cuotas</translation>
     </message>
@@ -279,6 +279,18 @@
     <message>
         <source>Total cost if you switch (with closing costs)</source>
         <translation>Coste total si refinancia (con gastos de formalización)</translation>
+    </message>
+    <message>
+        <source>never for good: staying costs less in the end</source>
+        <translation>nunca de forma duradera: quedarse cuesta menos al final</translation>
+    </message>
+    <message>
+        <source>never: the new loan never costs less</source>
+        <translation>nunca: el préstamo nuevo nunca cuesta menos</translation>
+    </message>
+    <message>
+        <source>does not apply: the payment is not lower</source>
+        <translation>no procede: la cuota no es menor</translation>
     </message>
 </context>
 <context>
@@ -826,6 +838,17 @@ préstamo H años; una fila por cifra.
     <message>
         <source>%1 becomes cheaper than %2 after payment %3 (%4 years).</source>
         <translation>Con %1 se paga menos que con %2 tras la cuota %3 (%4 años).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cheaper of %1 and %2 changes %n times; from %3 years on, %4 stays cheaper.</source>
+        <translation>
+            <numerusform>La más barata entre %1 y %2 cambia %n vez; desde los %3 años, %4 sigue siendo más barata.</numerusform>
+            <numerusform>La más barata entre %1 y %2 cambia %n veces; desde los %3 años, %4 sigue siendo más barata.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 becomes cheaper than %2 after %3 years.</source>
+        <translation>%1 resulta más barata que %2 a partir de %3 años.</translation>
     </message>
 </context>
 <context>
@@ -2118,6 +2141,49 @@ en:  %1</translation>
         <source>Where the cost lines cross shows once two offers have figures.</source>
         <translation>Dónde se cruzan las líneas de coste se muestra cuando dos ofertas tienen cifras.</translation>
     </message>
+    <message>
+        <source>The current loan follows the main window</source>
+        <translation>El préstamo actual sigue la ventana principal</translation>
+    </message>
+    <message>
+        <source>Offer A follows the main window</source>
+        <translation>La oferta A sigue la ventana principal</translation>
+    </message>
+    <message>
+        <source>Each offer&apos;s figures come from its schedule, cent by cent. Its cost at a time is what the loan would have cost had it been paid off then: the closing costs (points and fees paid), the payments so far and the balance still owed. The chart draws these costs over time.
+
+One offer is cheaper than another after a time when its cost is lower from then on until both loans are paid off. For each pair of offers the sentences under the figures give that time, in years (and as a payment number when both are paid at one frequency); where the cheaper of the two changes more than once, they say how often and give the last change. The chart rings that point.
+
+With &quot;First offer is my current loan&quot;, the break-even payment of a new offer is the same point against the current loan: from then on switching costs less than staying. &quot;Never&quot; says it does not end cheaper; the simple break-even divides the closing costs by the payment saving, where the payment is lower.
+
+The first offer follows the main window&apos;s loan until you edit it; &quot;Follow the main window&quot; brings the main window&apos;s loan back into it.</source>
+        <translation>Las cifras de cada oferta salen de su cuadro de amortización, al céntimo. Su coste en un momento es lo que el préstamo habría costado si se hubiera cancelado entonces: los gastos de formalización (comisión y gastos pagados), las cuotas pagadas hasta entonces y el saldo pendiente. El gráfico dibuja estos costes a lo largo del tiempo.
+
+Una oferta es más barata que otra a partir de un momento cuando su coste es menor desde entonces hasta que ambos préstamos están pagados. Para cada par de ofertas, las frases bajo las cifras dan ese momento, en años (y como número de cuota cuando ambas se pagan con la misma periodicidad); cuando la más barata de las dos cambia más de una vez, dicen cuántas veces y dan el último cambio. El gráfico marca ese punto con un círculo.
+
+Con «La primera oferta es mi préstamo actual», la cuota de equilibrio de una oferta nueva es ese mismo punto frente al préstamo actual: desde entonces cambiar cuesta menos que quedarse. «Nunca» indica que no termina siendo más barata; el equilibrio simple divide los gastos de formalización entre el ahorro por cuota, cuando la cuota es menor.
+
+La primera oferta sigue el préstamo de la ventana principal hasta que usted la edita; «Seguir la ventana principal» vuelve a traer el préstamo de la ventana principal.</translation>
+    </message>
+    <message>
+        <source>%1
+(current loan)</source>
+        <comment>column header</comment>
+        <translation>%1
+(préstamo actual)</translation>
+    </message>
+    <message>
+        <source>Follow the main &amp;window</source>
+        <translation>Se&amp;guir la ventana principal</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>What the comparison&apos;s figures mean</source>
+        <translation>Qué significan las cifras de la comparación</translation>
+    </message>
 </context>
 <context>
     <name>norvale::offerswindow::CostChart</name>
@@ -2168,10 +2234,6 @@ en:  %1</translation>
         <translation>%1: número de cuotas</translation>
     </message>
     <message>
-        <source>%1: frequency</source>
-        <translation>%1: periodicidad</translation>
-    </message>
-    <message>
         <source>%1: points</source>
         <translation>%1: comisión de apertura (%)</translation>
     </message>
@@ -2190,6 +2252,10 @@ en:  %1</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 payment frequency</source>
+        <translation>%1: periodicidad de las cuotas</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,10 @@
         <source>Compare Offers</source>
         <translation>Comparaison des offres</translation>
     </message>
+    <message>
+        <source>%1 (current loan)</source>
+        <translation>%1 (prêt actuel)</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonExport</name>
@@ -253,10 +257,6 @@
         <translation>Seuil de rentabilité (n° d&apos;échéance)</translation>
     </message>
     <message>
-        <source>never within the new loan&apos;s term</source>
-        <translation>jamais sur la durée du nouveau prêt</translation>
-    </message>
-    <message>
         <source>Simple break-even (costs ÷ saving), payments</source>
         <translation>Seuil de rentabilité simple (frais ÷ économie), en échéances</translation>
     </message>
@@ -279,6 +279,18 @@
     <message>
         <source>Total cost if you switch (with closing costs)</source>
         <translation>Coût total avec rachat (frais compris)</translation>
+    </message>
+    <message>
+        <source>never for good: staying costs less in the end</source>
+        <translation>jamais durablement : rester coûte moins au final</translation>
+    </message>
+    <message>
+        <source>never: the new loan never costs less</source>
+        <translation>jamais : le nouveau prêt ne coûte jamais moins</translation>
+    </message>
+    <message>
+        <source>does not apply: the payment is not lower</source>
+        <translation>sans objet : l&apos;échéance n&apos;est pas plus basse</translation>
     </message>
 </context>
 <context>
@@ -826,6 +838,17 @@ H ans ; une ligne par chiffre.
     <message>
         <source>%1 becomes cheaper than %2 after payment %3 (%4 years).</source>
         <translation>%1 revient moins cher que %2 après l&apos;échéance %3 (%4 ans).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cheaper of %1 and %2 changes %n times; from %3 years on, %4 stays cheaper.</source>
+        <translation>
+            <numerusform>La moins chère de %1 et %2 change %n fois ; à partir de %3 ans, %4 reste moins chère.</numerusform>
+            <numerusform>La moins chère de %1 et %2 change %n fois ; à partir de %3 ans, %4 reste moins chère.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 becomes cheaper than %2 after %3 years.</source>
+        <translation>%1 devient moins chère que %2 après %3 ans.</translation>
     </message>
 </context>
 <context>
@@ -2118,6 +2141,49 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
         <source>Where the cost lines cross shows once two offers have figures.</source>
         <translation>Les croisements des courbes de coût s’affichent dès que deux offres ont des chiffres.</translation>
     </message>
+    <message>
+        <source>The current loan follows the main window</source>
+        <translation>Le prêt actuel suit la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Offer A follows the main window</source>
+        <translation>L&apos;offre A suit la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Each offer&apos;s figures come from its schedule, cent by cent. Its cost at a time is what the loan would have cost had it been paid off then: the closing costs (points and fees paid), the payments so far and the balance still owed. The chart draws these costs over time.
+
+One offer is cheaper than another after a time when its cost is lower from then on until both loans are paid off. For each pair of offers the sentences under the figures give that time, in years (and as a payment number when both are paid at one frequency); where the cheaper of the two changes more than once, they say how often and give the last change. The chart rings that point.
+
+With &quot;First offer is my current loan&quot;, the break-even payment of a new offer is the same point against the current loan: from then on switching costs less than staying. &quot;Never&quot; says it does not end cheaper; the simple break-even divides the closing costs by the payment saving, where the payment is lower.
+
+The first offer follows the main window&apos;s loan until you edit it; &quot;Follow the main window&quot; brings the main window&apos;s loan back into it.</source>
+        <translation>Les chiffres de chaque offre viennent de son tableau d&apos;amortissement, au centime près. Son coût à une date est ce que le prêt aurait coûté s&apos;il avait été remboursé à ce moment-là : les frais de signature (points et frais payés), les échéances déjà versées et le capital restant dû. Le graphique trace ces coûts dans le temps.
+
+Une offre est moins chère qu&apos;une autre après une date lorsque son coût est plus bas à partir de là et jusqu&apos;au remboursement des deux prêts. Pour chaque paire d&apos;offres, les phrases sous les chiffres donnent cette date, en années (et en numéro d&apos;échéance lorsque les deux ont la même périodicité) ; lorsque la moins chère des deux change plus d&apos;une fois, elles disent combien de fois et donnent le dernier changement. Le graphique entoure ce point.
+
+Avec « La 1re offre est mon prêt actuel », l&apos;échéance d&apos;équilibre d&apos;une nouvelle offre est ce même point face au prêt actuel : à partir de là, changer coûte moins que rester. « Jamais » signifie qu&apos;elle ne finit pas moins chère ; l&apos;équilibre simple divise les frais de signature par l&apos;économie par échéance, lorsque l&apos;échéance est plus basse.
+
+La première offre suit le prêt de la fenêtre principale jusqu&apos;à ce que vous la modifiiez ; « Suivre la fenêtre principale » y ramène le prêt de la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>%1
+(current loan)</source>
+        <comment>column header</comment>
+        <translation>%1
+(prêt actuel)</translation>
+    </message>
+    <message>
+        <source>Follow the main &amp;window</source>
+        <translation>S&amp;uivre la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>What the comparison&apos;s figures mean</source>
+        <translation>Ce que signifient les chiffres de la comparaison</translation>
+    </message>
 </context>
 <context>
     <name>norvale::offerswindow::CostChart</name>
@@ -2168,10 +2234,6 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
         <translation>%1 : nombre d&apos;échéances</translation>
     </message>
     <message>
-        <source>%1: frequency</source>
-        <translation>%1 : périodicité</translation>
-    </message>
-    <message>
         <source>%1: points</source>
         <translation>%1 : points</translation>
     </message>
@@ -2190,6 +2252,10 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 payment frequency</source>
+        <translation>%1 : périodicité des échéances</translation>
     </message>
 </context>
 <context>

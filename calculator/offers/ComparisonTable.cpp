@@ -114,18 +114,27 @@ QList<FigureRow> comparisonRows(const Comparison &comparison)
     rows << refinanceRow(comparison, "saving-per-payment", Words::tr("Payment saving per period"),
                          FigureKind::Money,
                          unless([](const R &r) { return money(r.savingPerPayment); }));
+    // One meaning of "cheaper after" for these rows, the crossing sentence
+    // and the chart: the cost curves (closing costs, paid so far, owed).
     rows << refinanceRow(comparison, "break-even-payment", Words::tr("Break-even payment"),
                          FigureKind::Payments, unless([](const R &r) {
-                             return r.breakEvenPayment
-                                        ? number(*r.breakEvenPayment)
-                                        : words(Words::tr("never within the new loan's term"));
+                             if (r.breakEvenPayment)
+                                 return number(*r.breakEvenPayment);
+                             return words(r.everCheaper
+                                              ? Words::tr("never for good: staying costs less "
+                                                          "in the end")
+                                              : Words::tr("never: the new loan never costs less"));
                          }));
-    rows << refinanceRow(comparison, "simple-break-even",
-                         Words::tr("Simple break-even (costs ÷ saving), payments"),
-                         FigureKind::Decimal, unless([](const R &r) {
-                             return r.simpleBreakEven ? number(*r.simpleBreakEven)
-                                                      : words(Words::tr("never: no saving"));
-                         }));
+    rows << refinanceRow(
+        comparison, "simple-break-even", Words::tr("Simple break-even (costs ÷ saving), payments"),
+        FigureKind::Decimal, unless([](const R &r) {
+            if (r.simpleBreakEven)
+                return number(*r.simpleBreakEven);
+            // "No saving" only where the new loan never costs less.
+            return words(r.everCheaper ? Words::tr("does not apply: the payment is not "
+                                                   "lower")
+                                       : Words::tr("never: no saving"));
+        }));
     rows << refinanceRow(comparison, "stay-interest", Words::tr("Total interest if you stay"),
                          FigureKind::Money, [](const R &r) { return money(r.stayInterest); });
     rows << refinanceRow(comparison, "switch-interest", Words::tr("Total interest if you switch"),

@@ -63,7 +63,11 @@ QString comparisonJson(const Comparison &comparison)
         crossings.append(QJsonObject{
             {QStringLiteral("cheaper"), offerName(comparison.offers, crossing.cheaper)},
             {QStringLiteral("dearer"), offerName(comparison.offers, crossing.dearer)},
-            {QStringLiteral("after_payment"), static_cast<qint64>(crossing.afterPayment)},
+            {QStringLiteral("changes"), crossing.changes},
+            // A payment number only where both offers share one frequency.
+            {QStringLiteral("after_payment"),
+             crossing.afterPayment ? QJsonValue(static_cast<qint64>(*crossing.afterPayment))
+                                   : QJsonValue()},
             {QStringLiteral("years"),
              QString::number(static_cast<double>(crossing.years), 'f', 2).toDouble()},
             {QStringLiteral("text"), crossingSentence(crossing, comparison.offers)},

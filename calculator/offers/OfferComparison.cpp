@@ -17,44 +17,46 @@ using schedule::Cents;
 
 } // namespace
 
-QList<Crossing> crossingsOf(const OfferFigures &a, int indexA, const OfferFigures &b, int indexB)
+CostOrder costOrderOf(const OfferFigures &a, const OfferFigures &b)
 {
     // Walk the payment times of both offers in order: payment k of an offer
     // falls at k / paymentsPerYear years; compare k·perYearB with j·perYearA
-    // so that equal times stay equal.
-    QList<Crossing> crossings;
+    // so that equal times stay equal. Costs are compared after every payment
+    // of either, both paid when they fall together.
+    CostOrder order;
     const qint64 perA = a.paymentsPerYear;
     const qint64 perB = b.paymentsPerYear;
+    order.samePace = perA == perB;
     const qint64 lastA = a.costAfter.size() - 1;
     const qint64 lastB = b.costAfter.size() - 1;
     qint64 ka = 0;
     qint64 kb = 0;
-    int order = 0; // sign of cost(b) − cost(a) last seen apart from zero
+    // The time of the payments just made, as a fraction.
+    qint64 nowPayment = 0;
+    qint64 nowPerYear = perA;
     const auto signOf = [](Cents difference) { return (difference > 0) - (difference < 0); };
     const Cents *costA = a.costAfter.constData();
     const Cents *costB = b.costAfter.constData();
     for (;;) {
         // Same frequency: both walk together, and only a change of order
         // needs more than a comparison.
-        if (perA == perB) {
+        if (order.samePace) {
             const qint64 together = std::min(lastA, lastB);
-            while (ka < together && signOf(costB[ka] - costA[ka]) == order) {
+            while (ka < together && signOf(costB[ka] - costA[ka]) == order.last) {
                 ++ka;
                 ++kb;
             }
+            nowPayment = std::max(ka, kb);
         }
         const int now = signOf(costB[kb] - costA[ka]);
-        if (now != 0 && order != 0 && now != order) {
-            Crossing crossing;
-            crossing.cheaper = now < 0 ? indexB : indexA;
-            crossing.dearer = now < 0 ? indexA : indexB;
-            crossing.afterPayment = now < 0 ? kb : ka;
-            crossing.years =
-                now < 0 ? static_cast<long double>(kb) / perB : static_cast<long double>(ka) / perA;
-            crossings.append(crossing);
+        if (now != 0 && now != order.last) {
+            if (order.last != 0)
+                ++order.changes;
+            order.last = now;
+            order.fromPayment = nowPayment;
+            order.fromYears = static_cast<long double>(nowPayment) / nowPerYear;
+            (now < 0 ? order.bEverCheaper : order.aEverCheaper) = true;
         }
-        if (now != 0)
-            order = now;
         if (ka >= lastA && kb >= lastB)
             break;
         // The next payment in time; both when they fall together.
@@ -62,12 +64,30 @@ QList<Crossing> crossingsOf(const OfferFigures &a, int indexA, const OfferFigure
         const bool bLeft = kb < lastB;
         const __int128 timeA = static_cast<__int128>(ka + 1) * perB;
         const __int128 timeB = static_cast<__int128>(kb + 1) * perA;
-        if (aLeft && (!bLeft || timeA <= timeB))
-            ++ka;
-        if (bLeft && (!aLeft || timeB <= timeA))
-            ++kb;
+        const bool stepA = aLeft && (!bLeft || timeA <= timeB);
+        const bool stepB = bLeft && (!aLeft || timeB <= timeA);
+        ka += stepA ? 1 : 0;
+        kb += stepB ? 1 : 0;
+        nowPayment = stepA ? ka : kb;
+        nowPerYear = stepA ? perA : perB;
     }
-    return crossings;
+    return order;
+}
+
+std::optional<Crossing> crossingOf(const OfferFigures &a, int indexA, const OfferFigures &b,
+                                   int indexB)
+{
+    const CostOrder order = costOrderOf(a, b);
+    if (order.changes == 0)
+        return std::nullopt;
+    Crossing crossing;
+    crossing.cheaper = order.last < 0 ? indexB : indexA;
+    crossing.dearer = order.last < 0 ? indexA : indexB;
+    crossing.changes = order.changes;
+    crossing.years = order.fromYears;
+    if (order.samePace)
+        crossing.afterPayment = order.fromPayment;
+    return crossing;
 }
 
 Refinance refinanceOf(const OfferFigures &current, const OfferFigures &next)
@@ -91,22 +111,11 @@ Refinance refinanceOf(const OfferFigures &current, const OfferFigures &next)
     if (refinance.savingPerPayment > 0)
         refinance.simpleBreakEven =
             static_cast<long double>(refinance.closingCosts) / refinance.savingPerPayment;
-    const schedule::Schedule &stay = *current.schedule;
-    const schedule::Schedule &move = *next.schedule;
-    __int128 saved = 0;
-    for (qint64 k = 0; k < next.paymentsMade; ++k) {
-        const schedule::ScheduleRow moved = move.row(k);
-        Cents stayed = 0;
-        if (k < current.paymentsMade) {
-            const schedule::ScheduleRow row = stay.row(k);
-            stayed = row.payment + row.extra;
-        }
-        saved += stayed - (moved.payment + moved.extra);
-        if (saved >= refinance.closingCosts) {
-            refinance.breakEvenPayment = k + 1;
-            break;
-        }
-    }
+    // The same curves and the same crossing as the chart and the sentence.
+    const CostOrder order = costOrderOf(current, next);
+    refinance.everCheaper = order.bEverCheaper;
+    if (order.last < 0)
+        refinance.breakEvenPayment = order.fromPayment;
     return refinance;
 }
 
@@ -137,9 +146,11 @@ Comparison compareFigures(const QList<Offer> &offers, const QList<OfferFigures> 
     comparison.currentLoan = currentLoan;
     for (int a = 0; a < comparison.figures.size(); ++a) {
         for (int b = a + 1; b < comparison.figures.size(); ++b) {
-            if (comparison.figures[a].ok() && comparison.figures[b].ok())
-                comparison.crossings +=
-                    crossingsOf(comparison.figures[a], a, comparison.figures[b], b);
+            if (!comparison.figures[a].ok() || !comparison.figures[b].ok())
+                continue;
+            if (const auto crossing =
+                    crossingOf(comparison.figures[a], a, comparison.figures[b], b))
+                comparison.crossings.append(*crossing);
         }
     }
     comparison.refinances.resize(offers.size());
@@ -161,10 +172,23 @@ QString offerName(const QList<Offer> &offers, int index)
 QString crossingSentence(const Crossing &crossing, const QList<Offer> &offers,
                          const QLocale &locale)
 {
+    const QString cheaper = offerName(offers, crossing.cheaper);
+    const QString years = locale.toString(static_cast<double>(crossing.years), 'f', 2);
+    if (crossing.changes > 1) {
+        const int first = std::min(crossing.cheaper, crossing.dearer);
+        const int second = std::max(crossing.cheaper, crossing.dearer);
+        return Words::tr("The cheaper of %1 and %2 changes %n times; from %3 years on, %4 stays "
+                         "cheaper.",
+                         nullptr, crossing.changes)
+            .arg(offerName(offers, first), offerName(offers, second), years, cheaper);
+    }
+    const QString dearer = offerName(offers, crossing.dearer);
+    if (!crossing.afterPayment)
+        return Words::tr("%1 becomes cheaper than %2 after %3 years.").arg(cheaper, dearer, years);
     return Words::tr("%1 becomes cheaper than %2 after payment %3 (%4 years).")
-        .arg(offerName(offers, crossing.cheaper), offerName(offers, crossing.dearer))
-        .arg(crossing.afterPayment)
-        .arg(locale.toString(static_cast<double>(crossing.years), 'f', 2));
+        .arg(cheaper, dearer)
+        .arg(*crossing.afterPayment)
+        .arg(years);
 }
 
 } // namespace norvale::offers

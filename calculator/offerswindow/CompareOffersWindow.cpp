@@ -14,12 +14,13 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace norvale::offerswindow {
@@ -75,14 +76,24 @@ void CompareOffersWindow::setLoanModel(const calc::LoanModel *model)
 {
     if (!model)
         return;
+    m_model = model;
     connect(model, &calc::LoanModel::changed, this,
             [this](const calc::LoanInputs &inputs) { guarded([&] { followLoan(inputs); }); });
     if (model->inputs())
         followLoan(*model->inputs());
 }
 
+bool CompareOffersWindow::followsLoanModel() const
+{
+    return m_follow->isChecked();
+}
+
 void CompareOffersWindow::followLoan(const calc::LoanInputs &inputs)
 {
+    // What the user typed in the first offer stays until they ask for the
+    // main window's loan again.
+    if (!m_follow->isChecked())
+        return;
     const auto loan = schedule::loanFromInputs(inputs);
     if (!loan)
         return;
@@ -90,34 +101,40 @@ void CompareOffersWindow::followLoan(const calc::LoanInputs &inputs)
     scheduleRecompute();
 }
 
-void CompareOffersWindow::showOver(QWidget *owner)
+void CompareOffersWindow::setFollowing(bool follow)
 {
-    if (!isVisible() && owner) {
-        // Below and right of the owner, but whole on its screen, title bar
-        // included: on a small screen no larger than the room there is (the
-        // figures scroll). All in client rectangles, the owner's window
-        // frame taken as this window's too.
-        const QRect inner = owner->geometry();
-        const QRect outer = owner->frameGeometry();
-        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
-        QRect placed(inner.topLeft() + QPoint(40, 40), size());
-        if (const QScreen *screen = owner->screen()) {
-            const QRect room = screen->availableGeometry().marginsRemoved(frame);
-            resize(placed.size().boundedTo(room.size()));
-            // The window may stay larger than asked (its minimum size, with
-            // a large font): place what it is.
-            placed.setSize(size().expandedTo(minimumSizeHint()));
-            placed.moveRight(std::min(placed.right(), room.right()));
-            placed.moveBottom(std::min(placed.bottom(), room.bottom()));
-            placed.moveLeft(std::max(placed.left(), room.left()));
-            placed.moveTop(std::max(placed.top(), room.top()));
-        }
-        setGeometry(placed);
-    }
-    show();
-    raise();
-    activateWindow();
+    // Attached again: the main window's loan at once; the name, points and
+    // fees typed stay.
+    if (follow && m_model && m_model->inputs())
+        followLoan(*m_model->inputs());
+}
+
+void CompareOffersWindow::nameFollowing()
+{
+    m_follow->setAccessibleName(m_currentLoan->isChecked()
+                                    ? tr("The current loan follows the main window")
+                                    : tr("Offer A follows the main window"));
+}
+
+void CompareOffersWindow::showHelp()
+{
+    showMessage(
+        tr("Each offer's figures come from its schedule, cent by cent. Its cost at a time is "
+           "what the loan would have cost had it been paid off then: the closing costs (points "
+           "and fees paid), the payments so far and the balance still owed. The chart draws "
+           "these costs over time.\n\n"
+           "One offer is cheaper than another after a time when its cost is lower from then on "
+           "until both loans are paid off. For each pair of offers the sentences under the "
+           "figures give that time, in years (and as a payment number when both are paid at "
+           "one frequency); where the cheaper of the two changes more than once, they say how "
+           "often and give the last change. The chart rings that point.\n\n"
+           "With \"First offer is my current loan\", the break-even payment of a new offer is "
+           "the same point against the current loan: from then on switching costs less than "
+           "staying. \"Never\" says it does not end cheaper; the simple break-even divides the "
+           "closing costs by the payment saving, where the payment is lower.\n\n"
+           "The first offer follows the main window's loan until you edit it; \"Follow the "
+           "main window\" brings the main window's loan back into it."),
+        titleText(), MessageIcon::Information);
 }
 
 void CompareOffersWindow::setOfferCount(int count)
@@ -127,6 +144,9 @@ void CompareOffersWindow::setOfferCount(int count)
 
 void CompareOffersWindow::setOffer(int index, const offers::Offer &offer)
 {
+    // An offer set is no longer the main window's.
+    if (index == 0)
+        m_follow->setChecked(false);
     m_columns.value(index)->setOffer(offer);
     scheduleRecompute();
 }
@@ -204,12 +224,17 @@ void CompareOffersWindow::showComparison()
     m_table->setRowCount(int(rows.size()));
     m_table->setColumnCount(m_offerCount);
     QStringList heads;
+    QStringList shownHeads;
     for (int k = 0; k < m_offerCount; ++k) {
         const QString name = offers::offerName(m_comparison.offers, k);
         heads << (m_comparison.currentLoan && k == 0 ? tr("%1 (current loan)").arg(name) : name);
         m_columnHeads[k]->setText(heads.last());
+        // The header on two lines rather than cut at both ends.
+        shownHeads << (m_comparison.currentLoan && k == 0
+                           ? tr("%1\n(current loan)", "column header").arg(name)
+                           : name);
     }
-    m_table->setHorizontalHeaderLabels(heads);
+    m_table->setHorizontalHeaderLabels(shownHeads);
     QStringList labels;
     for (int r = 0; r < rows.size(); ++r) {
         const offers::FigureRow &row = rows[r];
@@ -232,7 +257,7 @@ void CompareOffersWindow::showComparison()
         }
     }
     m_table->setVerticalHeaderLabels(labels);
-    m_table->resizeColumnsToContents();
+    fitFigureColumns(shownHeads);
 
     QStringList sentences;
     for (const offers::Crossing &crossing : m_comparison.crossings)
@@ -248,6 +273,65 @@ void CompareOffersWindow::showComparison()
     m_chart->setComparison(m_comparison);
     m_export->setEnabled(withFigures > 0);
     m_print->setEnabled(withFigures > 0);
+}
+
+void CompareOffersWindow::fitFigureColumns(const QStringList &heads)
+{
+    // The columns share the width, but none narrower than its widest figure
+    // (a figure and its ★ stay on one line) or header line: the table
+    // scrolls sideways before it cuts a number. Words wrap in their row.
+    QFont bold = m_table->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int padding = 2 * m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    int least = 0;
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        for (int k = 0; k < m_table->columnCount(); ++k) {
+            const QTableWidgetItem *item = m_table->item(r, k);
+            const QString text = item ? item->text() : QString();
+            if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+                least = std::max(least, metrics.horizontalAdvance(text) + padding);
+        }
+    }
+    const QFontMetrics headMetrics(m_table->horizontalHeader()->font());
+    for (const QString &head : heads) {
+        for (const QString &line : head.split(u'\n'))
+            least = std::max(least, headMetrics.horizontalAdvance(line) + padding);
+    }
+    if (m_table->horizontalHeader()->minimumSectionSize() != least)
+        m_table->horizontalHeader()->setMinimumSectionSize(least);
+    fitFigureRows();
+}
+
+void CompareOffersWindow::fitFigureRows()
+{
+    // Every column counts, also those scrolled out of view (the table's own
+    // fitting measures only the ones in view).
+    const int padding = 2 * m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    const int least = m_table->fontMetrics().height() + 4;
+    const QHeaderView *labels = m_table->verticalHeader();
+    const QFontMetrics labelMetrics(labels->font());
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        int height = least;
+        if (const QTableWidgetItem *label = m_table->verticalHeaderItem(r)) {
+            const QRect room(0, 0, std::max(1, labels->width() - padding), 1 << 20);
+            height = std::max(
+                height,
+                labelMetrics.boundingRect(room, Qt::TextWordWrap, label->text()).height() + 6);
+        }
+        for (int k = 0; k < m_table->columnCount(); ++k) {
+            const QTableWidgetItem *item = m_table->item(r, k);
+            if (!item)
+                continue;
+            const QRect room(0, 0, std::max(1, m_table->columnWidth(k) - padding), 1 << 20);
+            const int needed = QFontMetrics(item->font())
+                                   .boundingRect(room, Qt::TextWordWrap, item->text())
+                                   .height();
+            height = std::max(height, needed + 6);
+        }
+        if (m_table->rowHeight(r) != height)
+            m_table->setRowHeight(r, height);
+    }
 }
 
 void CompareOffersWindow::exportComparison()

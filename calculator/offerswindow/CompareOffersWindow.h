@@ -1,5 +1,6 @@
 // The Compare Offers window: 2 to 4 offers in columns (the first follows
-// the main window's loan), their figures side by side with each row's best
+// the main window's loan until the user edits it, and again when asked),
+// their figures side by side with each row's best
 // marked, the chart of cost over time with its crossings in words, the
 // refinance rows when the first offer is the current loan, and export and
 // print. Modeless; figures are recomputed a moment after the last edit, so
@@ -42,9 +43,16 @@ public:
     explicit CompareOffersWindow(calc::NumberLocale locale, QWidget *parent = nullptr);
     ~CompareOffersWindow() override;
 
-    // The first offer follows the model's loan from now on.
+    // The first offer follows the model's loan from now on, until the user
+    // edits it or sets it; "Follow the main window" attaches it again.
     void setLoanModel(const calc::LoanModel *model);
+    bool followsLoanModel() const;
     void showOver(QWidget *owner);
+
+    // Where a window whose client area is `client` and whose frame (title
+    // bar and borders) is `frame` lies whole in `room`: moved up and left,
+    // no larger than the room. In client coordinates.
+    static QRect keptWhole(const QRect &client, const QRect &frame, const QRect &room);
 
     void setOfferCount(int count);
     int offerCount() const { return m_offerCount; }
@@ -63,14 +71,23 @@ public:
     // How long after the last edit the figures follow.
     static constexpr int settleMilliseconds = 150;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void createWidgets();
+    void keepWholeOnScreen();
     void chainTabOrder();
     void followLoan(const calc::LoanInputs &inputs);
+    void setFollowing(bool follow);
     void scheduleRecompute();
     void recompute();
     void showComparison();
+    void fitFigureColumns(const QStringList &heads);
+    void fitFigureRows();
     void showEntryProblems(const QStringList &problems);
+    void nameFollowing();
+    void showHelp();
     void exportComparison();
     void printComparison();
     void guarded(const std::function<void()> &action);
@@ -82,14 +99,18 @@ private:
     QSpinBox *m_count = nullptr;
     QSpinBox *m_horizon = nullptr;
     QCheckBox *m_currentLoan = nullptr;
+    QCheckBox *m_follow = nullptr;
+    QPointer<const calc::LoanModel> m_model;
     QTableWidget *m_table = nullptr;
     CostChart *m_chart = nullptr;
     CrossingsView *m_crossings = nullptr;
     QLabel *m_entryMessage = nullptr;
+    QPushButton *m_help = nullptr;
     QPushButton *m_export = nullptr;
     QPushButton *m_print = nullptr;
     QPushButton *m_close = nullptr;
     QTimer m_settle;
+    QTimer m_fitRows;
     offers::Comparison m_comparison;
     // The last figures of each column and what they were computed for: an
     // edit recomputes only the offer it changed.
@@ -100,6 +121,9 @@ private:
     };
     QList<std::optional<KeptFigures>> m_kept;
     PrintDialogRunner m_printDialog;
+    // Set when shown over the owner: the frame is measured once the window
+    // manager has framed the window.
+    bool m_checkFrame = false;
 };
 
 } // namespace norvale::offerswindow

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
@@ -83,6 +84,16 @@ void CompareOffersWindow::createWidgets()
         label->setBuddy(m_columns[0]->fields()[r]);
         grid->addWidget(label, r + 1, 0);
     }
+    // Under the first offer: whether it takes the main window's loan. An
+    // edit of that offer clears it; checked, the main window's loan comes in.
+    m_follow = new QCheckBox(tr("Follow the main &window"), this);
+    m_follow->setObjectName(QStringLiteral("chkFollowMainWindow"));
+    m_follow->setChecked(true);
+    grid->addWidget(m_follow, int(rowLabels.size()) + 1, 1, 1, offers::maxOffers, Qt::AlignLeft);
+    connect(m_columns[0], &OfferColumn::edited, m_follow, [this] { m_follow->setChecked(false); });
+    connect(m_follow, &QCheckBox::toggled, this,
+            [this](bool follow) { guarded([&] { setFollowing(follow); }); });
+    nameFollowing();
     outer->addLayout(grid);
     // What cannot be read in the offers' fields, each named; hidden when all
     // can.
@@ -102,6 +113,17 @@ void CompareOffersWindow::createWidgets()
     // Tab leaves the figures; the arrow keys move among them.
     m_table->setTabKeyNavigation(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Long row labels (German, French) wrap rather than push the figures
+    // out of view.
+    m_table->verticalHeader()->setDefaultAlignment(
+        Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap));
+    m_table->verticalHeader()->setMaximumWidth(m_table->fontMetrics().averageCharWidth() * 34);
+    // Words wrap in their cells: a column's new width fits the rows again,
+    // once for all the columns that change together.
+    m_fitRows.setSingleShot(true);
+    connect(&m_fitRows, &QTimer::timeout, this, &CompareOffersWindow::fitFigureRows);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { m_fitRows.start(); });
     m_crossings = new CrossingsView(this);
     m_crossings->setObjectName(QStringLiteral("memCrossings"));
     m_crossings->setAccessibleName(tr("Where one offer becomes cheaper than another"));
@@ -118,6 +140,13 @@ void CompareOffersWindow::createWidgets()
     outer->addWidget(split, 1);
 
     auto *buttons = new QHBoxLayout;
+    m_help = new QPushButton(tr("&Help"), this);
+    m_help->setObjectName(QStringLiteral("btnHelpOffers"));
+    m_help->setAccessibleName(tr("What the comparison's figures mean"));
+    // F1 too; a button's own shortcut would take the place of its Alt key.
+    auto *helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    connect(helpKey, &QShortcut::activated, m_help, &QPushButton::click);
+    buttons->addWidget(m_help);
     m_export = new QPushButton(tr("E&xport..."), this);
     m_export->setObjectName(QStringLiteral("btnExportOffers"));
     m_export->setAccessibleName(tr("Export the comparison"));
@@ -145,8 +174,10 @@ void CompareOffersWindow::createWidgets()
     connect(m_horizon, &QSpinBox::valueChanged, this, &CompareOffersWindow::scheduleRecompute);
     connect(m_currentLoan, &QCheckBox::toggled, this, [this](bool current) {
         m_columns[0]->setCurrentLoan(current);
+        nameFollowing();
         scheduleRecompute();
     });
+    connect(m_help, &QPushButton::clicked, this, [this] { guarded([this] { showHelp(); }); });
     connect(m_export, &QPushButton::clicked, this,
             [this] { guarded([this] { exportComparison(); }); });
     connect(m_print, &QPushButton::clicked, this,
@@ -158,16 +189,20 @@ void CompareOffersWindow::createWidgets()
     }
     chainTabOrder();
     guardWheelInside(this);
-    resize(760, 820);
+    // Four offers' figures side by side beside their row labels.
+    resize(880, 820);
 }
 
 void CompareOffersWindow::chainTabOrder()
 {
     // Settings, then each offer top to bottom, then the results and buttons.
     QList<QWidget *> order{m_count, m_horizon, m_currentLoan};
-    for (OfferColumn *column : m_columns)
+    for (OfferColumn *column : m_columns) {
         order += column->fields();
-    order += {m_table, m_crossings, m_export, m_print, m_close};
+        if (column == m_columns.first())
+            order += m_follow;
+    }
+    order += {m_table, m_crossings, m_help, m_export, m_print, m_close};
     for (int k = 1; k < order.size(); ++k)
         setTabOrder(order[k - 1], order[k]);
 }

@@ -1,6 +1,7 @@
 // The comparison on paper, for the PDF export and the printer alike: a
 // title, the table with each row's best marked, the crossings in words and
-// the chart, on one page.
+// the chart, flowing onto further pages as needed, within the device's page
+// layout and at least 10 mm from the paper's edges.
 #pragma once
 
 #include "calculator/core/NumberLocale.h"

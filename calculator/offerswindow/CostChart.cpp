@@ -27,21 +27,28 @@ const LineStyle lineStyles[] = {{QColor(0, 90, 181), Qt::SolidLine},
                                 {QColor(0, 130, 60), Qt::DotLine},
                                 {QColor(120, 60, 160), Qt::DashDotLine}};
 
+// The legend's sample line: long enough to show its dash.
+qreal legendSample(qreal unit)
+{
+    return 32 * unit;
+}
+
 double costAtYears(const offers::OfferFigures &figures, double years)
 {
     const qint64 k = static_cast<qint64>(std::floor(years * figures.paymentsPerYear + 1e-9));
     return double(figures.costAfter[std::clamp<qint64>(k, 0, figures.costAfter.size() - 1)]);
 }
 
-// A cost line 2 px wide. The raster engine (the window) draws a 1-px
-// cosmetic pen directly but fills the outline of a wider one, several times
-// slower on a sloped, dashed line; there the line is two 1-px lines 0.7 px
-// apart on both axes. A cost line never falls, so on the screen it runs
-// level, up and to the right, or straight up, and the two lines always stand
-// 0.7 px or more apart across it. Paper keeps the one wide pen.
-void drawCostLine(QPainter &painter, const QPolygonF &line, QPen pen)
+// A cost line 2 px wide (at 96 dots per inch; `unit` px a point). The
+// raster engine (the window) draws a 1-px cosmetic pen directly but fills
+// the outline of a wider one, several times slower on a sloped, dashed
+// line; there the line is two 1-px lines 0.7 px apart on both axes. A cost
+// line never falls, so on the screen it runs level, up and to the right, or
+// straight up, and the two lines always stand 0.7 px or more apart across
+// it. Paper and fine images keep the one wide pen.
+void drawCostLine(QPainter &painter, const QPolygonF &line, QPen pen, qreal unit)
 {
-    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+    if (painter.paintEngine()->type() != QPaintEngine::Raster || unit > 1.5) {
         painter.setPen(pen);
         painter.drawPolyline(line);
         return;
@@ -50,6 +57,30 @@ void drawCostLine(QPainter &painter, const QPolygonF &line, QPen pen)
     painter.setPen(pen);
     painter.drawPolyline(line);
     painter.drawPolyline(line.translated(0.7, 0.7));
+}
+
+// The legend's rows: each offer's sample line and name, as many to a row as
+// the width takes.
+struct LegendEntry {
+    int index;
+    QString name;
+    QPointF at;
+};
+
+QList<LegendEntry> legendEntries(const offers::Comparison &comparison, const QFontMetricsF &metrics,
+                                 qreal left, qreal right, qreal top, qreal unit, qreal rowHeight)
+{
+    QList<LegendEntry> entries;
+    QPointF at(left, top);
+    for (int index = 0; index < comparison.figures.size(); ++index) {
+        const QString name = offers::offerName(comparison.offers, index);
+        const qreal width = legendSample(unit) + 4 * unit + metrics.horizontalAdvance(name);
+        if (at.x() > left && at.x() + width > right)
+            at = QPointF(left, at.y() + rowHeight);
+        entries.append({index, name, at});
+        at.rx() += width + 16 * unit;
+    }
+    return entries;
 }
 
 } // namespace
@@ -88,12 +119,20 @@ void paintCostChart(QPainter &painter, const QRectF &area, const offers::Compari
         lastYears = std::max(lastYears, figures.payoffYears);
         any = true;
     }
-    const QFontMetricsF metrics(painter.font());
-    const qreal left = area.left() + metrics.horizontalAdvance(QStringLiteral("$000,000,000")) + 6;
-    const qreal legendHeight = metrics.height() * 1.4;
-    const QRectF plot(left, area.top() + legendHeight, area.right() - left - 8,
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    // Pens and gaps are in points of 1/96 inch, so paper at 600 or 1200 dots
+    // an inch keeps the lines and samples the screen has.
+    const qreal unit = std::max(1.0, painter.device()->logicalDpiY() / 96.0);
+    const qreal left =
+        area.left() + metrics.horizontalAdvance(QStringLiteral("$000,000,000")) + 6 * unit;
+    const qreal legendRow = metrics.height() * 1.4;
+    const QList<LegendEntry> legend = legendEntries(
+        comparison, metrics, left, area.right() - 8 * unit, area.top(), unit, legendRow);
+    const qreal legendHeight =
+        (legend.isEmpty() ? 0 : legend.last().at.y() - area.top()) + legendRow;
+    const QRectF plot(left, area.top() + legendHeight, area.right() - left - 8 * unit,
                       area.height() - legendHeight - metrics.height() * 1.6);
-    painter.setPen(QPen(Qt::gray, 0));
+    painter.setPen(QPen(Qt::gray, unit));
     painter.drawRect(plot);
     if (!any || plot.width() < 10 || plot.height() < 10 || lastYears <= 0) {
         painter.restore();
@@ -122,24 +161,23 @@ void paintCostChart(QPainter &painter, const QRectF &area, const offers::Compari
                      QCoreApplication::translate("CostChart", "%1 years")
                          .arg(QLocale().toString(double(lastYears), 'f', 1)));
 
-    qreal legendX = plot.left();
-    for (int index = 0; index < comparison.figures.size(); ++index) {
-        const offers::OfferFigures &figures = comparison.figures[index];
-        const LineStyle &style = lineStyles[index % std::size(lineStyles)];
-        QPen pen(costChartLineColour(index, schemePalette), 2, style.dash);
-        pen.setCosmetic(true);
+    for (const LegendEntry &entry : legend) {
+        const LineStyle &style = lineStyles[entry.index % std::size(lineStyles)];
+        QPen pen(costChartLineColour(entry.index, schemePalette), 2 * unit, style.dash);
+        const qreal middle = entry.at.y() + legendRow / 2;
         painter.setPen(pen);
-        const QString name = offers::offerName(comparison.offers, index);
-        painter.drawLine(QPointF(legendX, area.top() + legendHeight / 2),
-                         QPointF(legendX + 24, area.top() + legendHeight / 2));
+        painter.drawLine(QPointF(entry.at.x(), middle),
+                         QPointF(entry.at.x() + legendSample(unit), middle));
         painter.setPen(textColour);
-        painter.drawText(QPointF(legendX + 28, area.top() + metrics.ascent()), name);
-        legendX += 40 + metrics.horizontalAdvance(name);
+        painter.drawText(QRectF(entry.at.x() + legendSample(unit) + 4 * unit, entry.at.y(),
+                                metrics.horizontalAdvance(entry.name) + 2 * unit, legendRow),
+                         Qt::AlignLeft | Qt::AlignVCenter, entry.name);
+        const offers::OfferFigures &figures = comparison.figures[entry.index];
         if (!figures.ok())
             continue;
-        // One point every two device pixels, however many payments, and of
-        // those only the ones that bend the line.
-        const int steps = std::max(2, int(plot.width() / 2));
+        // One point every two pixels of the screen, however many payments,
+        // and of those only the ones that bend the line.
+        const int steps = std::max(2, int(plot.width() / (2 * unit)));
         const double span = double(figures.payoffYears);
         QList<QPointF> points;
         points.reserve(steps + 1);
@@ -147,13 +185,16 @@ void paintCostChart(QPainter &painter, const QRectF &area, const offers::Compari
             const double years = span * step / steps;
             points.append(QPointF(x(years), y(costAtYears(figures, years))));
         }
-        drawCostLine(painter, QPolygonF(simplifiedLine(points, 0.25)), pen);
+        drawCostLine(painter, QPolygonF(simplifiedLine(points, 0.25 * unit)), pen, unit);
     }
-    painter.setPen(QPen(textColour, 1.5));
+    // One ring a pair at most: where the cheaper of the two changes for the
+    // last time.
+    painter.setPen(QPen(textColour, 1.5 * unit));
+    painter.setBrush(Qt::NoBrush);
     for (const offers::Crossing &crossing : comparison.crossings) {
         const QPointF at(x(crossing.years),
                          y(costAtYears(comparison.figures[crossing.cheaper], crossing.years)));
-        painter.drawEllipse(at, 5, 5);
+        painter.drawEllipse(at, 5 * unit, 5 * unit);
     }
     painter.restore();
 }

@@ -3,6 +3,7 @@
 #include "calculator/core/Frequency.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace norvale::offerswindow {
@@ -22,6 +23,10 @@ OfferColumn::OfferColumn(int index, calc::NumberLocale locale, QWidget *parent)
         if (calc::traitsOf(frequency).listed)
             m_frequency->addItem(calc::frequencyShownText(frequency), QVariant::fromValue(frequency));
     }
+    m_frequencyName = new QLabel(parent);
+    m_frequencyName->setObjectName(QStringLiteral("lblOfferFrequencyName") + suffix);
+    m_frequencyName->setBuddy(m_frequency);
+    m_frequencyName->hide();
     m_points = entryField(QStringLiteral("edtOfferPoints") + suffix);
     m_feesPaid = entryField(QStringLiteral("edtOfferFeesPaid") + suffix);
     m_feesFinanced = entryField(QStringLiteral("edtOfferFeesFinanced") + suffix);
@@ -74,7 +79,8 @@ void OfferColumn::nameAccessibly()
     m_rate->setAccessibleName(tr("%1: annual rate").arg(owner));
     m_count->setAccessibleName(m_current ? tr("%1: payments left").arg(owner)
                                          : tr("%1: number of payments").arg(owner));
-    m_frequency->setAccessibleName(tr("%1: frequency").arg(owner));
+    m_frequency->setAccessibleName(tr("%1 payment frequency").arg(owner));
+    m_frequencyName->setText(m_frequency->accessibleName());
     m_points->setAccessibleName(tr("%1: points").arg(owner));
     m_feesPaid->setAccessibleName(tr("%1: fees paid at closing").arg(owner));
     m_feesFinanced->setAccessibleName(tr("%1: fees financed").arg(owner));

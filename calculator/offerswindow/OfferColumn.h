@@ -12,6 +12,7 @@
 #include <QObject>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -52,6 +53,9 @@ private:
     QLineEdit *m_rate;
     QLineEdit *m_count;
     QComboBox *m_frequency;
+    // Names the list for a screen reader: on Linux a list is named by the
+    // label it is the buddy of, not by its accessible name. Never shown.
+    QLabel *m_frequencyName;
     QLineEdit *m_points;
     QLineEdit *m_feesPaid;
     QLineEdit *m_feesFinanced;

@@ -135,7 +135,8 @@ private slots:
         QCOMPARE(run.status, 0);
         const QJsonObject json = QJsonDocument::fromJson(run.out).object();
         const QJsonObject refi = json["offers"].toArray()[1].toObject();
-        QCOMPARE(refi["break-even-payment"].toDouble(), 29.0);
+        // Where the cost lines cross: the interest saved covers the closing costs.
+        QCOMPARE(refi["break-even-payment"].toDouble(), 22.0);
         QCOMPARE(refi["simple-break-even"].toDouble(), 28.16);
         QCOMPARE(refi["saving-per-payment"].toDouble(), 170.44);
         QCOMPARE(json["offers"].toArray()[0].toObject()["break-even-payment"].toString(),

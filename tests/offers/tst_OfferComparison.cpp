@@ -1,11 +1,14 @@
 // Offers compared: the figures of an offer with points against one
-// without, each row's best, where the cost lines cross, the horizon, and
-// the refinance break-even (also where it never comes). Expected figures
-// from reference.py beside this test.
+// without, each row's best, where the cost lines cross (on one time axis,
+// one answer per pair), the horizon, and the refinance break-even from the
+// same cost lines (also where it never comes). Expected figures from
+// reference.py beside this test.
 #include "calculator/offers/ComparisonTable.h"
 #include "calculator/offers/ComparisonText.h"
 
 #include <QTest>
+
+Q_DECLARE_METATYPE(norvale::offers::Offer)
 
 using namespace norvale;
 using namespace norvale::offers;
@@ -13,11 +16,11 @@ using namespace norvale::offers;
 namespace {
 
 Offer offer(const QString &name, qint64 amount, qint64 count, qint64 rate, qint64 points = 0,
-            qint64 paid = 0)
+            qint64 paid = 0, calc::Frequency frequency = calc::Frequency::Monthly)
 {
     Offer made;
     made.name = name;
-    made.loan = {amount, calc::Frequency::Monthly, count, rate};
+    made.loan = {amount, frequency, count, rate};
     made.fees.pointsThousandths = points;
     made.fees.paidAtClosing = paid;
     return made;
@@ -45,6 +48,12 @@ const QList<Offer> pointsAgainstPlain{offer("Points", 20000000, 360, 6500, 2000,
 const QList<Offer> refinance{offer("Current", 18000000, 300, 7500),
                              offer("Refi", 18000000, 300, 6000, 1000, 300000),
                              offer("Dear", 18000000, 300, 7400, 0, 900000)};
+// Four offers at four frequencies whose cost lines cross back and forth.
+const QList<Offer> mixed{
+    offer("Monthly", 20000000, 360, 6500, 2000, 150000),
+    offer("Biweekly", 20000000, 780, 6625, 0, 100000, calc::Frequency::Biweekly),
+    offer("Weekly", 20000000, 1560, 6750, 0, 0, calc::Frequency::Weekly),
+    offer("Quarterly", 20000000, 120, 6250, 1000, 50000, calc::Frequency::Quarterly)};
 
 } // namespace
 
@@ -89,7 +98,7 @@ private slots:
         const Crossing &crossing = comparison.crossings.first();
         QCOMPARE(crossing.cheaper, 0);
         QCOMPARE(crossing.dearer, 1);
-        QCOMPARE(crossing.afterPayment, 88LL);
+        QCOMPARE(crossing.afterPayment, std::optional<qint64>(88));
         QCOMPARE(
             crossingSentence(crossing, comparison.offers),
             QStringLiteral("Points becomes cheaper than Plain after payment 88 (7.33 years)."));
@@ -97,16 +106,46 @@ private slots:
 
     void crossingsAcrossFrequencies()
     {
-        // The same loan paid every two weeks against monthly: compared in
-        // time, not payment by payment, so the cheaper one never "crosses"
-        // just because it has more payments.
-        Offer biweekly = offer("Biweekly", 20000000, 780, 6500);
-        biweekly.loan.frequency = calc::Frequency::Biweekly;
+        // On one time axis, one sentence per pair: the last change, and how
+        // many there were; no payment numbers of loans paid at different
+        // frequencies, and nothing for the pair whose order never changes.
+        const Comparison comparison = compareOffers(mixed, 5, false);
+        QStringList sentences;
+        for (const Crossing &crossing : comparison.crossings) {
+            QVERIFY(!crossing.afterPayment);
+            QVERIFY(crossing.years > 0);
+            sentences << crossingSentence(crossing, comparison.offers);
+        }
+        QCOMPARE(
+            sentences,
+            QStringList({"The cheaper of Monthly and Biweekly changes 77 times; from 19.92 "
+                         "years on, Monthly stays cheaper.",
+                         "The cheaper of Monthly and Weekly changes 43 times; from 11.17 years "
+                         "on, Monthly stays cheaper.",
+                         "The cheaper of Biweekly and Weekly changes 49 times; from 3.98 years "
+                         "on, Biweekly stays cheaper.",
+                         "The cheaper of Biweekly and Quarterly changes 19 times; from 2.27 "
+                         "years on, Quarterly stays cheaper.",
+                         "The cheaper of Weekly and Quarterly changes 21 times; from 2.52 "
+                         "years on, Quarterly stays cheaper."}));
+        // The same in the JSON: no payment number, the count of changes.
+        const QString json = comparisonJson(comparison);
+        QVERIFY(json.contains(u"\"after_payment\": null"));
+        QVERIFY(json.contains(u"\"changes\": 77"));
+    }
+
+    void crossingInTheOtherLoansTime()
+    {
+        // The same loan paid monthly with fees and every two weeks without:
+        // the costs differ from the start, then the lines cross back and
+        // forth between the two loans' payments. One answer, in years.
+        Offer biweekly = offer("Biweekly", 20000000, 780, 6500, 0, 0, calc::Frequency::Biweekly);
         const Comparison comparison =
-            compareOffers({offer("Monthly", 20000000, 360, 6500), biweekly}, 5, false);
-        for (const Crossing &crossing : comparison.crossings)
-            QVERIFY2(crossing.years > 0, qPrintable(crossingSentence(crossing, comparison.offers)));
-        QVERIFY(comparison.figures[1].totalInterest < comparison.figures[0].totalInterest);
+            compareOffers({offer("Monthly", 20000000, 360, 6500, 0, 50000), biweekly}, 5, false);
+        QCOMPARE(comparison.crossings.size(), 1);
+        QCOMPARE(crossingSentence(comparison.crossings[0], comparison.offers),
+                 QStringLiteral("The cheaper of Monthly and Biweekly changes 360 times; from 19.58 "
+                                "years on, Biweekly stays cheaper."));
     }
 
     void refinanceRows_data()
@@ -115,9 +154,9 @@ private slots:
         QTest::addColumn<QStringList>("cells");
         QTest::newRow("saving") << "saving-per-payment"
                                 << QStringList{"current loan", "170.44", "11.68"};
-        QTest::newRow("break-even from the schedules")
+        QTest::newRow("break-even where the cost lines cross")
             << "break-even-payment"
-            << QStringList{"current loan", "29", "never within the new loan's term"};
+            << QStringList{"current loan", "22", "never: the new loan never costs less"};
         QTest::newRow("simple figure")
             << "simple-break-even" << QStringList{"current loan", "28.16", "770.55"};
         QTest::newRow("stay interest")
@@ -137,6 +176,54 @@ private slots:
         if (cells.last() == u"x")
             shown.last() = QStringLiteral("x");
         QCOMPARE(shown, cells);
+    }
+
+    void breakEvenIsTheCrossing_data()
+    {
+        QTest::addColumn<Offer>("next");
+        QTest::addColumn<QString>("breakEven");
+        QTest::addColumn<QString>("simple");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("lower rate, same term")
+            << refinance[1] << "22"
+            << "28.16"
+            << "Refi becomes cheaper than Current after payment 22 (1.83 years).";
+        QTest::newRow("never cheaper: no saving")
+            << refinance[2] << "never: the new loan never costs less"
+            << "770.55"
+            << "";
+        // A higher payment, yet cheaper from payment 13 on: no "no saving".
+        QTest::newRow("shorter term, higher payment")
+            << offer("Short", 18000000, 180, 6000, 0, 300000) << "13"
+            << "does not apply: the payment is not lower"
+            << "Short becomes cheaper than Current after payment 13 (1.08 years).";
+        QTest::newRow("longer term: cheaper for a while, dearer in the end")
+            << offer("Longer", 18000000, 360, 7000, 0, 300000)
+            << "never for good: staying costs less in the end"
+            << "22.62"
+            << "The cheaper of Current and Longer changes 2 times; from 14.67 years on, Current "
+               "stays cheaper.";
+    }
+    void breakEvenIsTheCrossing()
+    {
+        QFETCH(Offer, next);
+        QFETCH(QString, breakEven);
+        QFETCH(QString, simple);
+        QFETCH(QString, sentence);
+        const Comparison comparison = compareOffers({refinance[0], next}, 5, true);
+        const QList<FigureRow> rows = comparisonRows(comparison);
+        QCOMPARE(plainCells(rowOf(rows, "break-even-payment")).last(), breakEven);
+        QCOMPARE(plainCells(rowOf(rows, "simple-break-even")).last(), simple);
+        QCOMPARE(comparison.crossings.isEmpty()
+                     ? QString()
+                     : crossingSentence(comparison.crossings.first(), comparison.offers),
+                 sentence);
+        // The break-even payment is where the sentence's crossing is.
+        if (comparison.refinances[1]->breakEvenPayment) {
+            QCOMPARE(comparison.crossings.first().afterPayment,
+                     comparison.refinances[1]->breakEvenPayment);
+            QCOMPARE(comparison.crossings.first().cheaper, 1);
+        }
     }
 
     void refinanceOfDifferentFrequencies()

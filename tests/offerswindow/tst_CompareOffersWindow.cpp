@@ -1,9 +1,11 @@
 // The Compare Offers window offscreen: the first offer follows the loan
-// model, the figures and each row's best (said in words too), the crossing
-// sentence, the refinance rows, export read back, print through the
-// injected dialog, and an accessible name on every control.
+// model until the user types in it (and again when asked), the figures and
+// each row's best (said in words too), the crossing sentence, the refinance
+// rows, export read back, print through the injected dialog (margins, pages,
+// the chart's legend on paper), and an accessible name on every control.
 #include "calculator/core/LoanModel.h"
 #include "calculator/offerswindow/CompareOffersWindow.h"
+#include "calculator/offerswindow/CostChart.h"
 #include "calculator/offerswindow/CrossingsView.h"
 
 #include "tests/schedulewindow/PdfText.h"
@@ -11,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -18,10 +21,13 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QHeaderView>
-#include <QLabel>
+#include <QImage>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -34,11 +40,12 @@ using namespace norvale::offerswindow;
 namespace {
 
 offers::Offer offer(const QString &name, qint64 amount, qint64 count, qint64 rate,
-                    qint64 points = 0, qint64 paid = 0)
+                    qint64 points = 0, qint64 paid = 0,
+                    calc::Frequency frequency = calc::Frequency::Monthly)
 {
     offers::Offer made;
     made.name = name;
-    made.loan = {amount, calc::Frequency::Monthly, count, rate};
+    made.loan = {amount, frequency, count, rate};
     made.fees.pointsThousandths = points;
     made.fees.paidAtClosing = paid;
     return made;
@@ -77,7 +84,46 @@ struct Fixture {
         window.setHorizonYears(7);
         window.recomputeNow();
     }
+    // A refinance with three new offers, one of them paid every two weeks.
+    void refinanceOfFour()
+    {
+        window.setOfferCount(4);
+        window.setOffer(0, offer("Current", 18000000, 300, 7500));
+        window.setOffer(1, offer("Refi", 18000000, 300, 6000, 1000, 300000));
+        window.setOffer(2, offer("Dear", 18000000, 300, 7400, 0, 900000));
+        window.setOffer(
+            3, offer("Biweekly", 18000000, 650, 6250, 0, 200000, calc::Frequency::Biweekly));
+        window.setCurrentLoan(true);
+        window.recomputeNow();
+    }
+    template <typename Widget> Widget *named(const QString &name)
+    {
+        return window.findChild<Widget *>(name);
+    }
+    void typeInto(const QString &name, const QString &text)
+    {
+        auto *field = named<QLineEdit>(name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
 };
+
+// Pixels near a colour, along a row or a column of an image.
+int longestRun(const QImage &image, QColor colour, QPoint from, QPoint step)
+{
+    int longest = 0;
+    int run = 0;
+    for (QPoint at = from; image.rect().contains(at); at += step) {
+        const QColor seen = image.pixelColor(at);
+        const int distance = std::abs(seen.red() - colour.red()) +
+                             std::abs(seen.green() - colour.green()) +
+                             std::abs(seen.blue() - colour.blue());
+        run = distance < 90 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
 
 } // namespace
 
@@ -146,6 +192,71 @@ private slots:
         QTRY_COMPARE(f.window.comparison().offers[0].loan.amount, 9000000LL);
         QCOMPARE(f.window.comparison().offers[0].loan.frequency, calc::Frequency::Weekly);
         QCOMPARE(f.window.comparison().offers[0].loan.rateThousandths, 7250LL);
+    }
+
+    void typedFirstOfferStays_data()
+    {
+        QTest::addColumn<bool>("refinance");
+        QTest::newRow("first offer") << false;
+        QTest::newRow("current loan of a refinance") << true;
+    }
+    void typedFirstOfferStays()
+    {
+        QFETCH(bool, refinance);
+        Fixture f;
+        calc::LoanModel model;
+        model.publish({250000, calc::Frequency::Monthly, 360, 6.5});
+        f.window.setLoanModel(&model);
+        f.window.setCurrentLoan(refinance);
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        auto *follow = f.named<QCheckBox>("chkFollowMainWindow");
+        QVERIFY(follow->isChecked());
+        f.typeInto("edtOfferName1", "My bank");
+        f.typeInto("edtOfferAmount1", "300000");
+        f.typeInto("edtOfferRate1", "5.25");
+        QVERIFY(!follow->isChecked());
+        // Only the number of payments changes in the main window.
+        model.publish({250000, calc::Frequency::Monthly, 300, 6.5});
+        QTest::qWait(CompareOffersWindow::settleMilliseconds * 2);
+        f.window.recomputeNow();
+        const offers::Offer typed = f.window.comparison().offers[0];
+        QCOMPARE(typed.name, QStringLiteral("My bank"));
+        QCOMPARE(typed.loan, (schedule::Loan{30000000, calc::Frequency::Monthly, 360, 5250}));
+        QCOMPARE(f.named<QLineEdit>("edtOfferAmount1")->text(), QStringLiteral("300000"));
+
+        // Alt+W attaches it again: the main window's loan at once, the name kept.
+        QTest::keyClick(&f.window, Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(follow->isChecked());
+        QTRY_COMPARE(f.window.comparison().offers[0].loan,
+                     (schedule::Loan{25000000, calc::Frequency::Monthly, 300, 6500}));
+        QCOMPARE(f.window.comparison().offers[0].name, QStringLiteral("My bank"));
+        model.publish({250000, calc::Frequency::Monthly, 240, 6.5});
+        QTRY_COMPARE(f.window.comparison().offers[0].loan.count, 240LL);
+        QCOMPARE(follow->accessibleName(),
+                 refinance ? QStringLiteral("The current loan follows the main window")
+                           : QStringLiteral("Offer A follows the main window"));
+    }
+
+    void frequencyListsNamedByTheirOffer()
+    {
+        // On Linux a screen reader names a list by its label, not by its
+        // accessible name: each offer's list has a label of its own.
+        Fixture f;
+        f.window.setOfferCount(4);
+        const auto spokenName = [&](int column) {
+            auto *list = f.named<QComboBox>(QStringLiteral("cboOfferFrequency%1").arg(column));
+            QStringList names;
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
+            for (const auto &[label, relation] : face->relations(QAccessible::Label))
+                names << label->text(QAccessible::Name);
+            return names.value(0);
+        };
+        QCOMPARE(spokenName(1), QStringLiteral("Offer A payment frequency"));
+        QCOMPARE(spokenName(4), QStringLiteral("Offer D payment frequency"));
+        f.window.setCurrentLoan(true);
+        QCOMPARE(spokenName(1), QStringLiteral("Current loan payment frequency"));
+        QCOMPARE(spokenName(2), QStringLiteral("Offer B payment frequency"));
     }
 
     void typingSettlesIntoFigures()
@@ -224,11 +335,11 @@ private slots:
         f.window.setCurrentLoan(true);
         f.window.recomputeNow();
         QCOMPARE(f.table()->horizontalHeaderItem(0)->text(),
-                 QStringLiteral("Current (current loan)"));
+                 QStringLiteral("Current\n(current loan)"));
         QCOMPARE(f.cell("Payment saving per period", 1), QStringLiteral("$170.44"));
-        QCOMPARE(f.cell("Break-even payment", 1), QStringLiteral("29"));
+        QCOMPARE(f.cell("Break-even payment", 1), QStringLiteral("22"));
         QCOMPARE(f.cell("Break-even payment", 2),
-                 QStringLiteral("never within the new loan's term"));
+                 QStringLiteral("never: the new loan never costs less"));
         QCOMPARE(f.cell("Simple break-even", 1), QStringLiteral("28.16"));
         QCOMPARE(f.cell("Total interest if you stay", 1), QStringLiteral("$219,057.44"));
         QCOMPARE(f.cell("Total cost if you switch", 1), QStringLiteral("$352,723.66"));
@@ -295,7 +406,7 @@ private slots:
         QTest::keyClick(f.table(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("memCrossings"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnExportOffers"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnHelpOffers"));
     }
 
     void printsThroughTheDialog()
@@ -313,6 +424,150 @@ private slots:
         const QString text = test::squeezedPdfText(path);
         QVERIFY2(text.contains(QStringLiteral("Total interest $255,085.82 ★ $272,986.70")),
                  qPrintable(text));
+    }
+
+    void helpSaysWhatCheaperMeans()
+    {
+        Fixture f;
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QTest::keyClick(&f.window, Qt::Key_F1);
+        QCOMPARE(f.desktop.messages.size(), 1);
+        const QString help = f.desktop.messages[0].text;
+        QVERIFY2(help.contains(QStringLiteral("until both loans are paid off")), qPrintable(help));
+        QVERIFY2(
+            help.contains(QStringLiteral("break-even payment of a new offer is the same point")),
+            qPrintable(help));
+    }
+
+    void printedWithinMarginsOnPages()
+    {
+        // A small page with 3 mm margins asked for: the comparison keeps
+        // 10 mm, flows onto more pages, and cuts no word short.
+        Fixture f;
+        f.refinanceOfFour();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("printed.pdf"));
+        f.window.setPrintDialogRunner([&](QPrinter &printer, QWidget *) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPageSize(QPageSize(QPageSize::A5));
+            printer.setPageMargins(QMarginsF(3, 3, 3, 3), QPageLayout::Millimeter);
+            return true;
+        });
+        f.window.findChild<QAbstractButton *>(QStringLiteral("btnPrintOffers"))->click();
+        const QList<test::PdfWord> words = test::pdfWords(path);
+        QVERIFY(!words.isEmpty());
+        const QSizeF page = QPageSize(QPageSize::A5).size(QPageSize::Point);
+        const qreal tenMillimetres = 10 * 72 / 25.4 - 0.5;
+        QStringList texts;
+        int pages = 0;
+        for (const test::PdfWord &word : words) {
+            texts << word.text;
+            pages = std::max(pages, word.page);
+            QVERIFY2(word.box.left() >= tenMillimetres && word.box.top() >= tenMillimetres &&
+                         word.box.right() <= page.width() - tenMillimetres &&
+                         word.box.bottom() <= page.height() - tenMillimetres,
+                     qPrintable(QStringLiteral("\"%1\" on page %2 at %3,%4")
+                                    .arg(word.text)
+                                    .arg(word.page)
+                                    .arg(word.box.left())
+                                    .arg(word.box.top())));
+            QVERIFY2(!word.text.contains(u'…'), qPrintable(word.text));
+        }
+        QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+        // The last words of a long refinance cell and of the last row's label
+        // (wrapped cells come out of the PDF word by word).
+        QVERIFY2(texts.contains(QStringLiteral("less")), qPrintable(texts.join(u' ')));
+        QVERIFY(texts.contains(QStringLiteral("costs)")));
+    }
+
+    void paperKeepsTheLegendAndLines()
+    {
+        // At 600 dots an inch the chart's samples, lines and gaps keep the
+        // size they have on the screen.
+        Fixture f;
+        f.pointsAgainstPlain();
+        QImage paper(3000, 1600, QImage::Format_RGB32);
+        const int dotsPerMetre = qRound(600 / 0.0254);
+        paper.setDotsPerMeterX(dotsPerMetre);
+        paper.setDotsPerMeterY(dotsPerMetre);
+        paper.fill(Qt::white);
+        {
+            QPainter painter(&paper);
+            paintCostChart(painter, QRectF(paper.rect()), f.window.comparison(),
+                           calc::NumberLocale::unitedStates());
+        }
+        const QColor first = costChartLineColour(0);
+        const double scale = 600.0 / 96;
+        // The legend's sample of the first offer, along the legend's rows.
+        int sample = 0;
+        for (int y = 0; y < 200; y += 2)
+            sample = std::max(sample, longestRun(paper, first, QPoint(0, y), QPoint(1, 0)));
+        QVERIFY2(sample >= 30 * scale, qPrintable(QString::number(sample)));
+        // The first offer's line, across the middle of the plot.
+        const int thickness =
+            longestRun(paper, first, QPoint(paper.width() / 2, 250), QPoint(0, 1));
+        QVERIFY2(thickness >= 1.5 * scale, qPrintable(QString::number(thickness)));
+    }
+
+    void refinanceHeadersAndStarsWhole()
+    {
+        // At the size the window takes on a 1024 x 768 screen: no header
+        // cut at both ends, no figure whose ★ wraps to a line of its own.
+        Fixture f;
+        f.refinanceOfFour();
+        f.window.resize(880, 700);
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QTableWidget *table = f.table();
+        QHeaderView *header = table->horizontalHeader();
+        for (int k = 0; k < table->columnCount(); ++k) {
+            const QString head = table->horizontalHeaderItem(k)->text();
+            for (const QString &line : head.split(u'\n'))
+                QVERIFY2(header->fontMetrics().horizontalAdvance(line) < header->sectionSize(k),
+                         qPrintable(line));
+            for (int r = 0; r < table->rowCount(); ++r) {
+                const QTableWidgetItem *item = table->item(r, k);
+                if (!item->text().contains(u'★'))
+                    continue;
+                const QFontMetrics metrics(item->font());
+                QVERIFY2(metrics.horizontalAdvance(item->text()) + 4 < table->columnWidth(k),
+                         qPrintable(item->text()));
+            }
+        }
+        QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Current\n(current loan)"));
+    }
+
+    void keptWholeInItsOwnFrame_data()
+    {
+        QTest::addColumn<QRect>("client");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("screen");
+        // As placed by the owner's frame (1 px at the foot) under openbox,
+        // which gives this resizable window a 5-px handle there.
+        QTest::newRow("1280x900, a handle at the foot")
+            << QRect(365, 79, 760, 820) << QMargins(1, 20, 1, 5) << QRect(0, 0, 1280, 900);
+        QTest::newRow("1024x768, taller than the screen")
+            << QRect(300, 100, 760, 820) << QMargins(1, 20, 1, 5) << QRect(0, 0, 1024, 768);
+        QTest::newRow("right of the screen")
+            << QRect(700, 40, 760, 600) << QMargins(4, 24, 4, 4) << QRect(0, 0, 1280, 900);
+    }
+    void keptWholeInItsOwnFrame()
+    {
+        QFETCH(QRect, client);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, screen);
+        const QRect kept =
+            CompareOffersWindow::keptWhole(client, client.marginsAdded(frame), screen);
+        QVERIFY2(screen.contains(kept.marginsAdded(frame)), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                           .arg(kept.x())
+                                                                           .arg(kept.y())
+                                                                           .arg(kept.width())
+                                                                           .arg(kept.height())));
+        // Moved no further than it needs.
+        QVERIFY(kept.marginsAdded(frame).bottom() == screen.bottom() || kept.top() == client.top());
+        QCOMPARE(kept.width(), std::min(client.width(), screen.width() - 8));
     }
 
     void everyControlIsNamed()
@@ -338,8 +593,9 @@ private slots:
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
             QVERIFY2(widget->focusPolicy() & Qt::TabFocus, qPrintable(widget->objectName()));
         }
-        // 4 offers of 9 fields, 3 settings, 3 buttons, the table, the crossings.
-        QCOMPARE(controls, 4 * 9 + 3 + 3 + 1 + 1);
+        // 4 offers of 9 fields, 3 settings, following, 4 buttons, the table,
+        // the crossings.
+        QCOMPARE(controls, 4 * 9 + 3 + 1 + 4 + 1 + 1);
         // Each field row's label leads to the first offer's field, and no
         // two labels or buttons share an Alt key.
         QMap<int, QString> keys;

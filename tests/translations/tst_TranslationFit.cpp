@@ -3,6 +3,7 @@
 // text in the room it has, and in the windows of fixed positions no two
 // texts overlap. Where a translation does not fit, the translation is
 // shortened: the windows keep their sizes.
+#include "calculator/offerswindow/CompareOffersWindow.h"
 #include "shell/AboutBox.h"
 #include "shell/widgets/HtmlLabel.h"
 #include "shell/widgets/PictureButton.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +26,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QTranslator>
 
@@ -207,6 +210,37 @@ struct Checker {
         }
     }
 
+    // A table of figures: each header line whole in its column, each cell
+    // with a number on one line (a figure and its mark stay together), and
+    // words wrapped within their row. Checked in every language, English too.
+    void check(const QTableWidget *table)
+    {
+        const QHeaderView *header = table->horizontalHeader();
+        for (int k = 0; k < table->columnCount(); ++k) {
+            const QString head = table->horizontalHeaderItem(k)->text();
+            for (const QString &line : head.split(u'\n')) {
+                if (header->fontMetrics().horizontalAdvance(line) + 4 > header->sectionSize(k))
+                    problems << nameOf(table) + QStringLiteral(": header \"%1\" is cut").arg(line);
+            }
+            for (int r = 0; r < table->rowCount(); ++r) {
+                const QTableWidgetItem *item = table->item(r, k);
+                if (!item)
+                    continue;
+                const QString text = item->text();
+                const QFontMetrics metrics(item->font());
+                const int room = table->columnWidth(k) - 8;
+                const bool number =
+                    std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+                const int height =
+                    metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text).height();
+                if ((number && metrics.horizontalAdvance(text) > room) ||
+                    height > table->rowHeight(r))
+                    problems << nameOf(table) +
+                                    QStringLiteral(": \"%1\" does not fit its cell").arg(text);
+            }
+        }
+    }
+
     // Texts of a window of fixed positions (no layout) must not overlap.
     void checkOverlaps(const QWidget *parent)
     {
@@ -308,6 +342,18 @@ void checkEveryWindow(Checker &checker)
     }()));
     QVERIFY(QTest::qWaitForWindowExposed(offersWindow));
     checker.checkWindow(offersWindow);
+    // Four offers in refinance mode, at the size the window takes on a
+    // 1024 x 768 screen (its own width, the height under a title bar).
+    auto *offers = qobject_cast<offerswindow::CompareOffersWindow *>(offersWindow);
+    QVERIFY(offers);
+    offers->setOfferCount(4);
+    offers->setCurrentLoan(true);
+    offers->recomputeNow();
+    offers->resize(880, 740);
+    // The layout, then the rows fitted to the columns' new widths.
+    QTest::qWait(50);
+    checker.checkWindow(offersWindow);
+    checker.check(offersWindow->findChild<QTableWidget *>(QStringLiteral("tblOfferFigures")));
     offersWindow->close();
 
     UpdateDialog update(nullptr, nullptr, QString());
