@@ -3,6 +3,7 @@
 #include "calculator/offers/ComparisonTable.h"
 #include "calculator/offerswindow/CostChart.h"
 #include "calculator/offerswindow/FigureText.h"
+#include "calculator/schedulewindow/PrintMargins.h"
 
 #include <QCoreApplication>
 #include <QPagedPaintDevice>
@@ -55,12 +56,7 @@ qreal wrappedHeight(const QFont &font, QPaintDevice *device, qreal width, const 
 bool paintComparisonDocument(QPagedPaintDevice &device, const offers::Comparison &comparison,
                              const calc::NumberLocale &locale)
 {
-    // The printer's page layout, with at least 10 mm on every side.
-    const QMarginsF given = device.pageLayout().margins(QPageLayout::Millimeter);
-    const QMarginsF least(std::max(given.left(), 10.0), std::max(given.top(), 10.0),
-                          std::max(given.right(), 10.0), std::max(given.bottom(), 10.0));
-    if (least != given)
-        device.setPageMargins(least, QPageLayout::Millimeter);
+    schedulewindow::keepPrintMargins(device);
     QPainter painter;
     if (!painter.begin(&device))
         return false;

@@ -1,6 +1,7 @@
 #include "calculator/offerswindow/OfferColumn.h"
 
 #include "calculator/core/Frequency.h"
+#include "platform/AccessibleComboBox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +17,7 @@ OfferColumn::OfferColumn(int index, calc::NumberLocale locale, QWidget *parent)
     m_amount = entryField(QStringLiteral("edtOfferAmount") + suffix);
     m_rate = entryField(QStringLiteral("edtOfferRate") + suffix);
     m_count = entryField(QStringLiteral("edtOfferCount") + suffix);
+    announceComboBoxesByName();
     m_frequency = new QComboBox(parent);
     m_frequency->setObjectName(QStringLiteral("cboOfferFrequency") + suffix);
     for (int k = 0; k <= calc::frequencyIndex(calc::lastFrequency); ++k) {
@@ -23,10 +25,6 @@ OfferColumn::OfferColumn(int index, calc::NumberLocale locale, QWidget *parent)
         if (calc::traitsOf(frequency).listed)
             m_frequency->addItem(calc::frequencyShownText(frequency), QVariant::fromValue(frequency));
     }
-    m_frequencyName = new QLabel(parent);
-    m_frequencyName->setObjectName(QStringLiteral("lblOfferFrequencyName") + suffix);
-    m_frequencyName->setBuddy(m_frequency);
-    m_frequencyName->hide();
     m_points = entryField(QStringLiteral("edtOfferPoints") + suffix);
     m_feesPaid = entryField(QStringLiteral("edtOfferFeesPaid") + suffix);
     m_feesFinanced = entryField(QStringLiteral("edtOfferFeesFinanced") + suffix);
@@ -80,7 +78,6 @@ void OfferColumn::nameAccessibly()
     m_count->setAccessibleName(m_current ? tr("%1: payments left").arg(owner)
                                          : tr("%1: number of payments").arg(owner));
     m_frequency->setAccessibleName(tr("%1 payment frequency").arg(owner));
-    m_frequencyName->setText(m_frequency->accessibleName());
     m_points->setAccessibleName(tr("%1: points").arg(owner));
     m_feesPaid->setAccessibleName(tr("%1: fees paid at closing").arg(owner));
     m_feesFinanced->setAccessibleName(tr("%1: fees financed").arg(owner));

@@ -55,7 +55,6 @@ private:
     QComboBox *m_frequency;
     // Names the list for a screen reader: on Linux a list is named by the
     // label it is the buddy of, not by its accessible name. Never shown.
-    QLabel *m_frequencyName;
     QLineEdit *m_points;
     QLineEdit *m_feesPaid;
     QLineEdit *m_feesFinanced;

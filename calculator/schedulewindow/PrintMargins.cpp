@@ -1,19 +1,19 @@
 #include "calculator/schedulewindow/PrintMargins.h"
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include <algorithm>
 
 namespace norvale::schedulewindow {
 
-void keepPrintMargins(QPrinter &printer)
+void keepPrintMargins(QPagedPaintDevice &page)
 {
-    const QMarginsF chosen = printer.pageLayout().margins(QPageLayout::Millimeter);
+    const QMarginsF chosen = page.pageLayout().margins(QPageLayout::Millimeter);
     const auto atLeast = [](qreal side) { return std::max(side, leastPrintMarginMillimetres); };
     const QMarginsF kept(atLeast(chosen.left()), atLeast(chosen.top()), atLeast(chosen.right()),
                          atLeast(chosen.bottom()));
     if (kept != chosen)
-        printer.setPageMargins(kept, QPageLayout::Millimeter);
+        page.setPageMargins(kept, QPageLayout::Millimeter);
 }
 
 } // namespace norvale::schedulewindow

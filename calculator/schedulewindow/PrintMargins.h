@@ -4,12 +4,12 @@
 // the very rim of the paper.
 #pragma once
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace norvale::schedulewindow {
 
 inline constexpr double leastPrintMarginMillimetres = 10.0;
 
-void keepPrintMargins(QPrinter &printer);
+void keepPrintMargins(QPagedPaintDevice &page);
 
 } // namespace norvale::schedulewindow

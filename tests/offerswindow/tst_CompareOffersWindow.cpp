@@ -240,17 +240,15 @@ private slots:
 
     void frequencyListsNamedByTheirOffer()
     {
-        // On Linux a screen reader names a list by its label, not by its
-        // accessible name: each offer's list has a label of its own.
+        // Qt's own interface on Linux names a list by its text ("Monthly
+        // 12"): each offer's list is announced by its offer, its text its value.
         Fixture f;
         f.window.setOfferCount(4);
         const auto spokenName = [&](int column) {
             auto *list = f.named<QComboBox>(QStringLiteral("cboOfferFrequency%1").arg(column));
-            QStringList names;
             QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
-            for (const auto &[label, relation] : face->relations(QAccessible::Label))
-                names << label->text(QAccessible::Name);
-            return names.value(0);
+            [&] { QCOMPARE(face->text(QAccessible::Value), list->currentText()); }();
+            return face->text(QAccessible::Name);
         };
         QCOMPARE(spokenName(1), QStringLiteral("Offer A payment frequency"));
         QCOMPARE(spokenName(4), QStringLiteral("Offer D payment frequency"));
