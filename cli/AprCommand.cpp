@@ -64,7 +64,7 @@ Outcome loanAnswer(const CommandOptions &options)
             return Outcome::fail(ExitStatus::Usage, points.error.message);
         if (*points.value < 0 || *points.value > 100)
             return Outcome::fail(ExitStatus::Usage, Words::tr("--points must be from 0 to 100"));
-        loan.fees.pointsThousandths = std::llround(*points.value * 1000);
+        loan.fees.pointsMillionths = std::llround(*points.value * 1000) * 1000;
     }
     const Read<schedule::Cents> paid = moneyOption(options, QStringLiteral("fees-paid"));
     if (!paid.value)

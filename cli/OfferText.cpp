@@ -99,7 +99,7 @@ Offered readOfferText(QStringView text)
                 return Offered::failure(notANumber(key, value));
             if (*points < 0 || *points > 100)
                 return Offered::failure(Words::tr("points must be from 0 to 100"));
-            offer.fees.pointsThousandths = std::llround(*points * 1000);
+            offer.fees.pointsMillionths = std::llround(*points * 1000) * 1000;
         } else if (key == u"fees-paid" || key == u"fees-financed" || key == u"extra") {
             const auto cents = schedule::readMoneyText(value, u".", u"");
             if (!cents)

@@ -46,7 +46,7 @@ Read<QList<schedule::RateChange>> readRateChanges(const CommandOptions &options)
             return Changes::fail(
                 Words::tr("--%1 \"%2\": \"%3\" is not a payment number of 2 or more")
                     .arg(rateChange, text, text.left(colon)));
-        const schedule::Result<qint64> rate = schedule::readRateThousandths(
+        const schedule::Result<qint64> rate = schedule::readRateMillionths(
             text.mid(colon + 1), calc::NumberLocale::withSeparators(u".", u","));
         if (!rate)
             return Changes::fail(

@@ -79,11 +79,18 @@ char *appendIsoDate(char *out, QDate date)
     return appendUnsigned(out, static_cast<quint64>(date.day()), 2);
 }
 
-char *appendRate(char *out, qint64 thousandths)
+// As rateText writes it: three decimals, more when the rate has them.
+char *appendRate(char *out, qint64 millionths)
 {
-    out = appendUnsigned(out, static_cast<quint64>(thousandths / 1000));
+    out = appendUnsigned(out, static_cast<quint64>(millionths / millionthsPerPercent));
     *out++ = '.';
-    return appendUnsigned(out, static_cast<quint64>(thousandths % 1000), 3);
+    quint64 decimals = static_cast<quint64>(millionths % millionthsPerPercent);
+    int digits = 6;
+    while (digits > 3 && decimals % 10 == 0) {
+        decimals /= 10;
+        --digits;
+    }
+    return appendUnsigned(out, decimals, digits);
 }
 
 char *appendCsvRow(char *out, const Schedule &schedule, const ScheduleRow &row,

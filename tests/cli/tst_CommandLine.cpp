@@ -376,7 +376,7 @@ void TestCommandLine::tsvIsTheClipboardTextAcrossBlocks()
         runCli({"schedule", "--format", "tsv", "--amount", "250000", "--rate", "6", "--count",
                 "10950", "--frequency", "daily-365", "--first-date", "2024-02-28"});
     QCOMPARE(tsv.status, 0);
-    Loan loan{25000000, {}, 10950, 6000};
+    Loan loan{25000000, {}, 10950, 6'000'000};
     loan.frequency = *norvale::calc::frequencyFromText(u"Daily 365");
     const Schedule schedule = buildSchedule(loan);
     const PaymentDates dates(QDate(2024, 2, 28), loan.frequency);

@@ -17,8 +17,8 @@ Offer offer(const QString &name, qint64 amount, qint64 count, qint64 rate, qint6
 {
     Offer made;
     made.name = name;
-    made.loan = {amount, calc::Frequency::Monthly, count, rate};
-    made.fees.pointsThousandths = points;
+    made.loan = {amount, calc::Frequency::Monthly, count, rate * 1000};
+    made.fees.pointsMillionths = points * 1000;
     made.fees.paidAtClosing = paid;
     return made;
 }
@@ -151,7 +151,7 @@ private slots:
     void offerWithoutFiguresSaysWhy()
     {
         QList<Offer> offers = pointsAgainstPlain;
-        offers[1].fees.pointsThousandths = 100000;
+        offers[1].fees.pointsMillionths = 100'000'000;
         const Comparison comparison = compareOffers(offers, 5, false);
         const QList<FigureRow> rows = comparisonRows(comparison);
         const FigureRow *apr = rowOf(rows, "apr");

@@ -38,8 +38,8 @@ offers::Offer offer(const QString &name, qint64 amount, qint64 count, qint64 rat
 {
     offers::Offer made;
     made.name = name;
-    made.loan = {amount, calc::Frequency::Monthly, count, rate};
-    made.fees.pointsThousandths = points;
+    made.loan = {amount, calc::Frequency::Monthly, count, rate * 1000};
+    made.fees.pointsMillionths = points * 1000;
     made.fees.paidAtClosing = paid;
     return made;
 }
@@ -145,7 +145,7 @@ private slots:
         model.publish({90000, calc::Frequency::Weekly, 520, 7.25});
         QTRY_COMPARE(f.window.comparison().offers[0].loan.amount, 9000000LL);
         QCOMPARE(f.window.comparison().offers[0].loan.frequency, calc::Frequency::Weekly);
-        QCOMPARE(f.window.comparison().offers[0].loan.rateThousandths, 7250LL);
+        QCOMPARE(f.window.comparison().offers[0].loan.rateMillionths, 7'250'000LL);
     }
 
     void typingSettlesIntoFigures()
@@ -156,8 +156,8 @@ private slots:
         rate->selectAll();
         QTest::keyClicks(rate, QStringLiteral("6"));
         // Not at once: the figures follow a moment after the last edit.
-        QCOMPARE(f.window.comparison().offers[1].loan.rateThousandths, 6875LL);
-        QTRY_COMPARE(f.window.comparison().offers[1].loan.rateThousandths, 6000LL);
+        QCOMPARE(f.window.comparison().offers[1].loan.rateMillionths, 6'875'000LL);
+        QTRY_COMPARE(f.window.comparison().offers[1].loan.rateMillionths, 6'000'000LL);
     }
 
     void unreadableEntryGivesNoFigures()

@@ -33,8 +33,8 @@ void fillTwoOffers(CompareOffersWindow &window)
 {
     offers::Offer points;
     points.name = QStringLiteral("Points");
-    points.loan = {20000000, calc::Frequency::Monthly, 360, 6500};
-    points.fees.pointsThousandths = 2000;
+    points.loan = {20000000, calc::Frequency::Monthly, 360, 6'500'000};
+    points.fees.pointsMillionths = 2'000'000;
     points.fees.paidAtClosing = 150000;
     offers::Offer plain;
     plain.name = QStringLiteral("Plain");
