@@ -112,16 +112,16 @@ Result<qint64> readRateMillionths(QStringView text, const calc::NumberLocale &lo
     plain = plain.trimmed();
     if (locale.decimalSeparator != QStringLiteral("."))
         plain.replace(locale.decimalSeparator, QStringLiteral("."));
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,12})(?:\\.(\\d{0,3}))?$"));
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,12})(?:\\.(\\d{0,6}))?$"));
     const QRegularExpressionMatch match = form.match(plain);
     if (!match.hasMatch())
         return Result<qint64>::failure(
             QCoreApplication::translate(
                 "LoanStructure",
-                "\"%1\" is not a rate; type a percentage with up to three decimals, e.g. %2.")
-                .arg(text.toString(), QStringLiteral("6%1125").arg(locale.decimalSeparator)));
-    const QString decimals = match.captured(2).leftJustified(3, u'0');
-    return (match.captured(1).toLongLong() * 1000 + decimals.toLongLong()) * 1000;
+                "\"%1\" is not a rate; type a percentage with up to six decimals, e.g. %2.")
+                .arg(text.toString(), QStringLiteral("6%18125").arg(locale.decimalSeparator)));
+    const QString decimals = match.captured(2).leftJustified(6, u'0');
+    return match.captured(1).toLongLong() * millionthsPerPercent + decimals.toLongLong();
 }
 
 } // namespace norvale::schedule

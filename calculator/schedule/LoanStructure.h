@@ -61,8 +61,9 @@ QList<RateChange> appliedRateChanges(const QList<RateChange> &changes, qint64 co
 // two-week periods as the monthly term spans (it ends sooner).
 Loan acceleratedBiweeklyLoan(const Loan &monthly);
 
-// A rate typed by the user: a percentage with at most three decimals, in
-// the locale's form or the plain one, 0 or more.
+// A rate typed by the user: a percentage with at most six decimals, in
+// the locale's form or the plain one, 0 or more; more decimals are refused
+// in words, never cut.
 Result<qint64> readRateMillionths(QStringView text, const calc::NumberLocale &locale);
 
 } // namespace norvale::schedule

@@ -69,6 +69,10 @@ private slots:
         QTest::newRow("amount German") << "de" << OfferField::Amount << "250.000,5" << 25000050LL;
         QTest::newRow("rate three decimals") << "us" << OfferField::Rate << "6.125" << 6'125'000LL;
         QTest::newRow("rate German with %") << "de" << OfferField::Rate << "6,125 %" << 6'125'000LL;
+        QTest::newRow("rate in sixteenths, kept whole") << "us" << OfferField::Rate << "6.8125"
+                                                        << 6'812'500LL;
+        QTest::newRow("points with six decimals") << "us" << OfferField::Points << "0.000001"
+                                                  << 1LL;
         QTest::newRow("rate 0") << "us" << OfferField::Rate << "0" << 0LL;
         QTest::newRow("rate 100") << "us" << OfferField::Rate << "100" << 100'000'000LL;
         QTest::newRow("count plain") << "us" << OfferField::Count << "10950" << 10950LL;
@@ -106,6 +110,8 @@ private slots:
         QTest::newRow("rate with letters") << OfferField::Rate << "abc1e308" << "abc1e308";
         QTest::newRow("rate in exponent form") << OfferField::Rate << "1e3" << "1e3";
         QTest::newRow("rate past 100 %") << OfferField::Rate << "100.001" << "100 %";
+        QTest::newRow("rate with seven decimals, not cut")
+            << OfferField::Rate << "6.8125001" << "up to six decimals";
         QTest::newRow("rate empty") << OfferField::Rate << "" << "rate";
         QTest::newRow("rate negative") << OfferField::Rate << "-1" << "-1";
         QTest::newRow("amount empty") << OfferField::Amount << "" << "amount";

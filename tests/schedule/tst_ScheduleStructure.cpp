@@ -546,20 +546,24 @@ void TestScheduleStructure::typedRatesAreRead_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("decimal");
-    QTest::addColumn<qint64>("thousandths");
+    QTest::addColumn<qint64>("millionths");
 
     QTest::newRow("whole percent") << "7"
-                                   << "." << qint64{7000};
+                                   << "." << qint64{7'000'000};
     QTest::newRow("three decimals") << "5.875"
-                                    << "." << qint64{5875};
+                                    << "." << qint64{5'875'000};
     QTest::newRow("one decimal with a percent sign") << " 6.5 % "
-                                                     << "." << qint64{6500};
+                                                     << "." << qint64{6'500'000};
     QTest::newRow("comma decimals") << "7,25"
-                                    << "," << qint64{7250};
+                                    << "," << qint64{7'250'000};
+    QTest::newRow("sixteenths of a point are kept whole") << "6.8125"
+                                                          << "." << qint64{6'812'500};
+    QTest::newRow("six decimals") << "5,000501"
+                                  << "," << qint64{5'000'501};
     QTest::newRow("zero") << "0"
                           << "." << qint64{0};
-    QTest::newRow("four decimals are refused") << "5.8755"
-                                               << "." << qint64{-1};
+    QTest::newRow("seven decimals are refused, not cut") << "5.8755001"
+                                                         << "." << qint64{-1};
     QTest::newRow("negative is refused") << "-1"
                                          << "." << qint64{-1};
     QTest::newRow("words are refused") << "abc"
@@ -572,16 +576,17 @@ void TestScheduleStructure::typedRatesAreRead()
 {
     QFETCH(QString, text);
     QFETCH(QString, decimal);
-    QFETCH(qint64, thousandths);
+    QFETCH(qint64, millionths);
 
     const Result<qint64> read =
         readRateMillionths(text, norvale::calc::NumberLocale::withSeparators(decimal, u" "));
-    if (thousandths < 0) {
+    if (millionths < 0) {
         QVERIFY(!read);
         QVERIFY(read.message().contains(text.trimmed()));
+        QVERIFY(read.message().contains(QStringLiteral("up to six decimals")));
     } else {
         QVERIFY2(read, qPrintable(read.message()));
-        QCOMPARE(*read, thousandths * 1000);
+        QCOMPARE(*read, millionths);
     }
 }
 
