@@ -71,7 +71,7 @@ def large_amount_rows():
     from fractions import Fraction
     rnd = random.Random(30)
     printed = 0
-    while printed < 24:
+    while printed < 12:
         cents = rnd.choice([10 ** 14, rnd.randrange(10 ** 12, 10 ** 14 + 1)])
         millionths = rnd.choice([rnd.randrange(1, 30_000_000), 6_812_500, 5_000_500])
         freq = rnd.randrange(1, 10)
@@ -151,9 +151,29 @@ def solve_rows():
             ["count: %d" % n, "answer: " + text])
 
 
+def rule_figures():
+    """The figures tst_CommandLineRules checks: a rate with four decimals,
+    interest-free ties, and the APR's periodic rate."""
+    from fractions import Fraction
+    rate = Fraction(6_812_500, 1000)  # 6.8125 % in the thousandths the reference takes
+    rows, summary, _ = ref.schedule(30_000_000, 6, 360, rate)
+    print("6.8125 %% of 300000 over 360: payment %s, row 1 interest %s, total interest %s" % (
+        money(summary["payment"]), money(rows[0][1]), money(summary["interest"])))
+    points = ref.half_up(Fraction(20_000_000 * 625, 1_000_000))
+    print("0.0625 points of 200000: %s" % money(points))
+    periodic = Fraction(68125, 10000) / 1200
+    print("periodic rate of 6.8125 %% monthly: %.12g" % float(periodic))
+    for cents, count in [(99990, 4), (199998, 12), (5000000, 37)]:
+        print("%s over %d at 0 %%: payment %s" % (money(cents), count,
+                                                 money(ref.half_up(Fraction(cents, count)))))
+
+
 if __name__ == "__main__":
     if sys.argv[1:] == ["large"]:
         large_amount_rows()
+        sys.exit()
+    if sys.argv[1:] == ["rules"]:
+        rule_figures()
         sys.exit()
     payment_rows()
     summary_rows()
