@@ -184,7 +184,7 @@ private slots:
         const calc::NumberLocale numbers = localeNamed(locale);
         Offer offer;
         offer.name = QStringLiteral("Bank");
-        offer.loan = {123456789, calc::Frequency::Weekly, 1040, 7125};
+        offer.loan = {123456789, calc::Frequency::Weekly, 1040, 7'125'000};
         offer.fees = {1250, 99900, 150050};
         offer.extraPerPayment = 2505;
         const OfferTexts texts = offerTexts(offer, numbers);

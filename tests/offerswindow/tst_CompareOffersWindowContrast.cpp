@@ -38,7 +38,7 @@ void fillTwoOffers(CompareOffersWindow &window)
     points.fees.paidAtClosing = 150000;
     offers::Offer plain;
     plain.name = QStringLiteral("Plain");
-    plain.loan = {20000000, calc::Frequency::Monthly, 360, 6875};
+    plain.loan = {20000000, calc::Frequency::Monthly, 360, 6'875'000};
     window.setOffer(0, points);
     window.setOffer(1, plain);
     window.recomputeNow();
