@@ -62,7 +62,10 @@ QList<qsizetype> tableWidths(const ScheduleFacts &facts)
         } else if (column == ScheduleColumn::Date) {
             width = 10;
         } else if (column == ScheduleColumn::Rate) {
-            width = schedule::rateText(facts.schedule->highestRate()).size();
+            // Rates with more decimals than three write wider than their value.
+            width = schedule::rateText(facts.schedule->loan().rateMillionths).size();
+            for (const schedule::RateChange &change : facts.schedule->rateChanges())
+                width = std::max(width, schedule::rateText(change.rateMillionths).size());
         } else {
             schedule::Cents low = 0;
             schedule::Cents high = 0;

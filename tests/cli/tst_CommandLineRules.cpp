@@ -121,6 +121,20 @@ private slots:
         QVERIFY(!run.out.contains("-0.00"));
     }
 
+    void theTableHoldsARateWithSixDecimals()
+    {
+        // The later rate writes wider than the higher one: every line keeps
+        // one width.
+        const CliRun run = runCli({"schedule", "--format", "table", "--amount", "1000", "--rate",
+                                   "7.25", "--count", "3", "--rate-change", "2:6.812501"});
+        QCOMPARE(run.status, 0);
+        const QList<QByteArray> lines = run.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 4);
+        for (const QByteArray &line : lines)
+            QCOMPARE(line.size(), lines.first().size());
+        QVERIFY(lines[2].contains(" 6.812501 "));
+    }
+
     void everyNumberIsReadOneWay_data()
     {
         QTest::addColumn<QStringList>("arguments");
