@@ -4,15 +4,17 @@
 #include "cli/Commands.h"
 #include "cli/FrequencyWords.h"
 #include "cli/HelpTexts.h"
+#include "cli/FigureOutput.h"
 #include "cli/LoanOptions.h"
+#include "cli/OptionTable.h"
 
 #include "calculator/apr/FlowsFile.h"
 #include "calculator/apr/LoanApr.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
+
+#include "platform/language/Translations.h"
 
 #include <cmath>
 
@@ -41,6 +43,7 @@ struct Outcome {
     {
         return {std::nullopt, status, error};
     }
+    static Outcome fail(const UsageError &error) { return fail(error.status, error.message); }
 };
 
 Read<schedule::Cents> moneyOption(const CommandOptions &options, const QString &name)
@@ -56,22 +59,23 @@ Outcome loanAnswer(const CommandOptions &options)
     limits.maxCount = schedule::maxPayments;
     const Read<schedule::LoanInputs> inputs = readLoanOptions(options, limits);
     if (!inputs.value)
-        return Outcome::fail(ExitStatus::Usage, inputs.error.message);
+        return Outcome::fail(inputs.error);
     apr::FeeLoan loan;
     if (options.has(QStringLiteral("points"))) {
-        const Read<double> points = readDecimalOption(options, QStringLiteral("points"));
+        const Read<qint64> points =
+            readPercentOption(QStringLiteral("points"), options.value(QStringLiteral("points")));
         if (!points.value)
-            return Outcome::fail(ExitStatus::Usage, points.error.message);
-        if (*points.value < 0 || *points.value > 100)
-            return Outcome::fail(ExitStatus::Usage, Words::tr("--points must be from 0 to 100"));
-        loan.fees.pointsThousandths = std::llround(*points.value * 1000);
+            return Outcome::fail(points.error);
+        if (*points.value > 100 * schedule::millionthsPerPercent)
+            return Outcome::fail(ExitStatus::Refused, Words::tr("--points must be from 0 to 100"));
+        loan.fees.pointsMillionths = *points.value;
     }
     const Read<schedule::Cents> paid = moneyOption(options, QStringLiteral("fees-paid"));
     if (!paid.value)
-        return Outcome::fail(ExitStatus::Usage, paid.error.message);
+        return Outcome::fail(paid.error);
     const Read<schedule::Cents> financed = moneyOption(options, QStringLiteral("fees-financed"));
     if (!financed.value)
-        return Outcome::fail(ExitStatus::Usage, financed.error.message);
+        return Outcome::fail(financed.error);
     loan.fees.paidAtClosing = *paid.value;
     loan.fees.financed = *financed.value;
     const bool hasLoanDate = options.has(QStringLiteral("loan-date"));
@@ -82,11 +86,11 @@ Outcome loanAnswer(const CommandOptions &options)
         const Read<QDate> start =
             readDateOption(QStringLiteral("loan-date"), options.value(QStringLiteral("loan-date")));
         if (!start.value)
-            return Outcome::fail(ExitStatus::Usage, start.error.message);
+            return Outcome::fail(start.error);
         const Read<QDate> first = readDateOption(QStringLiteral("first-date"),
                                                  options.value(QStringLiteral("first-date")));
         if (!first.value)
-            return Outcome::fail(ExitStatus::Usage, first.error.message);
+            return Outcome::fail(first.error);
         loan.loanDate = *start.value;
         loan.firstPaymentDate = *first.value;
     }
@@ -100,7 +104,9 @@ Outcome loanAnswer(const CommandOptions &options)
     return {AprAnswer{figures->rates, figures->amountFinanced, *figures}, ExitStatus::Success, {}};
 }
 
-Outcome flowsAnswer(const CommandOptions &options)
+// bytes holds the file once read, so that a second answer (in English)
+// does not read standard input again.
+Outcome flowsAnswer(const CommandOptions &options, std::optional<QByteArray> &bytes)
 {
     if (!options.has(QStringLiteral("unit")))
         return Outcome::fail(ExitStatus::Usage, Words::tr("--flows needs --unit"));
@@ -120,17 +126,24 @@ Outcome flowsAnswer(const CommandOptions &options)
                 Words::tr("--unit \"%1\" has no calendar; dated flows need one").arg(word));
     }
     const QString path = options.value(QStringLiteral("flows"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Outcome::fail(
-            ExitStatus::Usage,
-            Words::tr("cannot read --flows \"%1\": %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.read(apr::maxFlowsFileBytes + 1);
-    const auto flows = apr::readFlowsFile(bytes, *unit);
+    // "-" is standard input, as for most tools that read a file.
+    if (!bytes) {
+        QFile file;
+        const bool opened = path == u"-"
+                                ? file.open(stdin, QIODevice::ReadOnly)
+                                : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+        if (!opened)
+            return Outcome::fail(
+                ExitStatus::Refused,
+                Words::tr("cannot read --flows \"%1\": %2").arg(path, file.errorString()));
+        bytes = file.read(apr::maxFlowsFileBytes + 1);
+    }
+    const auto flows = apr::readFlowsFile(*bytes, *unit);
+    // The file was named right; its content is what is refused.
     if (!flows)
-        return Outcome::fail(ExitStatus::Usage,
+        return Outcome::fail(ExitStatus::Refused,
                              Words::tr("--flows \"%1\": %2").arg(path, flows.message()));
-    const auto rates = apr::annualRatesOf(*flows);
+    const auto rates = apr::annualRatesOf(*flows, apr::AprcNeed::Optional);
     if (!rates)
         return Outcome::fail(ExitStatus::Refused, rates.message());
     return {AprAnswer{*rates, static_cast<schedule::Cents>(flows->totalAdvanced()), std::nullopt},
@@ -138,62 +151,37 @@ Outcome flowsAnswer(const CommandOptions &options)
             {}};
 }
 
-QString percentText(long double percent, int decimals)
+// The rates to 1/100 of a point, as Regulation Z asks an APR to be
+// disclosed; the periodic rate as a fraction with 12 significant digits.
+Figures figuresOf(const AprAnswer &answer, bool european)
 {
-    return apr::aprText(percent, decimals);
-}
-
-QString textOf(const AprAnswer &answer, bool european)
-{
-    const long double first = european ? answer.rates.aprc : answer.rates.apr;
-    const long double second = european ? answer.rates.apr : answer.rates.aprc;
-    QString text = (european ? QStringLiteral("APRC: %1 %\nAPR: %2 %\n")
-                             : QStringLiteral("APR: %1 %\nAPRC: %2 %\n"))
-                       .arg(percentText(first, 2), percentText(second, 2));
-    text += QStringLiteral("periodic_rate: %1\namount_financed: %2\n")
-                .arg(QString::number(static_cast<double>(answer.rates.periodicRate), 'g', 12),
-                     schedule::plainCentsText(answer.amountFinanced));
+    const Figure apr = Figure::text(QStringLiteral("apr"), apr::aprText(answer.rates.apr, 2));
+    const Figure aprc =
+        answer.rates.aprcProblem.isEmpty()
+            ? Figure::text(QStringLiteral("aprc"), apr::aprText(answer.rates.aprc, 2))
+            : Figure::missing(QStringLiteral("aprc"), answer.rates.aprcProblem);
+    Figures figures = european ? Figures{aprc, apr} : Figures{apr, aprc};
+    figures << Figure::text(QStringLiteral("periodic_rate"),
+                            QString::number(static_cast<double>(answer.rates.periodicRate), 'g',
+                                            12))
+            << Figure::text(QStringLiteral("amount_financed"),
+                            schedule::plainCentsText(answer.amountFinanced));
     if (answer.loan) {
-        text += QStringLiteral("points: %1\nfinance_charge: %2\ntotal_of_payments: %3\n")
-                    .arg(schedule::plainCentsText(answer.loan->points),
-                         schedule::plainCentsText(answer.loan->financeCharge),
-                         schedule::plainCentsText(answer.loan->totalOfPayments));
+        figures << Figure::text(QStringLiteral("points"),
+                                schedule::plainCentsText(answer.loan->points))
+                << Figure::text(QStringLiteral("finance_charge"),
+                                schedule::plainCentsText(answer.loan->financeCharge))
+                << Figure::text(QStringLiteral("total_of_payments"),
+                                schedule::plainCentsText(answer.loan->totalOfPayments));
     }
-    return text;
-}
-
-QString jsonOf(const AprAnswer &answer, bool european)
-{
-    const auto number = [](const QString &text) { return QJsonValue(text.toDouble()); };
-    QJsonObject root{
-        {QStringLiteral("method"), european ? QStringLiteral("eu") : QStringLiteral("us")},
-        {QStringLiteral("apr"), number(percentText(answer.rates.apr, 3))},
-        {QStringLiteral("aprc"), number(percentText(answer.rates.aprc, 3))},
-        {QStringLiteral("periodic_rate"), static_cast<double>(answer.rates.periodicRate)},
-        {QStringLiteral("amount_financed"),
-         number(schedule::plainCentsText(answer.amountFinanced))},
-    };
-    if (answer.loan) {
-        root.insert(QStringLiteral("points"),
-                    number(schedule::plainCentsText(answer.loan->points)));
-        root.insert(QStringLiteral("finance_charge"),
-                    number(schedule::plainCentsText(answer.loan->financeCharge)));
-        root.insert(QStringLiteral("total_of_payments"),
-                    number(schedule::plainCentsText(answer.loan->totalOfPayments)));
-    }
-    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    return figures;
 }
 
 } // namespace
 
 ExitStatus runAprCommand(const QStringList &arguments, StandardOutput &out)
 {
-    QList<OptionSpec> specs;
-    for (const char *name :
-         {"amount", "rate", "count", "frequency", "points", "fees-paid", "fees-financed",
-          "loan-date", "first-date", "method", "format", "unit", "flows"})
-        specs.append({QString::fromLatin1(name)});
-    const OptionsOrError read = readOptions(arguments, specs);
+    const OptionsOrError read = readOptions(arguments, commandOptionSpecs(command));
     if (!read.options)
         return failWith(command, ExitStatus::Usage, read.error);
     const CommandOptions &options = *read.options;
@@ -208,12 +196,10 @@ ExitStatus runAprCommand(const QStringList &arguments, StandardOutput &out)
     if (method != u"us" && method != u"eu")
         return failWith(command, ExitStatus::Usage,
                         Words::tr("--method \"%1\" is unknown; use us or eu").arg(method));
-    const QString format = options.has(QStringLiteral("format"))
-                               ? options.value(QStringLiteral("format"))
-                               : QStringLiteral("text");
-    if (format != u"text" && format != u"json")
-        return failWith(command, ExitStatus::Usage,
-                        Words::tr("--format \"%1\" is unknown; use text or json").arg(format));
+    const Read<OutputFormat> format =
+        readFormatOption(options, {OutputFormat::Text, OutputFormat::Json}, OutputFormat::Text);
+    if (!format.value)
+        return failWith(command, format.error.status, format.error.message);
     const bool fromFlows = options.has(QStringLiteral("flows"));
     if (fromFlows) {
         for (const char *name : {"amount", "rate", "count", "frequency", "points", "fees-paid",
@@ -225,12 +211,20 @@ ExitStatus runAprCommand(const QStringList &arguments, StandardOutput &out)
     } else if (options.has(QStringLiteral("unit"))) {
         return failWith(command, ExitStatus::Usage, Words::tr("--unit goes with --flows"));
     }
-    const Outcome outcome = fromFlows ? flowsAnswer(options) : loanAnswer(options);
+    std::optional<QByteArray> bytes;
+    const Outcome outcome = fromFlows ? flowsAnswer(options, bytes) : loanAnswer(options);
     if (!outcome.answer)
         return failWith(command, outcome.status, outcome.error);
     const bool european = method == u"eu";
-    return writeAll(out, format == u"json" ? jsonOf(*outcome.answer, european)
-                                           : textOf(*outcome.answer, european));
+    // A missing rate's note is data: English, like the figures.
+    Outcome english;
+    {
+        const UntranslatedScope untranslated;
+        english = fromFlows ? flowsAnswer(options, bytes) : loanAnswer(options);
+    }
+    const Figures figures = figuresOf(english.answer ? *english.answer : *outcome.answer, european);
+    return writeAll(out, *format.value == OutputFormat::Json ? figuresJson(figures)
+                                                             : figuresText(figures));
 }
 
 } // namespace norvale::cli

@@ -30,9 +30,19 @@ struct OptionReader {
         const auto fail = [](const QString &message) {
             return OptionsOrError{std::nullopt, message};
         };
+        bool optionsEnded = false;
         for (qsizetype k = 0; k < arguments.size(); ++k) {
             const QString &argument = arguments[k];
-            if (!argument.startsWith(QStringLiteral("--")) || argument == u"--") {
+            // "--" ends the options: what follows are words, dashes or not.
+            if (!optionsEnded && argument == u"--") {
+                optionsEnded = true;
+                continue;
+            }
+            if (!optionsEnded && argument == u"-h") {
+                options.m_values[QStringLiteral("help")].append(QString());
+                continue;
+            }
+            if (optionsEnded || !argument.startsWith(QStringLiteral("--"))) {
                 options.m_words << argument;
                 continue;
             }

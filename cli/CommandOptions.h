@@ -39,7 +39,8 @@ struct OptionsOrError {
     QString error; // one line, naming the option
 };
 
-// Reads arguments against specs. "--help" is always known, as a flag.
+// Reads arguments against specs. "--help" (or "-h") is always known, as a
+// flag; "--" ends the options.
 // Fails for an unknown option, a missing value, a flag given a value and a
 // single option given twice.
 OptionsOrError readOptions(const QStringList &arguments, const QList<OptionSpec> &specs);

@@ -3,13 +3,15 @@
 // loan to refinance and the break-even rows follow.
 #include "cli/CommandOptions.h"
 #include "cli/Commands.h"
+#include "cli/FigureOutput.h"
 #include "cli/HelpTexts.h"
 #include "cli/OfferText.h"
+#include "cli/OptionTable.h"
 
 #include "calculator/offers/ComparisonText.h"
+#include "platform/language/Translations.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace norvale::cli {
 
@@ -23,14 +25,69 @@ const QString command = QStringLiteral("compare");
 
 constexpr int maxHorizonYears = 100;
 
+// One offer's column as figures: the CSV row keys in snake_case, counts
+// as numbers, other figures as their plain text, a cell without a value
+// null with its words as the note.
+Figures offerFigures(const QList<offers::FigureRow> &rows, int offer)
+{
+    Figures figures;
+    for (const offers::FigureRow &row : rows) {
+        const QString key = QString(row.key).replace(u'-', u'_');
+        const offers::FigureCell &cell = row.cells[offer];
+        if (!cell.value)
+            figures << Figure::missing(key, cell.words.isEmpty() ? QStringLiteral("no figure")
+                                                                 : cell.words);
+        else if (row.kind == offers::FigureKind::Count ||
+                 row.kind == offers::FigureKind::Payments)
+            figures << Figure{key, offers::plainCellText(cell, row.kind), Figure::Kind::Count};
+        else
+            figures << Figure::text(key, offers::plainCellText(cell, row.kind));
+    }
+    return figures;
+}
+
+QString compareJson(const offers::Comparison &comparison)
+{
+    const QList<offers::FigureRow> rows = offers::comparisonRows(comparison);
+    QStringList offered;
+    for (int k = 0; k < comparison.offers.size(); ++k) {
+        QStringList best;
+        for (const offers::FigureRow &row : rows) {
+            if (row.cells[k].best)
+                best << jsonString(QString(row.key).replace(u'-', u'_'));
+        }
+        QStringList members{QStringLiteral("\"name\": ") +
+                            jsonString(offers::offerName(comparison.offers, k))};
+        members << figuresJsonMembers(offerFigures(rows, k))
+                << QStringLiteral("\"best\": [") + best.join(QStringLiteral(", ")) + u']';
+        offered << QStringLiteral("{") + members.join(QStringLiteral(", ")) + u'}';
+    }
+    QStringList crossings;
+    for (const offers::Crossing &crossing : comparison.crossings) {
+        // A payment number only when both are paid at one frequency.
+        const QString afterPayment = crossing.afterPayment
+                                         ? QString::number(*crossing.afterPayment)
+                                         : QStringLiteral("null");
+        crossings << QStringLiteral("{\"cheaper\": %1, \"dearer\": %2, \"after_payment\": %3, "
+                                    "\"years\": \"%4\", \"changes\": %5}")
+                         .arg(jsonString(offers::offerName(comparison.offers, crossing.cheaper)),
+                              jsonString(offers::offerName(comparison.offers, crossing.dearer)),
+                              afterPayment)
+                         .arg(static_cast<double>(crossing.years), 0, 'f', 2)
+                         .arg(crossing.changes);
+    }
+    return QStringLiteral("{\"horizon_years\": %1, \"current_loan\": %2,\n\"offers\": [\n")
+               .arg(comparison.horizonYears)
+               .arg(comparison.currentLoan ? QStringLiteral("true") : QStringLiteral("false")) +
+           offered.join(QStringLiteral(",\n")) + QStringLiteral("\n],\n\"crossings\": [") +
+           crossings.join(QStringLiteral(", ")) + QStringLiteral("]}\n");
+}
+
 } // namespace
 
 ExitStatus runCompareCommand(const QStringList &arguments, StandardOutput &out)
 {
-    const OptionsOrError read = readOptions(arguments, {{QStringLiteral("offer"), true, true},
-                                                        {QStringLiteral("horizon-years")},
-                                                        {QStringLiteral("current-loan"), false},
-                                                        {QStringLiteral("format")}});
+    const OptionsOrError read = readOptions(arguments, commandOptionSpecs(command));
     if (!read.options)
         return failWith(command, ExitStatus::Usage, read.error);
     const CommandOptions &options = *read.options;
@@ -47,39 +104,43 @@ ExitStatus runCompareCommand(const QStringList &arguments, StandardOutput &out)
                             .arg(offers::maxOffers));
     QList<offers::Offer> offered;
     for (qsizetype k = 0; k < texts.size(); ++k) {
-        const auto offer = readOfferText(texts[k]);
-        if (!offer)
-            return failWith(command, ExitStatus::Usage,
-                            Words::tr("--offer %1: %2").arg(k + 1).arg(offer.message()));
-        offered.append(*offer);
+        const Read<offers::Offer> offer = readOfferText(texts[k]);
+        if (!offer.value)
+            return failWith(command, offer.error.status,
+                            Words::tr("--offer %1: %2").arg(k + 1).arg(offer.error.message));
+        offered.append(*offer.value);
     }
     int horizon = 5;
     if (options.has(QStringLiteral("horizon-years"))) {
-        bool ok = false;
-        horizon = QLocale::c().toInt(options.value(QStringLiteral("horizon-years")), &ok);
-        if (!ok || horizon < 1 || horizon > maxHorizonYears)
-            return failWith(command, ExitStatus::Usage,
-                            Words::tr("--horizon-years \"%1\" is not a whole number of years from "
-                                      "1 to %2")
+        const Read<qint64> years = readWholeOption(
+            QStringLiteral("horizon-years"), options.value(QStringLiteral("horizon-years")), 1);
+        if (!years.value)
+            return failWith(command, years.error.status, years.error.message);
+        if (*years.value > maxHorizonYears)
+            return failWith(command, ExitStatus::Refused,
+                            Words::tr("--horizon-years %1 is above the limit of %2 years")
                                 .arg(options.value(QStringLiteral("horizon-years")))
                                 .arg(maxHorizonYears));
+        horizon = static_cast<int>(*years.value);
     }
-    const QString format = options.has(QStringLiteral("format"))
-                               ? options.value(QStringLiteral("format"))
-                               : QStringLiteral("csv");
-    if (format != u"csv" && format != u"json")
-        return failWith(command, ExitStatus::Usage,
-                        Words::tr("--format \"%1\" is unknown; use csv or json").arg(format));
-    const offers::Comparison comparison =
-        offers::compareOffers(offered, horizon, options.has(QStringLiteral("current-loan")));
+    const Read<OutputFormat> format =
+        readFormatOption(options, {OutputFormat::Csv, OutputFormat::Json}, OutputFormat::Csv);
+    if (!format.value)
+        return failWith(command, format.error.status, format.error.message);
+    const bool currentLoan = options.has(QStringLiteral("current-loan"));
+    const offers::Comparison comparison = offers::compareOffers(offered, horizon, currentLoan);
     for (int k = 0; k < comparison.figures.size(); ++k) {
         if (!comparison.figures[k].ok())
             return failWith(
                 command, ExitStatus::Refused,
                 Words::tr("--offer %1: %2").arg(k + 1).arg(comparison.figures[k].error));
     }
-    return writeAll(out, format == u"json" ? offers::comparisonJson(comparison)
-                                           : offers::comparisonCsv(comparison));
+    // The table's words ("never", why a figure is missing) are data:
+    // the comparison is made again in English for them.
+    const UntranslatedScope english;
+    const offers::Comparison data = offers::compareOffers(offered, horizon, currentLoan);
+    return writeAll(out, *format.value == OutputFormat::Json ? compareJson(data)
+                                                             : offers::comparisonCsv(data));
 }
 
 } // namespace norvale::cli

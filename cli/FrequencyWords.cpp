@@ -84,9 +84,9 @@ schedule::PaymentDates paymentDatesOf(const schedule::Loan &loan, QDate firstPay
     return schedule::PaymentDates(firstPayment, loan.frequency);
 }
 
-QString noDatesReason(const schedule::Loan &loan)
+QString noDatesReason(calc::Frequency frequency)
 {
-    return schedule::PaymentDates::noCalendarReason(loan.frequency);
+    return schedule::PaymentDates::noCalendarReason(frequency);
 }
 
 } // namespace norvale::cli

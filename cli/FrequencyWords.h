@@ -32,7 +32,7 @@ long double termYearsOf(const schedule::LoanInputs &inputs);
 // The due dates of the loan's payments from firstPayment; none when the
 // frequency has no calendar or the date is invalid.
 schedule::PaymentDates paymentDatesOf(const schedule::Loan &loan, QDate firstPayment);
-// Why the loan's frequency has no dates; empty when it has them.
-QString noDatesReason(const schedule::Loan &loan);
+// Why the frequency has no dates; empty when it has them.
+QString noDatesReason(calc::Frequency frequency);
 
 } // namespace norvale::cli

@@ -7,6 +7,7 @@
 #include "calculator/schedule/Loan.h"
 #include "calculator/schedule/Money.h"
 #include "cli/CommandOptions.h"
+#include "cli/StandardStreams.h"
 
 #include <QDate>
 #include <QString>
@@ -15,9 +16,12 @@
 
 namespace norvale::cli {
 
-// A wrong command line, in one line that names the option.
+// Why a value was not taken, in one line that names the option, and the
+// status that tells it: Usage when the text cannot be read as the number
+// it should be, Refused when it is read but out of range.
 struct UsageError {
     QString message;
+    ExitStatus status = ExitStatus::Usage;
 };
 
 template <typename T> struct Read {
@@ -25,7 +29,19 @@ template <typename T> struct Read {
     UsageError error;
 
     static Read fail(const QString &message) { return {std::nullopt, {message}}; }
+    static Read refuse(const QString &message)
+    {
+        return {std::nullopt, {message, ExitStatus::Refused}};
+    }
+    template <typename U> static Read failWith(const Read<U> &other)
+    {
+        return {std::nullopt, other.error};
+    }
 };
+
+// The largest amount of money any option takes, in cents: up to it the
+// payment is exact to the cent.
+inline constexpr schedule::Cents maxOptionCents = 1'000'000'000'000'00;
 
 struct LoanLimits {
     // The most payments --count may ask for.
@@ -41,13 +57,23 @@ struct LoanLimits {
 // the arithmetic judges the rest.
 Read<schedule::LoanInputs> readLoanOptions(const CommandOptions &options, const LoanLimits &limits);
 
-// A decimal number: digits with an optional "." part and exponent, no
-// grouping, finite.
-Read<double> readDecimalOption(const CommandOptions &options, const QString &name);
+// Every number on the command line is a plain decimal: digits, an optional
+// "." with digits after it, an optional leading "-" (refused by range);
+// no exponent, grouping, "+" or spaces. Amounts take at most two
+// decimals, percentages at most six; whole numbers none. More digits are
+// refused, never rounded.
 
-// An amount of money to the cent, the way the window reads a typed amount
-// (digits past the second decimal round it half-up); not negative.
-Read<schedule::Cents> readMoneyOption(const QString &name, const QString &text);
+// Messages name the value "--name", or label when one is given.
+
+// An amount of money to the cent, 0 to maxOptionCents.
+Read<schedule::Cents> readMoneyOption(const QString &name, const QString &text,
+                                      const QString &label = {});
+// A percentage in millionths of a percent, 0 or more.
+Read<qint64> readPercentOption(const QString &name, const QString &text,
+                               const QString &label = {});
+// A whole number of at least least.
+Read<qint64> readWholeOption(const QString &name, const QString &text, qint64 least,
+                             const QString &label = {});
 
 // --one-off K:AMOUNT, K a payment number from 1 to count.
 Read<QList<schedule::OneOffExtra>> readOneOffOptions(const CommandOptions &options, qint64 count);

@@ -1,16 +1,20 @@
-// payment: the payment per period, the total interest, the total paid and
-// the term in years, computed as the main window computes them.
+// payment: the payment per period and the totals of the loan's cent-exact
+// schedule (the figures schedule --summary prints), then the calculator
+// window's totals, which multiply its unrounded payment by the count.
 #include "cli/Commands.h"
+#include "cli/FigureOutput.h"
 #include "cli/FrequencyWords.h"
 #include "cli/HelpTexts.h"
 #include "cli/LoanOptions.h"
-#include "cli/PlainNumbers.h"
+#include "cli/OptionTable.h"
+#include "cli/ScheduleFacts.h"
 
 #include "calculator/core/CalcErrors.h"
+#include "platform/language/Translations.h"
 
 #include <QCoreApplication>
 
-#include <limits>
+#include <cmath>
 
 namespace norvale::cli {
 
@@ -22,14 +26,21 @@ struct Words {
 
 const QString command = QStringLiteral("payment");
 
+// A binary figure of the window's arithmetic to the cent, half away from
+// zero, never "-0.00"; missing when it passes the cents' range.
+Figure windowAmount(const QString &key, long double value)
+{
+    const long double cents = std::round(value * 100);
+    if (!std::isfinite(cents) || std::fabs(cents) > 9e18L)
+        return Figure::missing(key, QStringLiteral("too large to write to the cent"));
+    return Figure::text(key, schedule::plainCentsText(static_cast<schedule::Cents>(cents)));
+}
+
 } // namespace
 
 ExitStatus runPaymentCommand(const QStringList &arguments, StandardOutput &out)
 {
-    const OptionsOrError read = readOptions(arguments, {{QStringLiteral("amount")},
-                                                        {QStringLiteral("rate")},
-                                                        {QStringLiteral("count")},
-                                                        {QStringLiteral("frequency")}});
+    const OptionsOrError read = readOptions(arguments, commandOptionSpecs(command));
     if (!read.options)
         return failWith(command, ExitStatus::Usage, read.error);
     const CommandOptions &options = *read.options;
@@ -40,28 +51,40 @@ ExitStatus runPaymentCommand(const QStringList &arguments, StandardOutput &out)
                         Words::tr("unexpected word \"%1\"").arg(options.words().first()));
 
     LoanLimits limits;
-    // The main window takes any count a 32-bit integer holds.
-    limits.maxCount = std::numeric_limits<int>::max();
+    limits.maxCount = schedule::maxPayments;
     const Read<schedule::LoanInputs> inputs = readLoanOptions(options, limits);
     if (!inputs.value)
-        return failWith(command, ExitStatus::Usage, inputs.error.message);
+        return failWith(command, inputs.error.status, inputs.error.message);
+    const Read<OutputFormat> format =
+        readFormatOption(options, {OutputFormat::Text, OutputFormat::Json}, OutputFormat::Text);
+    if (!format.value)
+        return failWith(command, format.error.status, format.error.message);
 
-    QString text;
+    const schedule::Result<schedule::Loan> loan = schedule::loanFromInputs(*inputs.value);
+    if (!loan)
+        return failWith(command, ExitStatus::Refused, loan.message());
+    ScheduleFacts facts;
+    facts.schedule = std::make_shared<const schedule::Schedule>(schedule::buildSchedule(*loan));
+    if (!facts.schedule->isValid())
+        return failWith(command, ExitStatus::Refused, facts.schedule->errorMessage());
+    facts.withoutExtras = facts.schedule;
+
+    const UntranslatedScope english;
+    Figures figures = summaryItems(facts);
     try {
-        const double payment = mainWindowPaymentOf(*inputs.value);
+        const long double payment = mainWindowPaymentOf(*inputs.value);
         const long double count = inputs.value->count;
-        // The totals come from the payment as computed, not as shown in cents.
-        const long double totalPaid = static_cast<long double>(payment) * count;
-        const long double totalInterest = count * payment - inputs.value->amount;
-        text = QStringLiteral("payment: %1\ntotal_interest: %2\ntotal_paid: %3\nterm_years: %4\n")
-                   .arg(plainAmountText(payment), plainAmountText(totalInterest),
-                        plainAmountText(totalPaid), plainYearsText(termYearsOf(*inputs.value)));
-    } catch (const calc::MathError &error) {
-        return failWith(command, ExitStatus::Refused,
-                        Words::tr("the arithmetic refuses these inputs: %1")
-                            .arg(QString::fromLatin1(error.what())));
+        figures << windowAmount(QStringLiteral("main_window_total_interest"),
+                                payment * count - inputs.value->amount)
+                << windowAmount(QStringLiteral("main_window_total_paid"), payment * count);
+    } catch (const calc::MathError &) {
+        figures << Figure::missing(QStringLiteral("main_window_total_interest"),
+                                   QStringLiteral("the window's arithmetic refuses these inputs"))
+                << Figure::missing(QStringLiteral("main_window_total_paid"),
+                                   QStringLiteral("the window's arithmetic refuses these inputs"));
     }
-    return writeAll(out, text);
+    return writeAll(out, *format.value == OutputFormat::Json ? figuresJson(figures)
+                                                             : figuresText(figures));
 }
 
 } // namespace norvale::cli

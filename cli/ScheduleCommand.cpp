@@ -6,6 +6,9 @@
 #include "cli/LoanOptions.h"
 #include "cli/ScheduleWriters.h"
 #include "cli/StructureOptions.h"
+#include "cli/OptionTable.h"
+
+#include "platform/language/Translations.h"
 
 #include <QCoreApplication>
 
@@ -24,27 +27,20 @@ struct ScheduleRequest {
     schedule::ExtraPayments extras;
     schedule::LoanStructure structure;
     QDate firstPayment;
-    ScheduleFormat format = ScheduleFormat::Csv;
+    OutputFormat format = OutputFormat::Csv;
     bool summaryOnly = false;
+    bool byYear = false;
 };
 
-Read<ScheduleFormat> readFormat(const CommandOptions &options)
+Read<OutputFormat> readFormat(const CommandOptions &options, bool summaryOnly, bool byYear)
 {
-    const QString name = QStringLiteral("format");
-    if (!options.has(name))
-        return {ScheduleFormat::Csv, {}};
-    const QString text = options.value(name);
-    const QList<QPair<QString, ScheduleFormat>> formats{
-        {QStringLiteral("csv"), ScheduleFormat::Csv},
-        {QStringLiteral("tsv"), ScheduleFormat::Tsv},
-        {QStringLiteral("json"), ScheduleFormat::Json},
-        {QStringLiteral("table"), ScheduleFormat::Table}};
-    for (const auto &[word, format] : formats) {
-        if (text.compare(word, Qt::CaseInsensitive) == 0)
-            return {format, {}};
-    }
-    return Read<ScheduleFormat>::fail(
-        Words::tr("--%1 \"%2\" is unknown; use one of csv, tsv, json, table").arg(name, text));
+    using Format = OutputFormat;
+    if (summaryOnly)
+        return readFormatOption(options, {Format::Text, Format::Json, Format::Csv}, Format::Text);
+    if (byYear)
+        return readFormatOption(options, {Format::Csv}, Format::Csv);
+    return readFormatOption(options, {Format::Csv, Format::Tsv, Format::Json, Format::Table},
+                            Format::Csv);
 }
 
 Read<ScheduleRequest> readRequest(const CommandOptions &options)
@@ -55,35 +51,48 @@ Read<ScheduleRequest> readRequest(const CommandOptions &options)
     limits.maxCount = schedule::maxPayments;
     const Read<schedule::LoanInputs> inputs = readLoanOptions(options, limits);
     if (!inputs.value)
-        return Request::fail(inputs.error.message);
+        return Request::failWith(inputs);
     request.inputs = *inputs.value;
     if (options.has(QStringLiteral("extra"))) {
         const Read<schedule::Cents> extra =
             readMoneyOption(QStringLiteral("extra"), options.value(QStringLiteral("extra")));
         if (!extra.value)
-            return Request::fail(extra.error.message);
+            return Request::failWith(extra);
         request.extras.perPayment = *extra.value;
     }
     const auto oneOffs = readOneOffOptions(options, request.inputs.count);
     if (!oneOffs.value)
-        return Request::fail(oneOffs.error.message);
+        return Request::failWith(oneOffs);
     request.extras.oneOffs = *oneOffs.value;
     const Read<schedule::LoanStructure> structure = readStructureOptions(options);
     if (!structure.value)
-        return Request::fail(structure.error.message);
+        return Request::failWith(structure);
     request.structure = *structure.value;
+    if (request.structure.acceleratedBiweekly &&
+        request.inputs.frequency != calc::Frequency::Monthly)
+        return Request::refuse(
+            Words::tr("--accelerated-biweekly starts from a monthly loan; give --frequency "
+                      "monthly"));
     if (options.has(QStringLiteral("first-date"))) {
         const Read<QDate> date = readDateOption(QStringLiteral("first-date"),
                                                 options.value(QStringLiteral("first-date")));
         if (!date.value)
-            return Request::fail(date.error.message);
+            return Request::failWith(date);
         request.firstPayment = *date.value;
+        // Daily 360 counts days of a 360-day year: no calendar gives them dates.
+        const QString noDates = noDatesReason(request.inputs.frequency);
+        if (!noDates.isEmpty())
+            return Request::fail(Words::tr("--first-date cannot date these payments: %1")
+                                     .arg(noDates));
     }
-    const Read<ScheduleFormat> format = readFormat(options);
-    if (!format.value)
-        return Request::fail(format.error.message);
-    request.format = *format.value;
     request.summaryOnly = options.has(QStringLiteral("summary"));
+    request.byYear = options.has(QStringLiteral("by-year"));
+    if (request.summaryOnly && request.byYear)
+        return Request::fail(Words::tr("--summary and --by-year are two outputs; give one"));
+    const Read<OutputFormat> format = readFormat(options, request.summaryOnly, request.byYear);
+    if (!format.value)
+        return Request::failWith(format);
+    request.format = *format.value;
     return {request, {}};
 }
 
@@ -91,17 +100,7 @@ Read<ScheduleRequest> readRequest(const CommandOptions &options)
 
 ExitStatus runScheduleCommand(const QStringList &arguments, StandardOutput &out)
 {
-    const OptionsOrError read =
-        readOptions(arguments, QList<OptionSpec>{{QStringLiteral("amount")},
-                                                 {QStringLiteral("rate")},
-                                                 {QStringLiteral("count")},
-                                                 {QStringLiteral("frequency")},
-                                                 {QStringLiteral("extra")},
-                                                 {QStringLiteral("one-off"), true, true},
-                                                 {QStringLiteral("first-date")},
-                                                 {QStringLiteral("format")},
-                                                 {QStringLiteral("summary"), false}} +
-                                   structureOptionSpecs());
+    const OptionsOrError read = readOptions(arguments, commandOptionSpecs(command));
     if (!read.options)
         return failWith(command, ExitStatus::Usage, read.error);
     const CommandOptions &options = *read.options;
@@ -112,7 +111,7 @@ ExitStatus runScheduleCommand(const QStringList &arguments, StandardOutput &out)
                         Words::tr("unexpected word \"%1\"").arg(options.words().first()));
     const Read<ScheduleRequest> request = readRequest(options);
     if (!request.value)
-        return failWith(command, ExitStatus::Usage, request.error.message);
+        return failWith(command, request.error.status, request.error.message);
 
     // The window's steps: the loan from the inputs, the schedule with the
     // extras, the one without them to compare, the dates from the loan.
@@ -135,19 +134,22 @@ ExitStatus runScheduleCommand(const QStringList &arguments, StandardOutput &out)
     // Biweekly payments fall due every two weeks from the first date.
     facts.dates = paymentDatesOf(facts.schedule->loan(), request.value->firstPayment);
     facts.columns = schedule::scheduleColumns(*facts.schedule, facts.dates);
-    if (request.value->firstPayment.isValid() && !facts.dates.hasDates())
-        printError(command,
-                   Words::tr("note: no dates: %1").arg(noDatesReason(facts.schedule->loan())));
-    // The summary and JSON carry the warnings; beside the other formats
-    // they go to standard error.
-    if (!request.value->summaryOnly && request.value->format != ScheduleFormat::Json) {
+    const OutputFormat format = request.value->format;
+    // The text summary and JSON carry the warnings as data; beside the
+    // other outputs they go to standard error, in the user's language.
+    const bool warningsInData =
+        (request.value->summaryOnly && format != OutputFormat::Csv) ||
+        (!request.value->summaryOnly && !request.value->byYear && format == OutputFormat::Json);
+    if (!warningsInData) {
         for (const QString &warning : warningTexts(facts))
             printError(command, Words::tr("warning: %1").arg(warning));
     }
 
-    const bool written = request.value->summaryOnly
-                             ? writeSummaryLines(facts, out)
-                             : writeSchedule(facts, request.value->format, out);
+    // Standard output is data: English in every language.
+    const UntranslatedScope english;
+    const bool written = request.value->summaryOnly ? writeSummary(facts, format, out)
+                         : request.value->byYear    ? writeYearTotals(facts, out)
+                                                    : writeSchedule(facts, format, out);
     return written ? ExitStatus::Success : ExitStatus::OutputFailed;
 }
 

@@ -6,6 +6,7 @@
 #include "calculator/schedule/PaymentDates.h"
 #include "calculator/schedule/Schedule.h"
 #include "calculator/schedule/ScheduleColumns.h"
+#include "cli/FigureOutput.h"
 
 #include <QList>
 #include <QPair>
@@ -27,17 +28,16 @@ struct ScheduleFacts {
     QList<schedule::ScheduleColumn> columns;
 };
 
-using SummaryItems = QList<QPair<QString, QString>>;
-
 // payment, payments, last_payment, total_interest, total_paid,
 // payoff_years; with extras total_extra, interest_saved, payments_saved;
 // with dates payoff_date; when the payment changes payment_at_end; with a
 // balloon balloon; with accelerated
 // biweekly payments monthly_payments, monthly_payoff_years and
 // interest_saved_vs_monthly. Amounts plain with two decimals.
-SummaryItems summaryItems(const ScheduleFacts &facts);
+Figures summaryItems(const ScheduleFacts &facts);
 
-// The schedule's warnings in words, amounts plain.
+// The schedule's warnings in words, amounts plain; in English when the
+// caller holds an UntranslatedScope.
 QStringList warningTexts(const ScheduleFacts &facts);
 
 // The JSON key of a column ("cumulative_interest").

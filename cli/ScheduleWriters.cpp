@@ -1,6 +1,7 @@
 #include "cli/ScheduleWriters.h"
 
 #include "calculator/schedule/ScheduleText.h"
+#include "calculator/schedule/YearSubtotals.h"
 
 #include <algorithm>
 
@@ -17,80 +18,30 @@ constexpr qsizetype rowsPerBlock = 4096;
 // The plain cells the CSV file has: amounts "1234.56", ISO dates.
 const CellFormat plainCells;
 
-QString jsonString(const QString &text)
+QString warningsJson(const ScheduleFacts &facts)
 {
-    QString quoted = QStringLiteral("\"");
-    for (QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            quoted += u'\\' + QString(c);
-        else if (c.unicode() < 0x20)
-            quoted += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            quoted += c;
-    }
-    return quoted + u'"';
+    QStringList warnings;
+    for (const QString &warning : warningTexts(facts))
+        warnings << jsonString(warning);
+    return QStringLiteral("\"warnings\": [") + warnings.join(QStringLiteral(", ")) + u']';
 }
 
-bool writeTsv(const ScheduleFacts &facts, StandardOutput &out)
-{
-    const qsizetype rows = facts.schedule->rowCount();
-    for (qsizetype first = 0; first < rows; first += rowsPerBlock) {
-        const qsizetype last = std::min(first + rowsPerBlock, rows) - 1;
-        QString text = schedule::scheduleTabText(*facts.schedule, facts.columns, facts.dates,
-                                                 plainCells, {{first, last}});
-        // Every block comes with the header; only the first keeps it.
-        if (first > 0)
-            text.remove(0, text.indexOf(u'\n') + 1);
-        if (!out.write(text))
-            return false;
-    }
-    return true;
-}
-
-QString jsonHead(const ScheduleFacts &facts)
-{
-    QString text = QStringLiteral("{\"summary\":{");
-    const SummaryItems items = summaryItems(facts);
-    for (qsizetype k = 0; k < items.size(); ++k) {
-        if (k > 0)
-            text += u',';
-        text += jsonString(items[k].first) + u':' + jsonString(items[k].second);
-    }
-    text += QStringLiteral("},\"warnings\":[");
-    const QStringList warnings = warningTexts(facts);
-    for (qsizetype k = 0; k < warnings.size(); ++k)
-        text += (k > 0 ? QStringLiteral(",") : QString()) + jsonString(warnings[k]);
-    return text + QStringLiteral("],\"rows\":[");
-}
-
+// {"summary": {...}, "warnings": [...], "rows": [ {...},\n{...} ]}
 bool writeJson(const ScheduleFacts &facts, StandardOutput &out)
 {
-    QString text = jsonHead(facts);
-    QStringList keys;
+    const QString head = QStringLiteral("{\"summary\": {") +
+                         figuresJsonMembers(summaryItems(facts)).join(QStringLiteral(", ")) +
+                         QStringLiteral("},\n") + warningsJson(facts) +
+                         QStringLiteral(",\n\"rows\": [");
+    if (!out.write(head))
+        return false;
+    QList<QByteArray> keys;
     for (ScheduleColumn column : facts.columns)
-        keys << jsonString(columnKey(column)) + u':';
-    const qsizetype rows = facts.schedule->rowCount();
-    for (qsizetype index = 0; index < rows; ++index) {
-        const ScheduleRow row = facts.schedule->row(index);
-        text += index > 0 ? QStringLiteral(",\n{") : QStringLiteral("\n{");
-        for (qsizetype c = 0; c < facts.columns.size(); ++c) {
-            if (c > 0)
-                text += u',';
-            text += keys[c];
-            const QString cell = schedule::cellText(*facts.schedule, row, facts.columns[c], facts.dates,
-                                                        plainCells);
-            // The period is a number; amounts are strings, so no reader rounds them.
-            text += facts.columns[c] == ScheduleColumn::Period ? cell : jsonString(cell);
-        }
-        text += u'}';
-        if ((index + 1) % rowsPerBlock == 0) {
-            if (!out.write(text))
-                return false;
-            text.clear();
-        }
-    }
-    text += QStringLiteral("\n]}\n");
-    return out.write(text);
+        keys << jsonString(columnKey(column)).toUtf8() + ':';
+    if (!schedule::writeScheduleJsonRows(out.device(), *facts.schedule, facts.columns,
+                                         facts.dates, keys))
+        return false;
+    return out.write(QByteArrayLiteral("\n]}\n"));
 }
 
 // The widest cell of each column, found from the smallest and largest
@@ -111,7 +62,10 @@ QList<qsizetype> tableWidths(const ScheduleFacts &facts)
         } else if (column == ScheduleColumn::Date) {
             width = 10;
         } else if (column == ScheduleColumn::Rate) {
-            width = schedule::rateText(facts.schedule->highestRate()).size();
+            // Rates with more decimals than three write wider than their value.
+            width = schedule::rateText(facts.schedule->loan().rateMillionths).size();
+            for (const schedule::RateChange &change : facts.schedule->rateChanges())
+                width = std::max(width, schedule::rateText(change.rateMillionths).size());
         } else {
             schedule::Cents low = 0;
             schedule::Cents high = 0;
@@ -159,27 +113,41 @@ bool writeTable(const ScheduleFacts &facts, StandardOutput &out)
 
 } // namespace
 
-bool writeSchedule(const ScheduleFacts &facts, ScheduleFormat format, StandardOutput &out)
+bool writeSchedule(const ScheduleFacts &facts, OutputFormat format, StandardOutput &out)
 {
     switch (format) {
-    case ScheduleFormat::Csv:
+    case OutputFormat::Csv:
         return schedule::writeScheduleCsv(out.device(), *facts.schedule, facts.columns,
                                           facts.dates);
-    case ScheduleFormat::Tsv: return writeTsv(facts, out);
-    case ScheduleFormat::Json: return writeJson(facts, out);
-    case ScheduleFormat::Table: return writeTable(facts, out);
+    case OutputFormat::Tsv:
+        return schedule::writeScheduleTsv(out.device(), *facts.schedule, facts.columns,
+                                          facts.dates);
+    case OutputFormat::Json: return writeJson(facts, out);
+    case OutputFormat::Table: return writeTable(facts, out);
+    case OutputFormat::Text: break;
     }
     return false;
 }
 
-bool writeSummaryLines(const ScheduleFacts &facts, StandardOutput &out)
+bool writeSummary(const ScheduleFacts &facts, OutputFormat format, StandardOutput &out)
 {
-    QString text;
-    for (const auto &[name, value] : summaryItems(facts))
-        text += name + QStringLiteral(": ") + value + u'\n';
+    const Figures figures = summaryItems(facts);
+    if (format == OutputFormat::Json)
+        return out.write(QStringLiteral("{\"summary\": {") +
+                         figuresJsonMembers(figures).join(QStringLiteral(", ")) +
+                         QStringLiteral("},\n") + warningsJson(facts) + QStringLiteral("}\n"));
+    if (format == OutputFormat::Csv)
+        return out.write(figuresCsv(figures));
+    QString text = figuresText(figures);
     for (const QString &warning : warningTexts(facts))
         text += QStringLiteral("warning: ") + warning + u'\n';
     return out.write(text);
+}
+
+bool writeYearTotals(const ScheduleFacts &facts, StandardOutput &out)
+{
+    return schedule::writeYearsCsv(out.device(),
+                                   schedule::yearSubtotals(*facts.schedule, facts.dates));
 }
 
 } // namespace norvale::cli

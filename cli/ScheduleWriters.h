@@ -2,16 +2,18 @@
 // at a time, so that a million payments never sit in memory as text.
 #pragma once
 
+#include "cli/FigureOutput.h"
 #include "cli/ScheduleFacts.h"
 #include "cli/StandardStreams.h"
 
 namespace norvale::cli {
 
-enum class ScheduleFormat { Csv, Tsv, Json, Table };
-
-// False when standard output failed; the caller ends quietly.
-bool writeSchedule(const ScheduleFacts &facts, ScheduleFormat format, StandardOutput &out);
-// The summary lines ("name: value") and a "warning: ..." line for each warning.
-bool writeSummaryLines(const ScheduleFacts &facts, StandardOutput &out);
+// Csv, Tsv, Json or Table. False when standard output failed.
+bool writeSchedule(const ScheduleFacts &facts, OutputFormat format, StandardOutput &out);
+// The summary as Text ("name: value", then "warning: ..." lines), Json
+// (with its "warnings" list) or Csv (the warnings go to standard error).
+bool writeSummary(const ScheduleFacts &facts, OutputFormat format, StandardOutput &out);
+// The yearly subtotals as the schedule window's "Totals by year" CSV.
+bool writeYearTotals(const ScheduleFacts &facts, StandardOutput &out);
 
 } // namespace norvale::cli

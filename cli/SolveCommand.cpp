@@ -3,6 +3,8 @@
 #include "cli/Commands.h"
 #include "cli/HelpTexts.h"
 #include "cli/LoanOptions.h"
+#include "cli/OptionTable.h"
+#include "cli/FigureOutput.h"
 #include "cli/PlainNumbers.h"
 
 #include "calculator/whatif/SolveAnswer.h"
@@ -33,11 +35,7 @@ const QList<Unknown> unknowns{{QStringLiteral("count"), calc::LoanField::Count},
 
 ExitStatus runSolveCommand(const QStringList &arguments, StandardOutput &out)
 {
-    const OptionsOrError read = readOptions(arguments, {{QStringLiteral("payment")},
-                                                        {QStringLiteral("amount")},
-                                                        {QStringLiteral("rate")},
-                                                        {QStringLiteral("count")},
-                                                        {QStringLiteral("frequency")}});
+    const OptionsOrError read = readOptions(arguments, commandOptionSpecs(command));
     if (!read.options)
         return failWith(command, ExitStatus::Usage, read.error);
     const CommandOptions &options = *read.options;
@@ -65,13 +63,17 @@ ExitStatus runSolveCommand(const QStringList &arguments, StandardOutput &out)
     limits.needsCount = unknown->field != calc::LoanField::Count;
     const Read<schedule::LoanInputs> inputs = readLoanOptions(options, limits);
     if (!inputs.value)
-        return failWith(command, ExitStatus::Usage, inputs.error.message);
+        return failWith(command, inputs.error.status, inputs.error.message);
     if (!options.has(QStringLiteral("payment")))
         return failWith(command, ExitStatus::Usage, Words::tr("--payment is missing"));
     const Read<schedule::Cents> payment =
         readMoneyOption(QStringLiteral("payment"), options.value(QStringLiteral("payment")));
     if (!payment.value)
-        return failWith(command, ExitStatus::Usage, payment.error.message);
+        return failWith(command, payment.error.status, payment.error.message);
+    const Read<OutputFormat> format =
+        readFormatOption(options, {OutputFormat::Text, OutputFormat::Json}, OutputFormat::Text);
+    if (!format.value)
+        return failWith(command, format.error.status, format.error.message);
 
     // The answer is standard output, data for scripts: English in every
     // language. Only a refusal, an error line, is told in the user's language.
@@ -86,8 +88,13 @@ ExitStatus runSolveCommand(const QStringList &arguments, StandardOutput &out)
                         whatif::solveFor(unknown->field, *inputs.value, *payment.value,
                                          plainNumberLocale())
                             .text);
-    return writeAll(out, unknown->word + QStringLiteral(": ") + answer.valueText +
-                             QStringLiteral("\nanswer: ") + answer.text + u'\n');
+    const Figure value = unknown->field == calc::LoanField::Count
+                             ? Figure{unknown->word, answer.valueText, Figure::Kind::Count}
+                             : Figure::text(unknown->word, answer.valueText);
+    if (*format.value == OutputFormat::Json)
+        return writeAll(out, figuresJson({value, Figure::text(QStringLiteral("answer_note"),
+                                                              answer.text)}));
+    return writeAll(out, figuresText({value, Figure::text(QStringLiteral("answer"), answer.text)}));
 }
 
 } // namespace norvale::cli

@@ -1,24 +1,49 @@
 #include "cli/StandardStreams.h"
 
+#include <QCoreApplication>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace norvale::cli {
 
+namespace {
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(StandardStreams)
+};
+
+} // namespace
+
 StandardOutput::StandardOutput()
 {
-    m_failed = !m_file.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
-                            QFileDevice::DontCloseHandle);
+    QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+qint64 StandardOutput::writeData(const char *data, qint64 size)
+{
+    if (m_errno != 0)
+        return -1;
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t written = ::write(STDOUT_FILENO, data + done, static_cast<size_t>(size - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            m_errno = written < 0 ? errno : EIO;
+            return -1;
+        }
+        done += written;
+    }
+    return done;
 }
 
 bool StandardOutput::write(const QByteArray &bytes)
 {
-    if (m_failed)
-        return false;
-    if (m_file.write(bytes) != bytes.size())
-        m_failed = true;
-    return !m_failed;
+    return m_errno == 0 && QIODevice::write(bytes) == bytes.size();
 }
 
 void printError(const QString &command, const QString &message)
@@ -31,6 +56,14 @@ void printError(const QString &command, const QString &message)
     const QByteArray line = (text + u'\n').toLocal8Bit();
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
+}
+
+void reportOutputFailure(const StandardOutput &out)
+{
+    if (out.failure() == 0 || out.failure() == EPIPE)
+        return;
+    printError({}, Words::tr("cannot write the output: %1")
+                       .arg(QString::fromLocal8Bit(std::strerror(out.failure()))));
 }
 
 void ignoreBrokenPipeSignal()

@@ -20,14 +20,7 @@ const QString biweekly = QStringLiteral("accelerated-biweekly");
 // A whole number of payments, at least least.
 Read<qint64> readPayments(const CommandOptions &options, const QString &name, qint64 least)
 {
-    const QString text = options.value(name);
-    bool ok = false;
-    const qint64 number = text.toLongLong(&ok);
-    if (!ok || number < least)
-        return Read<qint64>::fail(Words::tr("--%1 \"%2\" is not a whole number of %3 or more")
-                                      .arg(name, text)
-                                      .arg(least));
-    return {number, {}};
+    return readWholeOption(name, options.value(name), least);
 }
 
 Read<QList<schedule::RateChange>> readRateChanges(const CommandOptions &options)
@@ -40,18 +33,13 @@ Read<QList<schedule::RateChange>> readRateChanges(const CommandOptions &options)
             return Changes::fail(
                 Words::tr("--%1 \"%2\" is not PAYMENT:RATE (write it like 61:7.25)")
                     .arg(rateChange, text));
-        bool ok = false;
-        const qint64 number = text.left(colon).toLongLong(&ok);
-        if (!ok || number < 2)
-            return Changes::fail(
-                Words::tr("--%1 \"%2\": \"%3\" is not a payment number of 2 or more")
-                    .arg(rateChange, text, text.left(colon)));
-        const schedule::Result<qint64> rate = schedule::readRateThousandths(
-            text.mid(colon + 1), calc::NumberLocale::withSeparators(u".", u","));
-        if (!rate)
-            return Changes::fail(
-                Words::tr("--%1 \"%2\": %3").arg(rateChange, text, rate.message()));
-        changes.append({number, *rate});
+        const Read<qint64> number = readWholeOption(rateChange, text.left(colon), 2);
+        if (!number.value)
+            return Changes::failWith(number);
+        const Read<qint64> rate = readPercentOption(rateChange, text.mid(colon + 1));
+        if (!rate.value)
+            return Changes::failWith(rate);
+        changes.append({*number.value, *rate.value});
     }
     return {changes, {}};
 }
@@ -70,12 +58,12 @@ Read<schedule::LoanStructure> readStructureOptions(const CommandOptions &options
     schedule::LoanStructure structure;
     const auto changes = readRateChanges(options);
     if (!changes.value)
-        return Structure::fail(changes.error.message);
+        return Structure::failWith(changes);
     structure.rateChanges = *changes.value;
     if (options.has(interestOnly)) {
         const Read<qint64> count = readPayments(options, interestOnly, 0);
         if (!count.value)
-            return Structure::fail(count.error.message);
+            return Structure::failWith(count);
         structure.interestOnly = *count.value;
     }
     if (options.has(balloonOver) && options.has(balloonPayment))
@@ -84,16 +72,16 @@ Read<schedule::LoanStructure> readStructureOptions(const CommandOptions &options
     if (options.has(balloonOver)) {
         const Read<qint64> count = readPayments(options, balloonOver, 2);
         if (!count.value)
-            return Structure::fail(count.error.message);
+            return Structure::failWith(count);
         structure.balloonOver = *count.value;
     }
     if (options.has(balloonPayment)) {
         const Read<schedule::Cents> payment =
             readMoneyOption(balloonPayment, options.value(balloonPayment));
         if (!payment.value)
-            return Structure::fail(payment.error.message);
+            return Structure::failWith(payment);
         if (*payment.value <= 0)
-            return Structure::fail(Words::tr("--%1 must be more than 0").arg(balloonPayment));
+            return Structure::refuse(Words::tr("--%1 must be more than 0").arg(balloonPayment));
         structure.balloonPayment = *payment.value;
     }
     if (options.has(recast))

@@ -21,6 +21,9 @@ ExitStatus run(const QStringList &arguments, StandardOutput &out)
 {
     const QString first = arguments.value(0);
     const QStringList rest = arguments.mid(1);
+    // "help payment" is "payment --help".
+    if (first == u"help" && rest.size() == 1 && rest.first() != u"help")
+        return run({rest.first(), QStringLiteral("--help")}, out);
     if (first == u"payment")
         return runPaymentCommand(rest, out);
     if (first == u"schedule")
@@ -35,6 +38,11 @@ ExitStatus run(const QStringList &arguments, StandardOutput &out)
         return writeAll(out, programHelp());
     if (first == u"--version")
         return writeAll(out, versionText());
+    if (first.startsWith(u'-'))
+        return failWith({}, ExitStatus::Usage,
+                        Words::tr("unknown option %1; a command comes first: payment, schedule, "
+                                  "solve, apr or compare (norvale-loan --help)")
+                            .arg(first));
     if (first.isEmpty())
         return failWith({}, ExitStatus::Usage,
                         Words::tr("a command is missing: payment, schedule, solve, apr or "
@@ -55,7 +63,10 @@ int main(int argc, char **argv)
         // Help and error lines in the user's language; the data stays English.
         norvale::installTranslations();
         StandardOutput out;
-        return static_cast<int>(run(QCoreApplication::arguments().mid(1), out));
+        const ExitStatus status = run(QCoreApplication::arguments().mid(1), out);
+        if (status == ExitStatus::OutputFailed)
+            reportOutputFailure(out);
+        return static_cast<int>(status);
     } catch (const std::exception &error) {
         printError({}, QString::fromLocal8Bit(error.what()));
     } catch (...) {

@@ -31,11 +31,9 @@ install(TARGETS norvale-loan-calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BIND
 # The command line beside it, with its manual page (compressed, as Debian
 # wants it) and its bash completion where bash-completion looks.
 install(TARGETS norvale-loan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-set(manual_out ${CMAKE_BINARY_DIR}/packaging)
-file(MAKE_DIRECTORY ${manual_out})
-configure_file(${PROJECT_SOURCE_DIR}/cli/norvale-loan.1 ${manual_out}/norvale-loan.1 COPYONLY)
-execute_process(COMMAND gzip -9nkf ${manual_out}/norvale-loan.1 COMMAND_ERROR_IS_FATAL ANY)
-install(FILES ${manual_out}/norvale-loan.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The page is written at build time (cli/CMakeLists.txt).
+install(FILES ${CMAKE_BINARY_DIR}/packaging/norvale-loan.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/cli/norvale-loan.bash-completion
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME norvale-loan)
 install(TARGETS norvale_update_module norvale_platform norvale_files

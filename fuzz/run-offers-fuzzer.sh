@@ -19,7 +19,7 @@ sources=(
   "$root/calculator/offers/OfferFigures.cpp"
   "$root"/calculator/schedule/*.cpp
   "$root"/calculator/core/*.cpp
-  "$root/cli/OfferText.cpp" "$root/cli/FrequencyWords.cpp"
+  "$root/cli/OfferText.cpp" "$root/cli/FrequencyWords.cpp" "$root/cli/LoanOptions.cpp"
 )
 moc="$(pkg-config --variable=libexecdir Qt6Core)/moc"
 "$moc" "$root/calculator/core/LoanModel.h" -o "$work/generated/moc_LoanModel.cpp"

@@ -15,6 +15,10 @@
         <source>The payments come to less than the amount financed, so no positive rate balances them.</source>
         <translation>Die Zahlungen ergeben weniger als den Nettokreditbetrag, daher gleicht kein positiver Zinssatz sie aus.</translation>
     </message>
+    <message>
+        <source>The effective annual rate is too large to write.</source>
+        <translation>Der effektive Jahreszins ist zu groß, um ihn zu schreiben.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -60,10 +64,6 @@
     <message>
         <source>--method &quot;%1&quot; is unknown; use us or eu</source>
         <translation>--method &quot;%1&quot; ist unbekannt; möglich sind us oder eu</translation>
-    </message>
-    <message>
-        <source>--format &quot;%1&quot; is unknown; use text or json</source>
-        <translation>--format &quot;%1&quot; ist unbekannt; möglich sind text oder json</translation>
     </message>
     <message>
         <source>--flows takes no --%1</source>
@@ -145,12 +145,8 @@
         <translation>--offer %1: %2</translation>
     </message>
     <message>
-        <source>--horizon-years &quot;%1&quot; is not a whole number of years from 1 to %2</source>
-        <translation>--horizon-years &quot;%1&quot; ist keine ganze Zahl von Jahren von 1 bis %2</translation>
-    </message>
-    <message>
-        <source>--format &quot;%1&quot; is unknown; use csv or json</source>
-        <translation>--format &quot;%1&quot; ist unbekannt; möglich sind csv oder json</translation>
+        <source>--horizon-years %1 is above the limit of %2 years</source>
+        <translation>--horizon-years %1 liegt über der Grenze von %2 Jahren</translation>
     </message>
 </context>
 <context>
@@ -315,6 +311,13 @@
     </message>
 </context>
 <context>
+    <name>FigureOutput</name>
+    <message>
+        <source>--%1 &quot;%2&quot; is unknown; use one of %3</source>
+        <translation>--%1 „%2“ ist unbekannt; verwenden Sie eines von %3</translation>
+    </message>
+</context>
+<context>
     <name>FigureText</name>
     <message>
         <source>%1 %</source>
@@ -422,123 +425,22 @@
 <context>
     <name>HelpTexts</name>
     <message>
-        <source>  --amount A           the amount borrowed, e.g. 100000 or 2500.50
-  --rate R             the annual interest rate in percent, e.g. 8.75
-  --count N            the number of payments
-  --frequency F        how often a payment is due (default: monthly):
-                       %1,
-                       %2,
-                       or the calculator&apos;s list text, e.g. &quot;Monthly 12&quot;
-</source>
-        <translation>  --amount A           der Kreditbetrag, z. B. 100000 oder 2500.50
-  --rate R             der Jahreszins in Prozent, z. B. 8.75
-  --count N            die Anzahl der Raten
-  --frequency F        wie oft eine Rate fällig ist (Standard: monthly):
-                       %1,
-                       %2,
-                       oder der Listentext des Rechners, z. B. &quot;Monthly 12&quot;
-</translation>
-    </message>
-    <message>
-        <source>Numbers are read and written with &quot;.&quot; for decimals and no grouping,
-whatever the locale.
-</source>
-        <translation>Zahlen werden mit &quot;.&quot; als Dezimalzeichen und ohne Tausenderpunkte gelesen
-und geschrieben, unabhängig von den Ländereinstellungen.
-</translation>
-    </message>
-    <message>
-        <source>Usage: norvale-loan payment --amount A --rate R --count N [--frequency F]
-Prints the payment per period, the total interest, the total paid and the
-term in years, as the calculator window shows them, one &quot;name: value&quot; line each.
-
-</source>
-        <translation>Aufruf: norvale-loan payment --amount A --rate R --count N [--frequency F]
-Gibt die Rate pro Periode, die Zinsen gesamt, den Gesamtbetrag und die
-Laufzeit in Jahren aus, wie das Rechnerfenster sie zeigt, je eine Zeile &quot;name: value&quot;.
-
-</translation>
-    </message>
-    <message>
-        <source>  --extra X            an extra amount paid with every payment
-  --one-off K:AMOUNT   an extra amount paid with payment number K (repeatable)
-  --first-date DATE    the due date of the first payment; adds a Date column
-  --format F           csv (default, as the window&apos;s CSV export), tsv (as its copy),
-                       json, or table (aligned columns)
-  --summary            only the summary, one &quot;name: value&quot; line each
-</source>
-        <translation>  --extra X            Sondertilgung mit jeder Rate
-  --one-off K:AMOUNT   einmalige Sondertilgung mit Rate Nr. K (wiederholbar)
-  --first-date DATE    Fälligkeit der ersten Rate; ergibt eine Spalte Date
-  --format F           csv (Standard, wie der CSV-Export des Fensters), tsv (wie
-                       dessen Kopie), json oder table (ausgerichtete Spalten)
-  --summary            nur die Übersicht, je eine Zeile &quot;name: value&quot;
-</translation>
-    </message>
-    <message>
-        <source>Usage: norvale-loan solve count|rate|amount --payment P [the other three of
-         --amount A --rate R --count N] [--frequency F]
-Answers as the schedule window&apos;s &quot;Solve for&quot; does: the number of payments, the
-annual rate or the amount that the payment P repays.
-
-  --payment P          the payment per period that can be afforded
-</source>
-        <translation>Aufruf: norvale-loan solve count|rate|amount --payment P [die anderen drei von
-         --amount A --rate R --count N] [--frequency F]
-Antwortet wie &quot;Berechnen&quot; im Fenster des Tilgungsplans: die Anzahl der Raten,
-den Jahreszins oder den Betrag, den die Rate P tilgt.
-
-  --payment P          die tragbare Rate pro Periode
-</translation>
-    </message>
-    <message>
         <source>norvale-loan (%1) %2
 </source>
         <translation>norvale-loan (%1) %2
 </translation>
     </message>
     <message>
-        <source>Usage: norvale-loan schedule --amount A --rate R --count N [--frequency F]
-         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
-         [--rate-change K:RATE]... [--interest-only M]
-         [--balloon-over N | --balloon-payment P] [--recast]
-         [--accelerated-biweekly]
-         [--format csv|tsv|json|table] [--summary]
-Prints the amortization schedule, to the cent as the schedule window lists it.
-
+        <source>Numbers are plain decimals: &quot;.&quot; for decimals, no grouping, no exponent,
+whatever the locale; amounts to the cent, rates up to six decimals.
+Exit status: 0 done, 1 the numbers are refused, 2 the command line cannot be read,
+3 the output could not be written.
 </source>
-        <translation>Aufruf: norvale-loan schedule --amount A --rate R --count N [--frequency F]
-         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
-         [--rate-change K:RATE]... [--interest-only M]
-         [--balloon-over N | --balloon-payment P] [--recast]
-         [--accelerated-biweekly]
-         [--format csv|tsv|json|table] [--summary]
-Gibt den Tilgungsplan aus, auf den Cent genau wie im Fenster des Tilgungsplans.
-
-</translation>
-    </message>
-    <message>
-        <source>  --rate-change K:RATE from payment K (2 or more) on, the annual rate RATE;
-                       the payment is recomputed there (repeatable)
-  --interest-only M    the first M payments pay the interest only
-  --balloon-over N     the payment amortizes over N payments (more than
-                       --count); the last payment pays the rest
-  --balloon-payment P  the payment is P; the last payment pays the rest
-  --recast             after a payment with an extra, lower the payment so
-                       the loan still ends at payment --count
-  --accelerated-biweekly  half the monthly payment every two weeks until
-                       repaid (a monthly loan, with extras only)
-</source>
-        <translation>  --rate-change K:RATE ab Rate K (2 oder höher) gilt der Jahreszins RATE;
-                       die Rate wird dort neu berechnet (wiederholbar)
-  --interest-only M    die ersten M Raten sind tilgungsfrei (nur Zinsen)
-  --balloon-over N     die Rate wird auf N Raten berechnet (mehr als
-                       --count); die Schlussrate begleicht den Rest
-  --balloon-payment P  die Rate ist P; die Schlussrate begleicht den Rest
-  --recast             nach einer Rate mit Sondertilgung sinkt die Rate, so
-                       dass der Kredit trotzdem mit Rate --count endet
-  --accelerated-biweekly  alle zwei Wochen die halbe Monatsrate bis zur
-                       Tilgung (nur monatlich, nur mit Sondertilgungen)
+        <translation>Zahlen sind einfache Dezimalzahlen: „.“ für Dezimalstellen, keine Gruppierung,
+kein Exponent, unabhängig vom Gebietsschema; Beträge auf den Cent, Zinssätze
+mit bis zu sechs Dezimalstellen.
+Exit-Status: 0 erledigt, 1 die Zahlen werden abgelehnt, 2 die Befehlszeile ist
+nicht lesbar, 3 die Ausgabe konnte nicht geschrieben werden.
 </translation>
     </message>
     <message>
@@ -546,33 +448,71 @@ Gibt den Tilgungsplan aus, auf den Cent genau wie im Fenster des Tilgungsplans.
 The loan arithmetic of the %1, for scripts and terminals.
 
 Commands:
-  payment    the payment per period, total interest, total paid, term
+  payment    the payment per period, total interest, total paid, payoff
   schedule   the amortization schedule as CSV, TSV, JSON or a table
   solve      the number of payments, rate or amount for a payment
   apr        the APR (US) or APRC (EU) with points and fees, or of cash flows
   compare    offers side by side, and the break-even of a refinance
 
-  norvale-loan COMMAND --help   the options of a command
+  norvale-loan COMMAND --help   the options of a command (or: help COMMAND)
   norvale-loan --version        the version
 
-Exit status: 0 done, 1 the arithmetic refuses the inputs, 2 a wrong command line,
-3 the output could not be written.
 </source>
         <translation>Aufruf: norvale-loan BEFEHL [OPTIONEN]
-Die Kreditrechnung des %1 für Skripte und Terminals.
+Die Kreditrechnung von %1 für Skripte und Terminals.
 
 Befehle:
-  payment    Rate pro Periode, Zinsen gesamt, Gesamtbetrag, Laufzeit
+  payment    Rate pro Zeitraum, Zinsen gesamt, gezahlt gesamt, Tilgungsdauer
   schedule   der Tilgungsplan als CSV, TSV, JSON oder Tabelle
   solve      Anzahl der Raten, Zinssatz oder Betrag zu einer Rate
-  apr        Effektivzins (US/EU) mit Disagio und Gebühren, oder aus Zahlungen
-  compare    Angebote im Vergleich, und wann sich eine Umschuldung lohnt
+  apr        APR (US) oder effektiver Jahreszins (EU) mit Punkten und Gebühren
+  compare    Angebote nebeneinander und die Gewinnschwelle einer Umschuldung
 
-  norvale-loan BEFEHL --help    die Optionen eines Befehls
-  norvale-loan --version        die Version
+  norvale-loan BEFEHL --help   die Optionen eines Befehls (oder: help BEFEHL)
+  norvale-loan --version       die Version
 
-Rückgabewert: 0 erledigt, 1 die Rechnung lehnt die Eingaben ab, 2 falscher Aufruf,
-3 die Ausgabe konnte nicht geschrieben werden.
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan payment --amount A --rate R --count N [--frequency F]
+         [--format text|json]
+Prints the payment per period and the totals of its cent-exact schedule,
+then the calculator window&apos;s totals (its unrounded payment times the count),
+one &quot;name: value&quot; line each.
+</source>
+        <translation>Aufruf: norvale-loan payment --amount A --rate R --count N [--frequency F]
+         [--format text|json]
+Gibt die Rate pro Zeitraum und die Summen ihres centgenauen Tilgungsplans aus,
+dann die Summen des Rechnerfensters (seine ungerundete Rate mal die Anzahl),
+je eine Zeile „Name: Wert“.
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan schedule --amount A --rate R --count N [--frequency F]
+         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
+         [--rate-change K:RATE]... [--interest-only M]
+         [--balloon-over N | --balloon-payment P] [--recast]
+         [--accelerated-biweekly] [--summary | --by-year] [--format F]
+Prints the amortization schedule, to the cent as the schedule window lists it.
+</source>
+        <translation>Aufruf: norvale-loan schedule --amount A --rate R --count N [--frequency F]
+         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
+         [--rate-change K:RATE]... [--interest-only M]
+         [--balloon-over N | --balloon-payment P] [--recast]
+         [--accelerated-biweekly] [--summary | --by-year] [--format F]
+Gibt den Tilgungsplan aus, auf den Cent, wie ihn das Tilgungsplanfenster zeigt.
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan solve count|rate|amount --payment P [the other three of
+         --amount A --rate R --count N] [--frequency F] [--format text|json]
+Answers as the schedule window&apos;s &quot;Solve for&quot; does: the number of payments, the
+annual rate or the amount that the payment P repays.
+</source>
+        <translation>Aufruf: norvale-loan solve count|rate|amount --payment P [die anderen drei von
+         --amount A --rate R --count N] [--frequency F] [--format text|json]
+Antwortet wie „Auflösen nach“ im Tilgungsplanfenster: die Anzahl der Raten, den
+Jahreszins oder den Betrag, den die Rate P tilgt.
 </translation>
     </message>
     <message>
@@ -583,44 +523,17 @@ Rückgabewert: 0 erledigt, 1 die Rechnung lehnt die Eingaben ab, 2 falscher Aufr
        norvale-loan apr --unit UNIT --flows FILE [--method us|eu] [--format text|json]
 Prints the annual percentage rate of the loan&apos;s cent-exact payments against the
 amount financed (the amount less points and fees paid at closing), by the US
-actuarial method or as the EU effective rate; the rate comes first.
-
+actuarial method or as the EU effective rate, rounded to 1/100 of a point.
 </source>
         <translation>Aufruf: norvale-loan apr --amount A --rate R --count N [--frequency F]
          [--points P] [--fees-paid X] [--fees-financed Y]
          [--loan-date YYYY-MM-DD --first-date YYYY-MM-DD]
          [--method us|eu] [--format text|json]
-        norvale-loan apr --unit UNIT --flows FILE [--method us|eu] [--format text|json]
-Gibt den effektiven Jahreszins der centgenauen Raten des Kredits bezogen auf den
-Nettokreditbetrag aus (Betrag abzüglich Disagio und bei Abschluss gezahlter
-Gebühren), nach der US-Methode (actuarial) oder als effektiven Jahreszins nach
-EU-Recht; der Zinssatz steht an erster Stelle.
-
-</translation>
-    </message>
-    <message>
-        <source>  --points P           points, in percent of the amount, paid at closing
-  --fees-paid X        fees paid at closing
-  --fees-financed Y    fees added to the amount borrowed
-  --loan-date DATE     the day the loan is made; with --first-date the first
-  --first-date DATE    period counts its odd days (otherwise it is whole)
-  --method M           us (default, the APR) or eu (the APRC)
-  --format F           text (default) or json
-  --flows FILE         a CSV of date,advance,payment lines, one amount each
-  --unit UNIT          the flows&apos; unit-period: a frequency word, weeks:N,
-                       months:N or days:N (a single payment&apos;s term in days)
-</source>
-        <translation>  --points P           Disagio in Prozent des Betrags, bei Abschluss gezahlt
-  --fees-paid X        bei Abschluss gezahlte Gebühren
-  --fees-financed Y    mitfinanzierte Gebühren (zum Kreditbetrag addiert)
-  --loan-date DATE     Tag der Auszahlung; mit --first-date zählt die erste
-  --first-date DATE    Periode tagesgenau (sonst als volle Periode)
-  --method M           us (Standard, Effektivzins US) oder eu (Effektivzins EU)
-  --format F           text (Standard) oder json
-  --flows FILE         CSV mit Zeilen date,advance,payment, je ein Betrag
-  --unit UNIT          die Grundperiode der Zahlungen: ein Wort der Zahlweise,
-                       weeks:N, months:N oder days:N (Laufzeit einer einzigen
-                       Zahlung in Tagen)
+       norvale-loan apr --unit UNIT --flows FILE [--method us|eu] [--format text|json]
+Gibt den Jahreszins der centgenauen Raten des Kredits gegenüber dem
+Nettokreditbetrag aus (Betrag abzüglich Punkte und bei Abschluss gezahlter
+Gebühren), nach der US-Methode oder als effektiver Jahreszins der EU, auf
+1/100 Prozentpunkt gerundet.
 </translation>
     </message>
     <message>
@@ -628,27 +541,12 @@ EU-Recht; der Zinssatz steht an erster Stelle.
          [--horizon-years H] [--current-loan] [--format csv|json]
 Compares 2 to 4 offers by their cent-exact schedules: payment, totals, fees, APR,
 APRC, payoff, and the cost if the loan is kept H years; one row per figure.
-
-  --offer TERMS        amount=A,rate=R,count=N[,frequency=F][,points=P]
-                       [,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]
-  --horizon-years H    the years the loan is kept (default 5)
-  --current-loan       the first offer is the loan to refinance (its balance
-                       today and payments left); adds the break-even rows
-  --format F           csv (default) or json
 </source>
         <translation>Aufruf: norvale-loan compare --offer TERMS --offer TERMS [--offer TERMS]...
          [--horizon-years H] [--current-loan] [--format csv|json]
-Vergleicht 2 bis 4 Angebote anhand ihrer centgenauen Tilgungspläne: Rate, Summen,
-Gebühren, Effektivzins (US) und (EU), Tilgungsdauer und die Kosten, wenn der
-Kredit H Jahre gehalten wird; eine Zeile je Kennzahl.
-
-  --offer TERMS        amount=A,rate=R,count=N[,frequency=F][,points=P]
-                       [,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]
-  --horizon-years H    die Jahre, die der Kredit gehalten wird (Standard 5)
-  --current-loan       das erste Angebot ist der abzulösende Kredit (heutige
-                       Restschuld und restliche Raten); ergänzt die Zeilen
-                       zum Amortisationspunkt der Umschuldung
-  --format F           csv (Standard) oder json
+Vergleicht 2 bis 4 Angebote nach ihren centgenauen Tilgungsplänen: Rate, Summen,
+Gebühren, APR, effektiver Jahreszins, Laufzeit und die Kosten, wenn der Kredit H
+Jahre läuft; eine Zeile je Kennzahl.
 </translation>
     </message>
 </context>
@@ -694,28 +592,8 @@ Kredit H Jahre gehalten wird; eine Zeile je Kennzahl.
         <translation>--%1 fehlt</translation>
     </message>
     <message>
-        <source>--%1 must not be negative</source>
-        <translation>--%1 darf nicht negativ sein</translation>
-    </message>
-    <message>
-        <source>--%1 &quot;%2&quot; is not a whole number</source>
-        <translation>--%1 &quot;%2&quot; ist keine ganze Zahl</translation>
-    </message>
-    <message>
-        <source>--%1 must be at least 1</source>
-        <translation>--%1 muss mindestens 1 sein</translation>
-    </message>
-    <message>
         <source>--%1 %2 is above the limit of %3 payments</source>
         <translation>--%1 %2 liegt über der Grenze von %3 Raten</translation>
-    </message>
-    <message>
-        <source>--%1 &quot;%2&quot; is not a number (write it like 1234.56)</source>
-        <translation>--%1 &quot;%2&quot; ist keine Zahl (so schreiben: 1234.56)</translation>
-    </message>
-    <message>
-        <source>--%1 &quot;%2&quot; is not an amount (write it like 1234.56)</source>
-        <translation>--%1 &quot;%2&quot; ist kein Betrag (so schreiben: 1234.56)</translation>
     </message>
     <message>
         <source>--frequency &quot;%1&quot; is unknown; use one of %2</source>
@@ -726,16 +604,44 @@ Kredit H Jahre gehalten wird; eine Zeile je Kennzahl.
         <translation>--%1 &quot;%2&quot; ist nicht RATE:BETRAG (so schreiben: 12:500.00)</translation>
     </message>
     <message>
-        <source>--%1 &quot;%2&quot;: &quot;%3&quot; is not a payment number</source>
-        <translation>--%1 &quot;%2&quot;: &quot;%3&quot; ist keine Ratennummer</translation>
-    </message>
-    <message>
         <source>--%1 &quot;%2&quot;: the loan has payments 1 to %3</source>
         <translation>--%1 &quot;%2&quot;: der Kredit hat die Raten 1 bis %3</translation>
     </message>
     <message>
         <source>--%1 &quot;%2&quot; is not a date (write it like 2025-01-31)</source>
         <translation>--%1 &quot;%2&quot; ist kein Datum (so schreiben: 2025-01-31)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a plain decimal number (write it like %3)</source>
+        <translation>%1 „%2“ ist keine einfache Dezimalzahl (schreiben Sie sie wie %3)</translation>
+    </message>
+    <message>
+        <source>%1 must not be negative</source>
+        <translation>%1 darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; has more than two decimals; amounts are to the cent</source>
+        <translation>%1 „%2“ hat mehr als zwei Dezimalstellen; Beträge gehen auf den Cent</translation>
+    </message>
+    <message>
+        <source>%1 %2 is above the limit of 1000000000000, up to which payments are exact to the cent</source>
+        <translation>%1 %2 liegt über der Grenze von 1000000000000, bis zu der die Raten centgenau sind</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; has more than six decimals; rates and percentages take up to six decimals</source>
+        <translation>%1 „%2“ hat mehr als sechs Dezimalstellen; Zinssätze und Prozente nehmen bis zu sechs Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too high</source>
+        <translation>%1 %2 ist zu hoch</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number</source>
+        <translation>%1 „%2“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below %3</source>
+        <translation>%1 %2 liegt unter %3</translation>
     </message>
 </context>
 <context>
@@ -776,8 +682,8 @@ Kredit H Jahre gehalten wird; eine Zeile je Kennzahl.
         <translation>Der Tilgungsplan mit 14-täglichen Raten hätte mehr als 1.000.000 Raten.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a rate; type a percentage with up to three decimals, e.g. %2.</source>
-        <translation>„%1“ ist kein Zinssatz; geben Sie einen Prozentsatz mit bis zu drei Nachkommastellen ein, z. B. %2.</translation>
+        <source>&quot;%1&quot; is not a rate; type a percentage with up to six decimals, e.g. %2.</source>
+        <translation>„%1“ ist kein Zinssatz; geben Sie einen Prozentsatz mit bis zu sechs Dezimalstellen ein, z. B. %2.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +699,10 @@ Kredit H Jahre gehalten wird; eine Zeile je Kennzahl.
     <message>
         <source>unknown command &quot;%1&quot;; use payment, schedule, solve, apr or compare (norvale-loan --help)</source>
         <translation>unbekannter Befehl &quot;%1&quot;; möglich sind payment, schedule, solve, apr oder compare (norvale-loan --help)</translation>
+    </message>
+    <message>
+        <source>unknown option %1; a command comes first: payment, schedule, solve, apr or compare (norvale-loan --help)</source>
+        <translation>unbekannte Option %1; zuerst kommt ein Befehl: payment, schedule, solve, apr oder compare (norvale-loan --help)</translation>
     </message>
 </context>
 <context>
@@ -892,10 +802,6 @@ Kredit H Jahre gehalten wird; eine Zeile je Kennzahl.
 <context>
     <name>OfferText</name>
     <message>
-        <source>%1 &quot;%2&quot; is not a number (write it like 1234.56)</source>
-        <translation>%1 &quot;%2&quot; ist keine Zahl (so schreiben: 1234.56)</translation>
-    </message>
-    <message>
         <source>the offer is longer than %1 characters</source>
         <translation>das Angebot ist länger als %1 Zeichen</translation>
     </message>
@@ -912,20 +818,8 @@ Kredit H Jahre gehalten wird; eine Zeile je Kennzahl.
         <translation>frequency &quot;%1&quot; ist unbekannt; möglich sind %2</translation>
     </message>
     <message>
-        <source>count &quot;%1&quot; is not a number of payments from 1 to %2</source>
-        <translation>count &quot;%1&quot; ist keine Anzahl Raten von 1 bis %2</translation>
-    </message>
-    <message>
         <source>points must be from 0 to 100</source>
         <translation>points muss zwischen 0 und 100 liegen</translation>
-    </message>
-    <message>
-        <source>%1 &quot;%2&quot; is not an amount (write it like 1234.56)</source>
-        <translation>%1 &quot;%2&quot; ist kein Betrag (so schreiben: 1234.56)</translation>
-    </message>
-    <message>
-        <source>%1 may not be negative</source>
-        <translation>%1 darf nicht negativ sein</translation>
     </message>
     <message>
         <source>unknown key &quot;%1&quot;; use amount, rate, count, frequency, points, fees-paid, fees-financed, extra or name</source>
@@ -935,16 +829,171 @@ Kredit H Jahre gehalten wird; eine Zeile je Kennzahl.
         <source>%1 is missing</source>
         <translation>%1 fehlt</translation>
     </message>
+    <message>
+        <source>count %1 is above the limit of %2 payments</source>
+        <translation>count %1 liegt über der Grenze von %2 Raten</translation>
+    </message>
+</context>
+<context>
+    <name>OptionTable</name>
+    <message>
+        <source>the amount borrowed, e.g. 100000 or 2500.50 (at most 1000000000000)</source>
+        <translation>der geliehene Betrag, z. B. 100000 oder 2500.50 (höchstens 1000000000000)</translation>
+    </message>
+    <message>
+        <source>the annual interest rate in percent, up to six decimals, e.g. 6.8125</source>
+        <translation>der jährliche Zinssatz in Prozent, bis zu sechs Dezimalstellen, z. B. 6.8125</translation>
+    </message>
+    <message>
+        <source>the number of payments</source>
+        <translation>die Anzahl der Raten</translation>
+    </message>
+    <message>
+        <source>how often a payment is due (default: monthly):
+%1,
+%2,
+or the calculator&apos;s list text, e.g. &quot;Monthly 12&quot;</source>
+        <translation>wie oft eine Rate fällig ist (Standard: monthly):
+%1,
+%2,
+oder der Listentext des Rechners, z. B. „Monthly 12“</translation>
+    </message>
+    <message>
+        <source>text (default, &quot;name: value&quot; lines) or json</source>
+        <translation>text (Standard, Zeilen „Name: Wert“) oder json</translation>
+    </message>
+    <message>
+        <source>an extra amount paid with every payment</source>
+        <translation>ein Zusatzbetrag zu jeder Rate</translation>
+    </message>
+    <message>
+        <source>an extra amount paid with payment number K (repeatable)</source>
+        <translation>ein Zusatzbetrag zur Rate Nummer K (wiederholbar)</translation>
+    </message>
+    <message>
+        <source>the due date of the first payment, YYYY-MM-DD; adds a Date
+column (refused for daily-360, which has no calendar)</source>
+        <translation>das Fälligkeitsdatum der ersten Rate, JJJJ-MM-TT; fügt eine Spalte
+Date hinzu (abgelehnt für daily-360, das keinen Kalender hat)</translation>
+    </message>
+    <message>
+        <source>from payment K (2 or more) on, the annual rate RATE;
+the payment is recomputed there (repeatable)</source>
+        <translation>ab Rate K (2 oder mehr) der Jahreszins RATE;
+die Rate wird dort neu berechnet (wiederholbar)</translation>
+    </message>
+    <message>
+        <source>the first M payments pay the interest only</source>
+        <translation>die ersten M Raten zahlen nur die Zinsen</translation>
+    </message>
+    <message>
+        <source>the payment amortizes over N payments (more than
+--count); the last payment pays the rest</source>
+        <translation>die Rate tilgt über N Raten (mehr als
+--count); die letzte Rate zahlt den Rest</translation>
+    </message>
+    <message>
+        <source>the payment is P; the last payment pays the rest</source>
+        <translation>die Rate ist P; die letzte Rate zahlt den Rest</translation>
+    </message>
+    <message>
+        <source>after a payment with an extra, lower the payment so
+the loan still ends at payment --count</source>
+        <translation>nach einer Rate mit Zusatzbetrag die Rate senken, sodass
+der Kredit trotzdem mit Rate --count endet</translation>
+    </message>
+    <message>
+        <source>half the monthly payment every two weeks until
+repaid (a monthly loan, with extras only)</source>
+        <translation>die halbe Monatsrate alle zwei Wochen bis zur
+Tilgung (ein Monatskredit, nur mit Zusatzzahlungen)</translation>
+    </message>
+    <message>
+        <source>csv (default, as the window&apos;s CSV export), tsv (as its copy),
+json or table (aligned columns); with --summary text (default),
+json or csv; with --by-year csv</source>
+        <translation>csv (Standard, wie der CSV-Export des Fensters), tsv (wie seine Kopie),
+json oder table (ausgerichtete Spalten); mit --summary text (Standard),
+json oder csv; mit --by-year csv</translation>
+    </message>
+    <message>
+        <source>only the summary, one &quot;name: value&quot; line each</source>
+        <translation>nur die Zusammenfassung, je eine Zeile „Name: Wert“</translation>
+    </message>
+    <message>
+        <source>the totals of each year, as the window&apos;s &quot;Totals by year&quot; CSV</source>
+        <translation>die Summen jedes Jahres, wie die CSV „Summen nach Jahr“ des Fensters</translation>
+    </message>
+    <message>
+        <source>the payment per period that can be afforded</source>
+        <translation>die Rate pro Zeitraum, die man sich leisten kann</translation>
+    </message>
+    <message>
+        <source>text (default) or json</source>
+        <translation>text (Standard) oder json</translation>
+    </message>
+    <message>
+        <source>points, in percent of the amount, paid at closing</source>
+        <translation>Punkte in Prozent des Betrags, bei Abschluss gezahlt</translation>
+    </message>
+    <message>
+        <source>fees paid at closing</source>
+        <translation>bei Abschluss gezahlte Gebühren</translation>
+    </message>
+    <message>
+        <source>fees added to the amount borrowed</source>
+        <translation>zum geliehenen Betrag hinzugefügte Gebühren</translation>
+    </message>
+    <message>
+        <source>the day the loan is made; with --first-date the first</source>
+        <translation>der Tag der Auszahlung; mit --first-date zählt der erste</translation>
+    </message>
+    <message>
+        <source>period counts its odd days (otherwise it is whole)</source>
+        <translation>Zeitraum seine überzähligen Tage (sonst ist er ganz)</translation>
+    </message>
+    <message>
+        <source>us (default, the APR first) or eu (the APRC first)</source>
+        <translation>us (Standard, zuerst der APR) oder eu (zuerst der effektive Jahreszins)</translation>
+    </message>
+    <message>
+        <source>a CSV of date,advance,payment lines, one amount each;
+&quot;-&quot; reads standard input</source>
+        <translation>eine CSV mit Zeilen date,advance,payment, je ein Betrag;
+„-“ liest die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>the flows&apos; unit-period: a frequency word, weeks:N,
+months:N or days:N (a single payment&apos;s term in days)</source>
+        <translation>der Einheitszeitraum der Zahlungen: ein Frequenzwort, weeks:N,
+months:N oder days:N (die Laufzeit einer einzigen Zahlung in Tagen)</translation>
+    </message>
+    <message>
+        <source>amount=A,rate=R,count=N[,frequency=F][,points=P]
+[,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]</source>
+        <translation>amount=A,rate=R,count=N[,frequency=F][,points=P]
+[,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]</translation>
+    </message>
+    <message>
+        <source>the years the loan is kept (default 5)</source>
+        <translation>die Jahre, die der Kredit läuft (Standard 5)</translation>
+    </message>
+    <message>
+        <source>the first offer is the loan to refinance (its balance
+today and payments left); adds the break-even rows</source>
+        <translation>das erste Angebot ist der umzuschuldende Kredit (sein heutiger
+Saldo und die restlichen Raten); fügt die Zeilen zur Gewinnschwelle hinzu</translation>
+    </message>
+    <message>
+        <source>csv (default) or json</source>
+        <translation>csv (Standard) oder json</translation>
+    </message>
 </context>
 <context>
     <name>PaymentCommand</name>
     <message>
         <source>unexpected word &quot;%1&quot;</source>
         <translation>unerwartetes Wort &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the arithmetic refuses these inputs: %1</source>
-        <translation>die Rechnung lehnt diese Eingaben ab: %1</translation>
     </message>
 </context>
 <context>
@@ -1003,20 +1052,24 @@ Kredit H Jahre gehalten wird; eine Zeile je Kennzahl.
 <context>
     <name>ScheduleCommand</name>
     <message>
-        <source>--%1 &quot;%2&quot; is unknown; use one of csv, tsv, json, table</source>
-        <translation>--%1 &quot;%2&quot; ist unbekannt; möglich sind csv, tsv, json, table</translation>
-    </message>
-    <message>
         <source>unexpected word &quot;%1&quot;</source>
         <translation>unerwartetes Wort &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>note: no dates: %1</source>
-        <translation>Hinweis: keine Daten: %1</translation>
-    </message>
-    <message>
         <source>warning: %1</source>
         <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>--accelerated-biweekly starts from a monthly loan; give --frequency monthly</source>
+        <translation>--accelerated-biweekly geht von einem Monatskredit aus; geben Sie --frequency monthly an</translation>
+    </message>
+    <message>
+        <source>--first-date cannot date these payments: %1</source>
+        <translation>--first-date kann diese Raten nicht datieren: %1</translation>
+    </message>
+    <message>
+        <source>--summary and --by-year are two outputs; give one</source>
+        <translation>--summary und --by-year sind zwei Ausgaben; geben Sie eine an</translation>
     </message>
 </context>
 <context>
@@ -1383,22 +1436,17 @@ Kredit H Jahre gehalten wird; eine Zeile je Kennzahl.
     </message>
 </context>
 <context>
-    <name>StructureOptions</name>
+    <name>StandardStreams</name>
     <message>
-        <source>--%1 &quot;%2&quot; is not a whole number of %3 or more</source>
-        <translation>--%1 &quot;%2&quot; ist keine ganze Zahl ab %3</translation>
+        <source>cannot write the output: %1</source>
+        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
     </message>
+</context>
+<context>
+    <name>StructureOptions</name>
     <message>
         <source>--%1 &quot;%2&quot; is not PAYMENT:RATE (write it like 61:7.25)</source>
         <translation>--%1 &quot;%2&quot; ist nicht RATE:ZINSSATZ (so schreiben: 61:7.25)</translation>
-    </message>
-    <message>
-        <source>--%1 &quot;%2&quot;: &quot;%3&quot; is not a payment number of 2 or more</source>
-        <translation>--%1 &quot;%2&quot;: &quot;%3&quot; ist keine Ratennummer ab 2</translation>
-    </message>
-    <message>
-        <source>--%1 &quot;%2&quot;: %3</source>
-        <translation>--%1 &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>--%1 and --%2 both set the balloon; give one</source>

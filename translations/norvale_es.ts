@@ -15,6 +15,10 @@
         <source>The payments come to less than the amount financed, so no positive rate balances them.</source>
         <translation>Las cuotas suman menos que el importe financiado, así que ningún tipo positivo las iguala.</translation>
     </message>
+    <message>
+        <source>The effective annual rate is too large to write.</source>
+        <translation>La tasa anual efectiva es demasiado grande para escribirla.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -60,10 +64,6 @@
     <message>
         <source>--method &quot;%1&quot; is unknown; use us or eu</source>
         <translation>--method &quot;%1&quot; es desconocido; use us o eu</translation>
-    </message>
-    <message>
-        <source>--format &quot;%1&quot; is unknown; use text or json</source>
-        <translation>--format &quot;%1&quot; es desconocido; use text o json</translation>
     </message>
     <message>
         <source>--flows takes no --%1</source>
@@ -145,12 +145,8 @@
         <translation>--offer %1: %2</translation>
     </message>
     <message>
-        <source>--horizon-years &quot;%1&quot; is not a whole number of years from 1 to %2</source>
-        <translation>--horizon-years &quot;%1&quot; no es un número entero de años de 1 a %2</translation>
-    </message>
-    <message>
-        <source>--format &quot;%1&quot; is unknown; use csv or json</source>
-        <translation>--format &quot;%1&quot; es desconocido; use csv o json</translation>
+        <source>--horizon-years %1 is above the limit of %2 years</source>
+        <translation>--horizon-years %1 supera el límite de %2 años</translation>
     </message>
 </context>
 <context>
@@ -315,6 +311,13 @@
     </message>
 </context>
 <context>
+    <name>FigureOutput</name>
+    <message>
+        <source>--%1 &quot;%2&quot; is unknown; use one of %3</source>
+        <translation>--%1 «%2» es desconocido; use uno de %3</translation>
+    </message>
+</context>
+<context>
     <name>FigureText</name>
     <message>
         <source>%1 %</source>
@@ -422,123 +425,22 @@
 <context>
     <name>HelpTexts</name>
     <message>
-        <source>  --amount A           the amount borrowed, e.g. 100000 or 2500.50
-  --rate R             the annual interest rate in percent, e.g. 8.75
-  --count N            the number of payments
-  --frequency F        how often a payment is due (default: monthly):
-                       %1,
-                       %2,
-                       or the calculator&apos;s list text, e.g. &quot;Monthly 12&quot;
-</source>
-        <translation>  --amount A           el importe del préstamo, p. ej. 100000 o 2500.50
-  --rate R             el tipo de interés anual en porcentaje, p. ej. 8.75
-  --count N            el número de cuotas
-  --frequency F        la periodicidad de las cuotas (por defecto: monthly):
-                       %1,
-                       %2,
-                       o el texto de la lista de la calculadora, p. ej. &quot;Monthly 12&quot;
-</translation>
-    </message>
-    <message>
-        <source>Numbers are read and written with &quot;.&quot; for decimals and no grouping,
-whatever the locale.
-</source>
-        <translation>Los números se leen y escriben con &quot;.&quot; como separador decimal y sin separador
-de miles, sea cual sea la configuración regional.
-</translation>
-    </message>
-    <message>
-        <source>Usage: norvale-loan payment --amount A --rate R --count N [--frequency F]
-Prints the payment per period, the total interest, the total paid and the
-term in years, as the calculator window shows them, one &quot;name: value&quot; line each.
-
-</source>
-        <translation>Uso: norvale-loan payment --amount A --rate R --count N [--frequency F]
-Muestra la cuota por periodo, el total de intereses, el total pagado y el
-plazo en años, como la ventana de la calculadora, una línea &quot;name: value&quot; cada uno.
-
-</translation>
-    </message>
-    <message>
-        <source>  --extra X            an extra amount paid with every payment
-  --one-off K:AMOUNT   an extra amount paid with payment number K (repeatable)
-  --first-date DATE    the due date of the first payment; adds a Date column
-  --format F           csv (default, as the window&apos;s CSV export), tsv (as its copy),
-                       json, or table (aligned columns)
-  --summary            only the summary, one &quot;name: value&quot; line each
-</source>
-        <translation>  --extra X            una amortización extra pagada con cada cuota
-  --one-off K:AMOUNT   una amortización extra pagada con la cuota K (repetible)
-  --first-date DATE    el vencimiento de la primera cuota; añade una columna Date
-  --format F           csv (por defecto, como la exportación CSV de la ventana), tsv
-                       (como su copia), json o table (columnas alineadas)
-  --summary            solo el resumen, una línea &quot;name: value&quot; cada uno
-</translation>
-    </message>
-    <message>
-        <source>Usage: norvale-loan solve count|rate|amount --payment P [the other three of
-         --amount A --rate R --count N] [--frequency F]
-Answers as the schedule window&apos;s &quot;Solve for&quot; does: the number of payments, the
-annual rate or the amount that the payment P repays.
-
-  --payment P          the payment per period that can be afforded
-</source>
-        <translation>Uso: norvale-loan solve count|rate|amount --payment P [los otros tres de
-         --amount A --rate R --count N] [--frequency F]
-Responde como &quot;Calcular&quot; en la ventana del cuadro: el número de cuotas, el tipo
-anual o el importe que amortiza la cuota P.
-
-  --payment P          la cuota por periodo que se puede pagar
-</translation>
-    </message>
-    <message>
         <source>norvale-loan (%1) %2
 </source>
         <translation>norvale-loan (%1) %2
 </translation>
     </message>
     <message>
-        <source>Usage: norvale-loan schedule --amount A --rate R --count N [--frequency F]
-         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
-         [--rate-change K:RATE]... [--interest-only M]
-         [--balloon-over N | --balloon-payment P] [--recast]
-         [--accelerated-biweekly]
-         [--format csv|tsv|json|table] [--summary]
-Prints the amortization schedule, to the cent as the schedule window lists it.
-
+        <source>Numbers are plain decimals: &quot;.&quot; for decimals, no grouping, no exponent,
+whatever the locale; amounts to the cent, rates up to six decimals.
+Exit status: 0 done, 1 the numbers are refused, 2 the command line cannot be read,
+3 the output could not be written.
 </source>
-        <translation>Uso: norvale-loan schedule --amount A --rate R --count N [--frequency F]
-         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
-         [--rate-change K:RATE]... [--interest-only M]
-         [--balloon-over N | --balloon-payment P] [--recast]
-         [--accelerated-biweekly]
-         [--format csv|tsv|json|table] [--summary]
-Muestra el cuadro de amortización al céntimo, como en la ventana del cuadro.
-
-</translation>
-    </message>
-    <message>
-        <source>  --rate-change K:RATE from payment K (2 or more) on, the annual rate RATE;
-                       the payment is recomputed there (repeatable)
-  --interest-only M    the first M payments pay the interest only
-  --balloon-over N     the payment amortizes over N payments (more than
-                       --count); the last payment pays the rest
-  --balloon-payment P  the payment is P; the last payment pays the rest
-  --recast             after a payment with an extra, lower the payment so
-                       the loan still ends at payment --count
-  --accelerated-biweekly  half the monthly payment every two weeks until
-                       repaid (a monthly loan, with extras only)
-</source>
-        <translation>  --rate-change K:RATE desde la cuota K (2 o más), el tipo anual RATE;
-                       la cuota se recalcula en ese punto (repetible)
-  --interest-only M    las primeras M cuotas pagan solo intereses
-  --balloon-over N     la cuota se calcula para amortizar en N cuotas (más
-                       que --count); la última cuota paga el resto
-  --balloon-payment P  la cuota es P; la última cuota paga el resto
-  --recast             tras una cuota con amortización extra, reduce la cuota
-                       para que el préstamo siga terminando en la cuota --count
-  --accelerated-biweekly  media cuota mensual cada dos semanas hasta saldar
-                       el préstamo (mensual, solo con amortizaciones extra)
+        <translation>Los números son decimales simples: «.» para los decimales, sin agrupación ni
+exponente, sea cual sea la configuración regional; importes al céntimo, tasas
+con hasta seis decimales.
+Estado de salida: 0 hecho, 1 los números se rechazan, 2 la línea de órdenes no
+se puede leer, 3 no se pudo escribir la salida.
 </translation>
     </message>
     <message>
@@ -546,34 +448,71 @@ Muestra el cuadro de amortización al céntimo, como en la ventana del cuadro.
 The loan arithmetic of the %1, for scripts and terminals.
 
 Commands:
-  payment    the payment per period, total interest, total paid, term
+  payment    the payment per period, total interest, total paid, payoff
   schedule   the amortization schedule as CSV, TSV, JSON or a table
   solve      the number of payments, rate or amount for a payment
   apr        the APR (US) or APRC (EU) with points and fees, or of cash flows
   compare    offers side by side, and the break-even of a refinance
 
-  norvale-loan COMMAND --help   the options of a command
+  norvale-loan COMMAND --help   the options of a command (or: help COMMAND)
   norvale-loan --version        the version
 
-Exit status: 0 done, 1 the arithmetic refuses the inputs, 2 a wrong command line,
-3 the output could not be written.
 </source>
-        <translation>Uso: norvale-loan COMMAND [OPTIONS]
+        <translation>Uso: norvale-loan ORDEN [OPCIONES]
 El cálculo de préstamos de %1, para scripts y terminales.
 
-Comandos:
-  payment    la cuota por periodo, total de intereses, total pagado y plazo
+Órdenes:
+  payment    la cuota por periodo, intereses totales, total pagado, plazo
   schedule   el cuadro de amortización como CSV, TSV, JSON o tabla
-  solve      el número de cuotas, el tipo o el importe para una cuota
-  apr        la TAE (EE. UU.) o la TAE (UE) con comisión de apertura y gastos,
-             o la de unos flujos de caja
+  solve      el número de cuotas, la tasa o el importe para una cuota
+  apr        la TAE (EE. UU.) o TAE (UE) con puntos y comisiones, o de flujos
   compare    ofertas lado a lado y el punto de equilibrio de una refinanciación
 
-  norvale-loan COMMAND --help   las opciones de un comando
+  norvale-loan ORDEN --help     las opciones de una orden (o: help ORDEN)
   norvale-loan --version        la versión
 
-Estado de salida: 0 hecho, 1 el cálculo rechaza los datos, 2 línea de comandos
-errónea, 3 no se pudo escribir la salida.
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan payment --amount A --rate R --count N [--frequency F]
+         [--format text|json]
+Prints the payment per period and the totals of its cent-exact schedule,
+then the calculator window&apos;s totals (its unrounded payment times the count),
+one &quot;name: value&quot; line each.
+</source>
+        <translation>Uso: norvale-loan payment --amount A --rate R --count N [--frequency F]
+         [--format text|json]
+Muestra la cuota por periodo y los totales de su cuadro exacto al céntimo,
+luego los totales de la ventana de la calculadora (su cuota sin redondear por
+el número de cuotas), una línea «nombre: valor» cada uno.
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan schedule --amount A --rate R --count N [--frequency F]
+         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
+         [--rate-change K:RATE]... [--interest-only M]
+         [--balloon-over N | --balloon-payment P] [--recast]
+         [--accelerated-biweekly] [--summary | --by-year] [--format F]
+Prints the amortization schedule, to the cent as the schedule window lists it.
+</source>
+        <translation>Uso: norvale-loan schedule --amount A --rate R --count N [--frequency F]
+         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
+         [--rate-change K:RATE]... [--interest-only M]
+         [--balloon-over N | --balloon-payment P] [--recast]
+         [--accelerated-biweekly] [--summary | --by-year] [--format F]
+Muestra el cuadro de amortización, al céntimo como lo lista su ventana.
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan solve count|rate|amount --payment P [the other three of
+         --amount A --rate R --count N] [--frequency F] [--format text|json]
+Answers as the schedule window&apos;s &quot;Solve for&quot; does: the number of payments, the
+annual rate or the amount that the payment P repays.
+</source>
+        <translation>Uso: norvale-loan solve count|rate|amount --payment P [las otras tres de
+         --amount A --rate R --count N] [--frequency F] [--format text|json]
+Responde como «Resolver» de la ventana del cuadro: el número de cuotas, la tasa
+anual o el importe que amortiza la cuota P.
 </translation>
     </message>
     <message>
@@ -584,43 +523,17 @@ errónea, 3 no se pudo escribir la salida.
        norvale-loan apr --unit UNIT --flows FILE [--method us|eu] [--format text|json]
 Prints the annual percentage rate of the loan&apos;s cent-exact payments against the
 amount financed (the amount less points and fees paid at closing), by the US
-actuarial method or as the EU effective rate; the rate comes first.
-
+actuarial method or as the EU effective rate, rounded to 1/100 of a point.
 </source>
         <translation>Uso: norvale-loan apr --amount A --rate R --count N [--frequency F]
          [--points P] [--fees-paid X] [--fees-financed Y]
          [--loan-date YYYY-MM-DD --first-date YYYY-MM-DD]
          [--method us|eu] [--format text|json]
-     norvale-loan apr --unit UNIT --flows FILE [--method us|eu] [--format text|json]
-Muestra la tasa anual equivalente de las cuotas exactas al céntimo del préstamo
-frente al importe financiado (el importe menos la comisión de apertura y los
-gastos pagados a la firma), por el método actuarial de EE. UU. o como TAE de la
-UE; primero va el tipo.
-
-</translation>
-    </message>
-    <message>
-        <source>  --points P           points, in percent of the amount, paid at closing
-  --fees-paid X        fees paid at closing
-  --fees-financed Y    fees added to the amount borrowed
-  --loan-date DATE     the day the loan is made; with --first-date the first
-  --first-date DATE    period counts its odd days (otherwise it is whole)
-  --method M           us (default, the APR) or eu (the APRC)
-  --format F           text (default) or json
-  --flows FILE         a CSV of date,advance,payment lines, one amount each
-  --unit UNIT          the flows&apos; unit-period: a frequency word, weeks:N,
-                       months:N or days:N (a single payment&apos;s term in days)
-</source>
-        <translation>  --points P           comisión de apertura en % del importe, pagada a la firma
-  --fees-paid X        gastos pagados a la firma
-  --fees-financed Y    gastos sumados al importe del préstamo
-  --loan-date DATE     el día en que se concede el préstamo; con --first-date el
-  --first-date DATE    primer periodo cuenta sus días reales (si no, es entero)
-  --method M           us (por defecto, TAE de EE. UU.) o eu (TAE de la UE)
-  --format F           text (por defecto) o json
-  --flows FILE         CSV de líneas date,advance,payment, un importe cada una
-  --unit UNIT          el periodo unitario de los flujos: una periodicidad,
-                       weeks:N, months:N o days:N (plazo de un pago único)
+       norvale-loan apr --unit UNIT --flows FILE [--method us|eu] [--format text|json]
+Muestra la tasa anual de las cuotas exactas al céntimo frente al importe
+financiado (el importe menos los puntos y las comisiones pagadas al firmar),
+por el método actuarial de EE. UU. o como TAE de la UE, redondeada a 1/100 de
+punto.
 </translation>
     </message>
     <message>
@@ -628,27 +541,12 @@ UE; primero va el tipo.
          [--horizon-years H] [--current-loan] [--format csv|json]
 Compares 2 to 4 offers by their cent-exact schedules: payment, totals, fees, APR,
 APRC, payoff, and the cost if the loan is kept H years; one row per figure.
-
-  --offer TERMS        amount=A,rate=R,count=N[,frequency=F][,points=P]
-                       [,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]
-  --horizon-years H    the years the loan is kept (default 5)
-  --current-loan       the first offer is the loan to refinance (its balance
-                       today and payments left); adds the break-even rows
-  --format F           csv (default) or json
 </source>
         <translation>Uso: norvale-loan compare --offer TERMS --offer TERMS [--offer TERMS]...
          [--horizon-years H] [--current-loan] [--format csv|json]
-Compara de 2 a 4 ofertas por sus cuadros al céntimo: cuota, totales, gastos,
-TAE (EE. UU.), TAE (UE), años hasta saldarlo y el coste si se mantiene el
-préstamo H años; una fila por cifra.
-
-  --offer TERMS        amount=A,rate=R,count=N[,frequency=F][,points=P]
-                       [,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]
-  --horizon-years H    los años que se mantiene el préstamo (por defecto 5)
-  --current-loan       la primera oferta es el préstamo a refinanciar (su
-                       capital pendiente hoy y las cuotas que le quedan);
-                       añade las filas del punto de equilibrio
-  --format F           csv (por defecto) o json
+Compara de 2 a 4 ofertas por sus cuadros exactos al céntimo: cuota, totales,
+comisiones, APR, TAE, plazo y el coste si el préstamo se mantiene H años; una
+fila por cifra.
 </translation>
     </message>
 </context>
@@ -694,28 +592,8 @@ préstamo H años; una fila por cifra.
         <translation>falta --%1</translation>
     </message>
     <message>
-        <source>--%1 must not be negative</source>
-        <translation>--%1 no puede ser negativo</translation>
-    </message>
-    <message>
-        <source>--%1 &quot;%2&quot; is not a whole number</source>
-        <translation>--%1 &quot;%2&quot; no es un número entero</translation>
-    </message>
-    <message>
-        <source>--%1 must be at least 1</source>
-        <translation>--%1 debe ser al menos 1</translation>
-    </message>
-    <message>
         <source>--%1 %2 is above the limit of %3 payments</source>
         <translation>--%1 %2 supera el límite de %3 cuotas</translation>
-    </message>
-    <message>
-        <source>--%1 &quot;%2&quot; is not a number (write it like 1234.56)</source>
-        <translation>--%1 &quot;%2&quot; no es un número (escríbalo así: 1234.56)</translation>
-    </message>
-    <message>
-        <source>--%1 &quot;%2&quot; is not an amount (write it like 1234.56)</source>
-        <translation>--%1 &quot;%2&quot; no es un importe (escríbalo así: 1234.56)</translation>
     </message>
     <message>
         <source>--frequency &quot;%1&quot; is unknown; use one of %2</source>
@@ -726,16 +604,44 @@ préstamo H años; una fila por cifra.
         <translation>--%1 &quot;%2&quot; no es CUOTA:IMPORTE (escríbalo así: 12:500.00)</translation>
     </message>
     <message>
-        <source>--%1 &quot;%2&quot;: &quot;%3&quot; is not a payment number</source>
-        <translation>--%1 &quot;%2&quot;: &quot;%3&quot; no es un número de cuota</translation>
-    </message>
-    <message>
         <source>--%1 &quot;%2&quot;: the loan has payments 1 to %3</source>
         <translation>--%1 &quot;%2&quot;: el préstamo tiene las cuotas 1 a %3</translation>
     </message>
     <message>
         <source>--%1 &quot;%2&quot; is not a date (write it like 2025-01-31)</source>
         <translation>--%1 &quot;%2&quot; no es una fecha (escríbala así: 2025-01-31)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a plain decimal number (write it like %3)</source>
+        <translation>%1 «%2» no es un número decimal simple (escríbalo como %3)</translation>
+    </message>
+    <message>
+        <source>%1 must not be negative</source>
+        <translation>%1 no puede ser negativo</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; has more than two decimals; amounts are to the cent</source>
+        <translation>%1 «%2» tiene más de dos decimales; los importes son al céntimo</translation>
+    </message>
+    <message>
+        <source>%1 %2 is above the limit of 1000000000000, up to which payments are exact to the cent</source>
+        <translation>%1 %2 supera el límite de 1000000000000, hasta el que las cuotas son exactas al céntimo</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; has more than six decimals; rates and percentages take up to six decimals</source>
+        <translation>%1 «%2» tiene más de seis decimales; las tasas y porcentajes admiten hasta seis decimales</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too high</source>
+        <translation>%1 %2 es demasiado alto</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number</source>
+        <translation>%1 «%2» no es un número entero</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below %3</source>
+        <translation>%1 %2 es menor que %3</translation>
     </message>
 </context>
 <context>
@@ -776,8 +682,8 @@ préstamo H años; una fila por cifra.
         <translation>El cuadro catorcenal tendría más de 1.000.000 de cuotas.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a rate; type a percentage with up to three decimals, e.g. %2.</source>
-        <translation>«%1» no es un tipo; escriba un porcentaje con hasta tres decimales, p. ej. %2.</translation>
+        <source>&quot;%1&quot; is not a rate; type a percentage with up to six decimals, e.g. %2.</source>
+        <translation>«%1» no es una tasa; escriba un porcentaje con hasta seis decimales, p. ej. %2.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +699,10 @@ préstamo H años; una fila por cifra.
     <message>
         <source>unknown command &quot;%1&quot;; use payment, schedule, solve, apr or compare (norvale-loan --help)</source>
         <translation>comando desconocido &quot;%1&quot;; use payment, schedule, solve, apr o compare (norvale-loan --help)</translation>
+    </message>
+    <message>
+        <source>unknown option %1; a command comes first: payment, schedule, solve, apr or compare (norvale-loan --help)</source>
+        <translation>opción desconocida %1; primero va una orden: payment, schedule, solve, apr o compare (norvale-loan --help)</translation>
     </message>
 </context>
 <context>
@@ -892,10 +802,6 @@ préstamo H años; una fila por cifra.
 <context>
     <name>OfferText</name>
     <message>
-        <source>%1 &quot;%2&quot; is not a number (write it like 1234.56)</source>
-        <translation>%1 &quot;%2&quot; no es un número (escríbalo así: 1234.56)</translation>
-    </message>
-    <message>
         <source>the offer is longer than %1 characters</source>
         <translation>la oferta tiene más de %1 caracteres</translation>
     </message>
@@ -912,20 +818,8 @@ préstamo H años; una fila por cifra.
         <translation>frequency &quot;%1&quot; es desconocida; use una de %2</translation>
     </message>
     <message>
-        <source>count &quot;%1&quot; is not a number of payments from 1 to %2</source>
-        <translation>count &quot;%1&quot; no es un número de cuotas de 1 a %2</translation>
-    </message>
-    <message>
         <source>points must be from 0 to 100</source>
         <translation>points debe estar entre 0 y 100</translation>
-    </message>
-    <message>
-        <source>%1 &quot;%2&quot; is not an amount (write it like 1234.56)</source>
-        <translation>%1 &quot;%2&quot; no es un importe (escríbalo así: 1234.56)</translation>
-    </message>
-    <message>
-        <source>%1 may not be negative</source>
-        <translation>%1 no puede ser negativo</translation>
     </message>
     <message>
         <source>unknown key &quot;%1&quot;; use amount, rate, count, frequency, points, fees-paid, fees-financed, extra or name</source>
@@ -935,16 +829,171 @@ préstamo H años; una fila por cifra.
         <source>%1 is missing</source>
         <translation>falta %1</translation>
     </message>
+    <message>
+        <source>count %1 is above the limit of %2 payments</source>
+        <translation>count %1 supera el límite de %2 cuotas</translation>
+    </message>
+</context>
+<context>
+    <name>OptionTable</name>
+    <message>
+        <source>the amount borrowed, e.g. 100000 or 2500.50 (at most 1000000000000)</source>
+        <translation>el importe prestado, p. ej. 100000 o 2500.50 (como máximo 1000000000000)</translation>
+    </message>
+    <message>
+        <source>the annual interest rate in percent, up to six decimals, e.g. 6.8125</source>
+        <translation>la tasa de interés anual en porcentaje, hasta seis decimales, p. ej. 6.8125</translation>
+    </message>
+    <message>
+        <source>the number of payments</source>
+        <translation>el número de cuotas</translation>
+    </message>
+    <message>
+        <source>how often a payment is due (default: monthly):
+%1,
+%2,
+or the calculator&apos;s list text, e.g. &quot;Monthly 12&quot;</source>
+        <translation>cada cuánto vence una cuota (por defecto: monthly):
+%1,
+%2,
+o el texto de la lista de la calculadora, p. ej. «Monthly 12»</translation>
+    </message>
+    <message>
+        <source>text (default, &quot;name: value&quot; lines) or json</source>
+        <translation>text (por defecto, líneas «nombre: valor») o json</translation>
+    </message>
+    <message>
+        <source>an extra amount paid with every payment</source>
+        <translation>un importe extra pagado con cada cuota</translation>
+    </message>
+    <message>
+        <source>an extra amount paid with payment number K (repeatable)</source>
+        <translation>un importe extra pagado con la cuota número K (repetible)</translation>
+    </message>
+    <message>
+        <source>the due date of the first payment, YYYY-MM-DD; adds a Date
+column (refused for daily-360, which has no calendar)</source>
+        <translation>la fecha de vencimiento de la primera cuota, AAAA-MM-DD; añade una
+columna Date (se rechaza para daily-360, que no tiene calendario)</translation>
+    </message>
+    <message>
+        <source>from payment K (2 or more) on, the annual rate RATE;
+the payment is recomputed there (repeatable)</source>
+        <translation>desde la cuota K (2 o más), la tasa anual RATE;
+la cuota se recalcula ahí (repetible)</translation>
+    </message>
+    <message>
+        <source>the first M payments pay the interest only</source>
+        <translation>las primeras M cuotas pagan solo los intereses</translation>
+    </message>
+    <message>
+        <source>the payment amortizes over N payments (more than
+--count); the last payment pays the rest</source>
+        <translation>la cuota amortiza en N cuotas (más que
+--count); la última cuota paga el resto</translation>
+    </message>
+    <message>
+        <source>the payment is P; the last payment pays the rest</source>
+        <translation>la cuota es P; la última cuota paga el resto</translation>
+    </message>
+    <message>
+        <source>after a payment with an extra, lower the payment so
+the loan still ends at payment --count</source>
+        <translation>tras una cuota con extra, bajar la cuota para que
+el préstamo siga terminando en la cuota --count</translation>
+    </message>
+    <message>
+        <source>half the monthly payment every two weeks until
+repaid (a monthly loan, with extras only)</source>
+        <translation>la mitad de la cuota mensual cada dos semanas hasta
+amortizar (un préstamo mensual, solo con extras)</translation>
+    </message>
+    <message>
+        <source>csv (default, as the window&apos;s CSV export), tsv (as its copy),
+json or table (aligned columns); with --summary text (default),
+json or csv; with --by-year csv</source>
+        <translation>csv (por defecto, como la exportación CSV de la ventana), tsv (como su copia),
+json o table (columnas alineadas); con --summary text (por defecto),
+json o csv; con --by-year csv</translation>
+    </message>
+    <message>
+        <source>only the summary, one &quot;name: value&quot; line each</source>
+        <translation>solo el resumen, una línea «nombre: valor» cada uno</translation>
+    </message>
+    <message>
+        <source>the totals of each year, as the window&apos;s &quot;Totals by year&quot; CSV</source>
+        <translation>los totales de cada año, como el CSV «Totales por año» de la ventana</translation>
+    </message>
+    <message>
+        <source>the payment per period that can be afforded</source>
+        <translation>la cuota por periodo que se puede pagar</translation>
+    </message>
+    <message>
+        <source>text (default) or json</source>
+        <translation>text (por defecto) o json</translation>
+    </message>
+    <message>
+        <source>points, in percent of the amount, paid at closing</source>
+        <translation>puntos, en porcentaje del importe, pagados al firmar</translation>
+    </message>
+    <message>
+        <source>fees paid at closing</source>
+        <translation>comisiones pagadas al firmar</translation>
+    </message>
+    <message>
+        <source>fees added to the amount borrowed</source>
+        <translation>comisiones añadidas al importe prestado</translation>
+    </message>
+    <message>
+        <source>the day the loan is made; with --first-date the first</source>
+        <translation>el día en que se concede el préstamo; con --first-date el primer</translation>
+    </message>
+    <message>
+        <source>period counts its odd days (otherwise it is whole)</source>
+        <translation>periodo cuenta sus días sueltos (si no, es entero)</translation>
+    </message>
+    <message>
+        <source>us (default, the APR first) or eu (the APRC first)</source>
+        <translation>us (por defecto, primero la APR) o eu (primero la TAE)</translation>
+    </message>
+    <message>
+        <source>a CSV of date,advance,payment lines, one amount each;
+&quot;-&quot; reads standard input</source>
+        <translation>un CSV de líneas date,advance,payment, un importe en cada una;
+«-» lee la entrada estándar</translation>
+    </message>
+    <message>
+        <source>the flows&apos; unit-period: a frequency word, weeks:N,
+months:N or days:N (a single payment&apos;s term in days)</source>
+        <translation>el periodo unidad de los flujos: una palabra de frecuencia, weeks:N,
+months:N o days:N (el plazo de un pago único en días)</translation>
+    </message>
+    <message>
+        <source>amount=A,rate=R,count=N[,frequency=F][,points=P]
+[,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]</source>
+        <translation>amount=A,rate=R,count=N[,frequency=F][,points=P]
+[,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]</translation>
+    </message>
+    <message>
+        <source>the years the loan is kept (default 5)</source>
+        <translation>los años que se mantiene el préstamo (por defecto 5)</translation>
+    </message>
+    <message>
+        <source>the first offer is the loan to refinance (its balance
+today and payments left); adds the break-even rows</source>
+        <translation>la primera oferta es el préstamo a refinanciar (su saldo
+hoy y las cuotas que quedan); añade las filas del punto de equilibrio</translation>
+    </message>
+    <message>
+        <source>csv (default) or json</source>
+        <translation>csv (por defecto) o json</translation>
+    </message>
 </context>
 <context>
     <name>PaymentCommand</name>
     <message>
         <source>unexpected word &quot;%1&quot;</source>
         <translation>palabra inesperada &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the arithmetic refuses these inputs: %1</source>
-        <translation>el cálculo rechaza estos datos: %1</translation>
     </message>
 </context>
 <context>
@@ -1003,20 +1052,24 @@ préstamo H años; una fila por cifra.
 <context>
     <name>ScheduleCommand</name>
     <message>
-        <source>--%1 &quot;%2&quot; is unknown; use one of csv, tsv, json, table</source>
-        <translation>--%1 &quot;%2&quot; es desconocido; use csv, tsv, json o table</translation>
-    </message>
-    <message>
         <source>unexpected word &quot;%1&quot;</source>
         <translation>palabra inesperada &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>note: no dates: %1</source>
-        <translation>nota: sin fechas: %1</translation>
-    </message>
-    <message>
         <source>warning: %1</source>
         <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>--accelerated-biweekly starts from a monthly loan; give --frequency monthly</source>
+        <translation>--accelerated-biweekly parte de un préstamo mensual; indique --frequency monthly</translation>
+    </message>
+    <message>
+        <source>--first-date cannot date these payments: %1</source>
+        <translation>--first-date no puede fechar estas cuotas: %1</translation>
+    </message>
+    <message>
+        <source>--summary and --by-year are two outputs; give one</source>
+        <translation>--summary y --by-year son dos salidas; indique una</translation>
     </message>
 </context>
 <context>
@@ -1383,22 +1436,17 @@ préstamo H años; una fila por cifra.
     </message>
 </context>
 <context>
-    <name>StructureOptions</name>
+    <name>StandardStreams</name>
     <message>
-        <source>--%1 &quot;%2&quot; is not a whole number of %3 or more</source>
-        <translation>--%1 &quot;%2&quot; no es un número entero de %3 o más</translation>
+        <source>cannot write the output: %1</source>
+        <translation>no se puede escribir la salida: %1</translation>
     </message>
+</context>
+<context>
+    <name>StructureOptions</name>
     <message>
         <source>--%1 &quot;%2&quot; is not PAYMENT:RATE (write it like 61:7.25)</source>
         <translation>--%1 &quot;%2&quot; no es CUOTA:TIPO (escríbalo así: 61:7.25)</translation>
-    </message>
-    <message>
-        <source>--%1 &quot;%2&quot;: &quot;%3&quot; is not a payment number of 2 or more</source>
-        <translation>--%1 &quot;%2&quot;: &quot;%3&quot; no es un número de cuota de 2 o más</translation>
-    </message>
-    <message>
-        <source>--%1 &quot;%2&quot;: %3</source>
-        <translation>--%1 &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>--%1 and --%2 both set the balloon; give one</source>

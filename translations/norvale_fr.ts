@@ -15,6 +15,10 @@
         <source>The payments come to less than the amount financed, so no positive rate balances them.</source>
         <translation>Le total des échéances est inférieur au montant financé : aucun taux positif ne les équilibre.</translation>
     </message>
+    <message>
+        <source>The effective annual rate is too large to write.</source>
+        <translation>Le taux annuel effectif est trop grand pour être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -60,10 +64,6 @@
     <message>
         <source>--method &quot;%1&quot; is unknown; use us or eu</source>
         <translation>--method &quot;%1&quot; est inconnue ; utiliser us ou eu</translation>
-    </message>
-    <message>
-        <source>--format &quot;%1&quot; is unknown; use text or json</source>
-        <translation>--format &quot;%1&quot; est inconnu ; utiliser text ou json</translation>
     </message>
     <message>
         <source>--flows takes no --%1</source>
@@ -145,12 +145,8 @@
         <translation>--offer %1 : %2</translation>
     </message>
     <message>
-        <source>--horizon-years &quot;%1&quot; is not a whole number of years from 1 to %2</source>
-        <translation>--horizon-years &quot;%1&quot; n&apos;est pas un nombre entier d&apos;années de 1 à %2</translation>
-    </message>
-    <message>
-        <source>--format &quot;%1&quot; is unknown; use csv or json</source>
-        <translation>--format &quot;%1&quot; est inconnu ; utiliser csv ou json</translation>
+        <source>--horizon-years %1 is above the limit of %2 years</source>
+        <translation>--horizon-years %1 dépasse la limite de %2 ans</translation>
     </message>
 </context>
 <context>
@@ -315,6 +311,13 @@
     </message>
 </context>
 <context>
+    <name>FigureOutput</name>
+    <message>
+        <source>--%1 &quot;%2&quot; is unknown; use one of %3</source>
+        <translation>--%1 « %2 » est inconnu ; utilisez l’un de %3</translation>
+    </message>
+</context>
+<context>
     <name>FigureText</name>
     <message>
         <source>%1 %</source>
@@ -422,124 +425,22 @@
 <context>
     <name>HelpTexts</name>
     <message>
-        <source>  --amount A           the amount borrowed, e.g. 100000 or 2500.50
-  --rate R             the annual interest rate in percent, e.g. 8.75
-  --count N            the number of payments
-  --frequency F        how often a payment is due (default: monthly):
-                       %1,
-                       %2,
-                       or the calculator&apos;s list text, e.g. &quot;Monthly 12&quot;
-</source>
-        <translation>  --amount A           le montant emprunté, p. ex. 100000 ou 2500.50
-  --rate R             le taux d&apos;intérêt annuel en pour cent, p. ex. 8.75
-  --count N            le nombre d&apos;échéances
-  --frequency F        la périodicité des échéances (par défaut : monthly) :
-                       %1,
-                       %2,
-                       ou le texte de la liste du calculateur, p. ex. &quot;Monthly 12&quot;
-</translation>
-    </message>
-    <message>
-        <source>Numbers are read and written with &quot;.&quot; for decimals and no grouping,
-whatever the locale.
-</source>
-        <translation>Les nombres sont lus et écrits avec « . » comme séparateur décimal et sans
-séparateur de milliers, quels que soient les paramètres régionaux.
-</translation>
-    </message>
-    <message>
-        <source>Usage: norvale-loan payment --amount A --rate R --count N [--frequency F]
-Prints the payment per period, the total interest, the total paid and the
-term in years, as the calculator window shows them, one &quot;name: value&quot; line each.
-
-</source>
-        <translation>Utilisation : norvale-loan payment --amount A --rate R --count N [--frequency F]
-Affiche la mensualité par période, le total des intérêts, le coût total et la
-durée en années, comme la fenêtre du calculateur, une ligne &quot;name: value&quot; chacun.
-
-</translation>
-    </message>
-    <message>
-        <source>  --extra X            an extra amount paid with every payment
-  --one-off K:AMOUNT   an extra amount paid with payment number K (repeatable)
-  --first-date DATE    the due date of the first payment; adds a Date column
-  --format F           csv (default, as the window&apos;s CSV export), tsv (as its copy),
-                       json, or table (aligned columns)
-  --summary            only the summary, one &quot;name: value&quot; line each
-</source>
-        <translation>  --extra X            un remboursement anticipé versé avec chaque échéance
-  --one-off K:AMOUNT   un remboursement anticipé versé avec l&apos;échéance K (répétable)
-  --first-date DATE    la date de la première échéance ; ajoute une colonne Date
-  --format F           csv (par défaut, comme l&apos;export CSV de la fenêtre), tsv (comme
-                       sa copie), json ou table (colonnes alignées)
-  --summary            seulement le résumé, une ligne &quot;name: value&quot; chacun
-</translation>
-    </message>
-    <message>
-        <source>Usage: norvale-loan solve count|rate|amount --payment P [the other three of
-         --amount A --rate R --count N] [--frequency F]
-Answers as the schedule window&apos;s &quot;Solve for&quot; does: the number of payments, the
-annual rate or the amount that the payment P repays.
-
-  --payment P          the payment per period that can be afforded
-</source>
-        <translation>Utilisation : norvale-loan solve count|rate|amount --payment P [les trois autres de
-         --amount A --rate R --count N] [--frequency F]
-Répond comme « Calculer » dans la fenêtre du tableau : le nombre d&apos;échéances, le
-taux annuel ou le montant que l&apos;échéance P rembourse.
-
-  --payment P          l&apos;échéance par période que l&apos;on peut payer
-</translation>
-    </message>
-    <message>
         <source>norvale-loan (%1) %2
 </source>
         <translation>norvale-loan (%1) %2
 </translation>
     </message>
     <message>
-        <source>Usage: norvale-loan schedule --amount A --rate R --count N [--frequency F]
-         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
-         [--rate-change K:RATE]... [--interest-only M]
-         [--balloon-over N | --balloon-payment P] [--recast]
-         [--accelerated-biweekly]
-         [--format csv|tsv|json|table] [--summary]
-Prints the amortization schedule, to the cent as the schedule window lists it.
-
+        <source>Numbers are plain decimals: &quot;.&quot; for decimals, no grouping, no exponent,
+whatever the locale; amounts to the cent, rates up to six decimals.
+Exit status: 0 done, 1 the numbers are refused, 2 the command line cannot be read,
+3 the output could not be written.
 </source>
-        <translation>Utilisation : norvale-loan schedule --amount A --rate R --count N [--frequency F]
-         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
-         [--rate-change K:RATE]... [--interest-only M]
-         [--balloon-over N | --balloon-payment P] [--recast]
-         [--accelerated-biweekly]
-         [--format csv|tsv|json|table] [--summary]
-Affiche le tableau d&apos;amortissement, au centime près comme la fenêtre du tableau.
-
-</translation>
-    </message>
-    <message>
-        <source>  --rate-change K:RATE from payment K (2 or more) on, the annual rate RATE;
-                       the payment is recomputed there (repeatable)
-  --interest-only M    the first M payments pay the interest only
-  --balloon-over N     the payment amortizes over N payments (more than
-                       --count); the last payment pays the rest
-  --balloon-payment P  the payment is P; the last payment pays the rest
-  --recast             after a payment with an extra, lower the payment so
-                       the loan still ends at payment --count
-  --accelerated-biweekly  half the monthly payment every two weeks until
-                       repaid (a monthly loan, with extras only)
-</source>
-        <translation>  --rate-change K:RATE dès l&apos;échéance K (2 ou plus), le taux annuel RATE ;
-                       l&apos;échéance y est recalculée (répétable)
-  --interest-only M    les M premières échéances ne paient que les intérêts
-  --balloon-over N     l&apos;échéance est calculée sur N échéances (plus que
-                       --count) ; la dernière échéance règle le solde
-  --balloon-payment P  l&apos;échéance vaut P ; la dernière échéance règle le solde
-  --recast             après une échéance avec remboursement anticipé, réduire
-                       l&apos;échéance pour que le prêt finisse à l&apos;échéance --count
-  --accelerated-biweekly  la moitié de la mensualité toutes les deux semaines
-                       jusqu&apos;au remboursement (prêt mensuel, avec
-                       remboursements anticipés seulement)
+        <translation>Les nombres sont des décimaux simples : « . » pour les décimales, sans
+groupement ni exposant, quels que soient les paramètres régionaux ; montants au
+centime, taux avec jusqu’à six décimales.
+Code de sortie : 0 fait, 1 les nombres sont refusés, 2 la ligne de commande ne
+peut être lue, 3 la sortie n’a pas pu être écrite.
 </translation>
     </message>
     <message>
@@ -547,33 +448,71 @@ Affiche le tableau d&apos;amortissement, au centime près comme la fenêtre du t
 The loan arithmetic of the %1, for scripts and terminals.
 
 Commands:
-  payment    the payment per period, total interest, total paid, term
+  payment    the payment per period, total interest, total paid, payoff
   schedule   the amortization schedule as CSV, TSV, JSON or a table
   solve      the number of payments, rate or amount for a payment
   apr        the APR (US) or APRC (EU) with points and fees, or of cash flows
   compare    offers side by side, and the break-even of a refinance
 
-  norvale-loan COMMAND --help   the options of a command
+  norvale-loan COMMAND --help   the options of a command (or: help COMMAND)
   norvale-loan --version        the version
 
-Exit status: 0 done, 1 the arithmetic refuses the inputs, 2 a wrong command line,
-3 the output could not be written.
 </source>
-        <translation>Utilisation : norvale-loan COMMAND [OPTIONS]
-Les calculs de prêt du %1, pour les scripts et les terminaux.
+        <translation>Usage : norvale-loan COMMANDE [OPTIONS]
+Le calcul de prêt de %1, pour les scripts et les terminaux.
 
 Commandes :
-  payment    échéance par période, total des intérêts, coût total, durée
-  schedule   tableau d&apos;amortissement en CSV, TSV, JSON ou en tableau
-  solve      nombre d&apos;échéances, taux ou montant pour une échéance
-  apr        TAEG (US) ou TAEG (UE) avec points et frais, ou de flux de trésorerie
-  compare    offres côte à côte, et seuil de rentabilité d&apos;un rachat de crédit
+  payment    l’échéance par période, intérêts totaux, total payé, durée
+  schedule   le tableau d’amortissement en CSV, TSV, JSON ou tableau
+  solve      le nombre d’échéances, le taux ou le montant pour une échéance
+  apr        le TAEG (US) ou TAEG (UE) avec points et frais, ou de flux
+  compare    des offres côte à côte, et le point mort d’un rachat de crédit
 
-  norvale-loan COMMAND --help   les options d&apos;une commande
-  norvale-loan --version        la version
+  norvale-loan COMMANDE --help   les options d’une commande (ou : help COMMANDE)
+  norvale-loan --version         la version
 
-Code de sortie : 0 terminé, 1 le calcul refuse les valeurs, 2 ligne de commande
-erronée, 3 la sortie n&apos;a pas pu être écrite.
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan payment --amount A --rate R --count N [--frequency F]
+         [--format text|json]
+Prints the payment per period and the totals of its cent-exact schedule,
+then the calculator window&apos;s totals (its unrounded payment times the count),
+one &quot;name: value&quot; line each.
+</source>
+        <translation>Usage : norvale-loan payment --amount A --rate R --count N [--frequency F]
+         [--format text|json]
+Affiche l’échéance par période et les totaux de son tableau exact au centime,
+puis les totaux de la fenêtre de calcul (son échéance non arrondie fois le
+nombre), une ligne « nom: valeur » chacun.
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan schedule --amount A --rate R --count N [--frequency F]
+         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
+         [--rate-change K:RATE]... [--interest-only M]
+         [--balloon-over N | --balloon-payment P] [--recast]
+         [--accelerated-biweekly] [--summary | --by-year] [--format F]
+Prints the amortization schedule, to the cent as the schedule window lists it.
+</source>
+        <translation>Usage : norvale-loan schedule --amount A --rate R --count N [--frequency F]
+         [--extra X] [--one-off K:AMOUNT]... [--first-date YYYY-MM-DD]
+         [--rate-change K:RATE]... [--interest-only M]
+         [--balloon-over N | --balloon-payment P] [--recast]
+         [--accelerated-biweekly] [--summary | --by-year] [--format F]
+Affiche le tableau d’amortissement, au centime comme sa fenêtre le liste.
+</translation>
+    </message>
+    <message>
+        <source>Usage: norvale-loan solve count|rate|amount --payment P [the other three of
+         --amount A --rate R --count N] [--frequency F] [--format text|json]
+Answers as the schedule window&apos;s &quot;Solve for&quot; does: the number of payments, the
+annual rate or the amount that the payment P repays.
+</source>
+        <translation>Usage : norvale-loan solve count|rate|amount --payment P [les trois autres de
+         --amount A --rate R --count N] [--frequency F] [--format text|json]
+Répond comme « Résoudre » de la fenêtre du tableau : le nombre d’échéances, le
+taux annuel ou le montant que l’échéance P rembourse.
 </translation>
     </message>
     <message>
@@ -584,43 +523,16 @@ erronée, 3 la sortie n&apos;a pas pu être écrite.
        norvale-loan apr --unit UNIT --flows FILE [--method us|eu] [--format text|json]
 Prints the annual percentage rate of the loan&apos;s cent-exact payments against the
 amount financed (the amount less points and fees paid at closing), by the US
-actuarial method or as the EU effective rate; the rate comes first.
-
+actuarial method or as the EU effective rate, rounded to 1/100 of a point.
 </source>
-        <translation>Utilisation : norvale-loan apr --amount A --rate R --count N [--frequency F]
+        <translation>Usage : norvale-loan apr --amount A --rate R --count N [--frequency F]
          [--points P] [--fees-paid X] [--fees-financed Y]
          [--loan-date YYYY-MM-DD --first-date YYYY-MM-DD]
          [--method us|eu] [--format text|json]
        norvale-loan apr --unit UNIT --flows FILE [--method us|eu] [--format text|json]
-Affiche le taux annuel effectif global des échéances du prêt, au centime près,
-rapportées au montant financé (le montant moins les points et frais payés à la
-signature), selon la méthode actuarielle américaine ou comme taux effectif
-européen ; le taux est affiché en premier.
-
-</translation>
-    </message>
-    <message>
-        <source>  --points P           points, in percent of the amount, paid at closing
-  --fees-paid X        fees paid at closing
-  --fees-financed Y    fees added to the amount borrowed
-  --loan-date DATE     the day the loan is made; with --first-date the first
-  --first-date DATE    period counts its odd days (otherwise it is whole)
-  --method M           us (default, the APR) or eu (the APRC)
-  --format F           text (default) or json
-  --flows FILE         a CSV of date,advance,payment lines, one amount each
-  --unit UNIT          the flows&apos; unit-period: a frequency word, weeks:N,
-                       months:N or days:N (a single payment&apos;s term in days)
-</source>
-        <translation>  --points P           points, en pour cent du montant, payés à la signature
-  --fees-paid X        frais payés à la signature
-  --fees-financed Y    frais ajoutés au montant emprunté
-  --loan-date DATE     le jour où le prêt est consenti ; avec --first-date, la
-  --first-date DATE    1re période est comptée au jour près (sinon entière)
-  --method M           us (par défaut, le TAEG US) ou eu (le TAEG UE)
-  --format F           text (par défaut) ou json
-  --flows FILE         un CSV de lignes date,advance,payment, un montant chacune
-  --unit UNIT          période unitaire des flux : mot de périodicité, weeks:N,
-                       months:N ou days:N (échéance unique : sa durée en jours)
+Affiche le taux annuel des échéances exactes au centime face au montant financé
+(le montant moins les points et les frais payés à la signature), selon la
+méthode actuarielle américaine ou en TAEG de l’UE, arrondi à 1/100 de point.
 </translation>
     </message>
     <message>
@@ -628,27 +540,12 @@ européen ; le taux est affiché en premier.
          [--horizon-years H] [--current-loan] [--format csv|json]
 Compares 2 to 4 offers by their cent-exact schedules: payment, totals, fees, APR,
 APRC, payoff, and the cost if the loan is kept H years; one row per figure.
-
-  --offer TERMS        amount=A,rate=R,count=N[,frequency=F][,points=P]
-                       [,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]
-  --horizon-years H    the years the loan is kept (default 5)
-  --current-loan       the first offer is the loan to refinance (its balance
-                       today and payments left); adds the break-even rows
-  --format F           csv (default) or json
 </source>
-        <translation>Utilisation : norvale-loan compare --offer TERMS --offer TERMS [--offer TERMS]...
+        <translation>Usage : norvale-loan compare --offer TERMS --offer TERMS [--offer TERMS]...
          [--horizon-years H] [--current-loan] [--format csv|json]
-Compare 2 à 4 offres d&apos;après leurs tableaux au centime près : échéance, totaux,
-frais, TAEG (US), TAEG (UE), durée de remboursement et coût si le prêt est gardé
-H ans ; une ligne par chiffre.
-
-  --offer TERMS        amount=A,rate=R,count=N[,frequency=F][,points=P]
-                       [,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]
-  --horizon-years H    la durée de détention du prêt en années (par défaut 5)
-  --current-loan       la première offre est le prêt à racheter (son capital
-                       restant dû à ce jour et ses échéances restantes) ;
-                       ajoute les lignes du seuil de rentabilité
-  --format F           csv (par défaut) ou json
+Compare 2 à 4 offres par leurs tableaux exacts au centime : échéance, totaux,
+frais, APR, TAEG, durée, et le coût si le prêt est gardé H ans ; une ligne par
+chiffre.
 </translation>
     </message>
 </context>
@@ -694,28 +591,8 @@ H ans ; une ligne par chiffre.
         <translation>--%1 manque</translation>
     </message>
     <message>
-        <source>--%1 must not be negative</source>
-        <translation>--%1 ne doit pas être négatif</translation>
-    </message>
-    <message>
-        <source>--%1 &quot;%2&quot; is not a whole number</source>
-        <translation>--%1 &quot;%2&quot; n&apos;est pas un nombre entier</translation>
-    </message>
-    <message>
-        <source>--%1 must be at least 1</source>
-        <translation>--%1 doit valoir au moins 1</translation>
-    </message>
-    <message>
         <source>--%1 %2 is above the limit of %3 payments</source>
         <translation>--%1 %2 dépasse la limite de %3 échéances</translation>
-    </message>
-    <message>
-        <source>--%1 &quot;%2&quot; is not a number (write it like 1234.56)</source>
-        <translation>--%1 &quot;%2&quot; n&apos;est pas un nombre (écrire p. ex. 1234.56)</translation>
-    </message>
-    <message>
-        <source>--%1 &quot;%2&quot; is not an amount (write it like 1234.56)</source>
-        <translation>--%1 &quot;%2&quot; n&apos;est pas un montant (écrire p. ex. 1234.56)</translation>
     </message>
     <message>
         <source>--frequency &quot;%1&quot; is unknown; use one of %2</source>
@@ -726,16 +603,44 @@ H ans ; une ligne par chiffre.
         <translation>--%1 &quot;%2&quot; n&apos;est pas ÉCHÉANCE:MONTANT (écrire p. ex. 12:500.00)</translation>
     </message>
     <message>
-        <source>--%1 &quot;%2&quot;: &quot;%3&quot; is not a payment number</source>
-        <translation>--%1 &quot;%2&quot; : &quot;%3&quot; n&apos;est pas un numéro d&apos;échéance</translation>
-    </message>
-    <message>
         <source>--%1 &quot;%2&quot;: the loan has payments 1 to %3</source>
         <translation>--%1 &quot;%2&quot; : le prêt a les échéances 1 à %3</translation>
     </message>
     <message>
         <source>--%1 &quot;%2&quot; is not a date (write it like 2025-01-31)</source>
         <translation>--%1 &quot;%2&quot; n&apos;est pas une date (écrire p. ex. 2025-01-31)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a plain decimal number (write it like %3)</source>
+        <translation>%1 « %2 » n’est pas un nombre décimal simple (écrivez-le comme %3)</translation>
+    </message>
+    <message>
+        <source>%1 must not be negative</source>
+        <translation>%1 ne doit pas être négatif</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; has more than two decimals; amounts are to the cent</source>
+        <translation>%1 « %2 » a plus de deux décimales ; les montants sont au centime</translation>
+    </message>
+    <message>
+        <source>%1 %2 is above the limit of 1000000000000, up to which payments are exact to the cent</source>
+        <translation>%1 %2 dépasse la limite de 1000000000000, jusqu’à laquelle les échéances sont exactes au centime</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; has more than six decimals; rates and percentages take up to six decimals</source>
+        <translation>%1 « %2 » a plus de six décimales ; taux et pourcentages prennent jusqu’à six décimales</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too high</source>
+        <translation>%1 %2 est trop élevé</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number</source>
+        <translation>%1 « %2 » n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below %3</source>
+        <translation>%1 %2 est inférieur à %3</translation>
     </message>
 </context>
 <context>
@@ -776,8 +681,8 @@ H ans ; une ligne par chiffre.
         <translation>Le tableau à la quinzaine compterait plus de 1 000 000 d&apos;échéances.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a rate; type a percentage with up to three decimals, e.g. %2.</source>
-        <translation>« %1 » n&apos;est pas un taux ; saisissez un pourcentage d&apos;au plus trois décimales, p. ex. %2.</translation>
+        <source>&quot;%1&quot; is not a rate; type a percentage with up to six decimals, e.g. %2.</source>
+        <translation>« %1 » n’est pas un taux ; tapez un pourcentage avec jusqu’à six décimales, p. ex. %2.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +698,10 @@ H ans ; une ligne par chiffre.
     <message>
         <source>unknown command &quot;%1&quot;; use payment, schedule, solve, apr or compare (norvale-loan --help)</source>
         <translation>commande inconnue &quot;%1&quot; ; utiliser payment, schedule, solve, apr ou compare (norvale-loan --help)</translation>
+    </message>
+    <message>
+        <source>unknown option %1; a command comes first: payment, schedule, solve, apr or compare (norvale-loan --help)</source>
+        <translation>option inconnue %1 ; une commande vient d’abord : payment, schedule, solve, apr ou compare (norvale-loan --help)</translation>
     </message>
 </context>
 <context>
@@ -892,10 +801,6 @@ H ans ; une ligne par chiffre.
 <context>
     <name>OfferText</name>
     <message>
-        <source>%1 &quot;%2&quot; is not a number (write it like 1234.56)</source>
-        <translation>%1 &quot;%2&quot; n&apos;est pas un nombre (écrire p. ex. 1234.56)</translation>
-    </message>
-    <message>
         <source>the offer is longer than %1 characters</source>
         <translation>l&apos;offre dépasse %1 caractères</translation>
     </message>
@@ -912,20 +817,8 @@ H ans ; une ligne par chiffre.
         <translation>frequency &quot;%1&quot; est inconnue ; utiliser l&apos;une de %2</translation>
     </message>
     <message>
-        <source>count &quot;%1&quot; is not a number of payments from 1 to %2</source>
-        <translation>count &quot;%1&quot; n&apos;est pas un nombre d&apos;échéances de 1 à %2</translation>
-    </message>
-    <message>
         <source>points must be from 0 to 100</source>
         <translation>points doit être compris entre 0 et 100</translation>
-    </message>
-    <message>
-        <source>%1 &quot;%2&quot; is not an amount (write it like 1234.56)</source>
-        <translation>%1 &quot;%2&quot; n&apos;est pas un montant (écrire p. ex. 1234.56)</translation>
-    </message>
-    <message>
-        <source>%1 may not be negative</source>
-        <translation>%1 ne doit pas être négatif</translation>
     </message>
     <message>
         <source>unknown key &quot;%1&quot;; use amount, rate, count, frequency, points, fees-paid, fees-financed, extra or name</source>
@@ -935,16 +828,171 @@ H ans ; une ligne par chiffre.
         <source>%1 is missing</source>
         <translation>%1 manque</translation>
     </message>
+    <message>
+        <source>count %1 is above the limit of %2 payments</source>
+        <translation>count %1 dépasse la limite de %2 échéances</translation>
+    </message>
+</context>
+<context>
+    <name>OptionTable</name>
+    <message>
+        <source>the amount borrowed, e.g. 100000 or 2500.50 (at most 1000000000000)</source>
+        <translation>le montant emprunté, p. ex. 100000 ou 2500.50 (au plus 1000000000000)</translation>
+    </message>
+    <message>
+        <source>the annual interest rate in percent, up to six decimals, e.g. 6.8125</source>
+        <translation>le taux d’intérêt annuel en pourcentage, jusqu’à six décimales, p. ex. 6.8125</translation>
+    </message>
+    <message>
+        <source>the number of payments</source>
+        <translation>le nombre d’échéances</translation>
+    </message>
+    <message>
+        <source>how often a payment is due (default: monthly):
+%1,
+%2,
+or the calculator&apos;s list text, e.g. &quot;Monthly 12&quot;</source>
+        <translation>la fréquence des échéances (par défaut : monthly) :
+%1,
+%2,
+ou le texte de la liste du calculateur, p. ex. « Monthly 12 »</translation>
+    </message>
+    <message>
+        <source>text (default, &quot;name: value&quot; lines) or json</source>
+        <translation>text (par défaut, lignes « nom: valeur ») ou json</translation>
+    </message>
+    <message>
+        <source>an extra amount paid with every payment</source>
+        <translation>un montant supplémentaire payé avec chaque échéance</translation>
+    </message>
+    <message>
+        <source>an extra amount paid with payment number K (repeatable)</source>
+        <translation>un montant supplémentaire payé avec l’échéance numéro K (répétable)</translation>
+    </message>
+    <message>
+        <source>the due date of the first payment, YYYY-MM-DD; adds a Date
+column (refused for daily-360, which has no calendar)</source>
+        <translation>la date d’échéance de la première échéance, AAAA-MM-JJ ; ajoute une
+colonne Date (refusée pour daily-360, qui n’a pas de calendrier)</translation>
+    </message>
+    <message>
+        <source>from payment K (2 or more) on, the annual rate RATE;
+the payment is recomputed there (repeatable)</source>
+        <translation>à partir de l’échéance K (2 ou plus), le taux annuel RATE ;
+l’échéance y est recalculée (répétable)</translation>
+    </message>
+    <message>
+        <source>the first M payments pay the interest only</source>
+        <translation>les M premières échéances ne paient que les intérêts</translation>
+    </message>
+    <message>
+        <source>the payment amortizes over N payments (more than
+--count); the last payment pays the rest</source>
+        <translation>l’échéance amortit sur N échéances (plus que
+--count) ; la dernière paie le reste</translation>
+    </message>
+    <message>
+        <source>the payment is P; the last payment pays the rest</source>
+        <translation>l’échéance est P ; la dernière paie le reste</translation>
+    </message>
+    <message>
+        <source>after a payment with an extra, lower the payment so
+the loan still ends at payment --count</source>
+        <translation>après une échéance avec supplément, baisser l’échéance pour que
+le prêt finisse toujours à l’échéance --count</translation>
+    </message>
+    <message>
+        <source>half the monthly payment every two weeks until
+repaid (a monthly loan, with extras only)</source>
+        <translation>la moitié de l’échéance mensuelle toutes les deux semaines
+jusqu’au remboursement (un prêt mensuel, avec suppléments seulement)</translation>
+    </message>
+    <message>
+        <source>csv (default, as the window&apos;s CSV export), tsv (as its copy),
+json or table (aligned columns); with --summary text (default),
+json or csv; with --by-year csv</source>
+        <translation>csv (par défaut, comme l’export CSV de la fenêtre), tsv (comme sa copie),
+json ou table (colonnes alignées) ; avec --summary text (par défaut),
+json ou csv ; avec --by-year csv</translation>
+    </message>
+    <message>
+        <source>only the summary, one &quot;name: value&quot; line each</source>
+        <translation>seulement le résumé, une ligne « nom: valeur » chacun</translation>
+    </message>
+    <message>
+        <source>the totals of each year, as the window&apos;s &quot;Totals by year&quot; CSV</source>
+        <translation>les totaux de chaque année, comme le CSV « Totaux par année » de la fenêtre</translation>
+    </message>
+    <message>
+        <source>the payment per period that can be afforded</source>
+        <translation>l’échéance par période que l’on peut payer</translation>
+    </message>
+    <message>
+        <source>text (default) or json</source>
+        <translation>text (par défaut) ou json</translation>
+    </message>
+    <message>
+        <source>points, in percent of the amount, paid at closing</source>
+        <translation>points, en pourcentage du montant, payés à la signature</translation>
+    </message>
+    <message>
+        <source>fees paid at closing</source>
+        <translation>frais payés à la signature</translation>
+    </message>
+    <message>
+        <source>fees added to the amount borrowed</source>
+        <translation>frais ajoutés au montant emprunté</translation>
+    </message>
+    <message>
+        <source>the day the loan is made; with --first-date the first</source>
+        <translation>le jour où le prêt est accordé ; avec --first-date la première</translation>
+    </message>
+    <message>
+        <source>period counts its odd days (otherwise it is whole)</source>
+        <translation>période compte ses jours en plus (sinon elle est entière)</translation>
+    </message>
+    <message>
+        <source>us (default, the APR first) or eu (the APRC first)</source>
+        <translation>us (par défaut, d’abord l’APR) ou eu (d’abord le TAEG)</translation>
+    </message>
+    <message>
+        <source>a CSV of date,advance,payment lines, one amount each;
+&quot;-&quot; reads standard input</source>
+        <translation>un CSV de lignes date,advance,payment, un montant chacune ;
+« - » lit l’entrée standard</translation>
+    </message>
+    <message>
+        <source>the flows&apos; unit-period: a frequency word, weeks:N,
+months:N or days:N (a single payment&apos;s term in days)</source>
+        <translation>la période unitaire des flux : un mot de fréquence, weeks:N,
+months:N ou days:N (la durée d’un paiement unique en jours)</translation>
+    </message>
+    <message>
+        <source>amount=A,rate=R,count=N[,frequency=F][,points=P]
+[,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]</source>
+        <translation>amount=A,rate=R,count=N[,frequency=F][,points=P]
+[,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]</translation>
+    </message>
+    <message>
+        <source>the years the loan is kept (default 5)</source>
+        <translation>les années pendant lesquelles le prêt est gardé (par défaut 5)</translation>
+    </message>
+    <message>
+        <source>the first offer is the loan to refinance (its balance
+today and payments left); adds the break-even rows</source>
+        <translation>la première offre est le prêt à racheter (son solde
+actuel et les échéances restantes) ; ajoute les lignes du point mort</translation>
+    </message>
+    <message>
+        <source>csv (default) or json</source>
+        <translation>csv (par défaut) ou json</translation>
+    </message>
 </context>
 <context>
     <name>PaymentCommand</name>
     <message>
         <source>unexpected word &quot;%1&quot;</source>
         <translation>mot inattendu &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>the arithmetic refuses these inputs: %1</source>
-        <translation>le calcul refuse ces valeurs : %1</translation>
     </message>
 </context>
 <context>
@@ -1003,20 +1051,24 @@ H ans ; une ligne par chiffre.
 <context>
     <name>ScheduleCommand</name>
     <message>
-        <source>--%1 &quot;%2&quot; is unknown; use one of csv, tsv, json, table</source>
-        <translation>--%1 &quot;%2&quot; est inconnu ; utiliser csv, tsv, json ou table</translation>
-    </message>
-    <message>
         <source>unexpected word &quot;%1&quot;</source>
         <translation>mot inattendu &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>note: no dates: %1</source>
-        <translation>remarque : pas de dates : %1</translation>
-    </message>
-    <message>
         <source>warning: %1</source>
         <translation>avertissement : %1</translation>
+    </message>
+    <message>
+        <source>--accelerated-biweekly starts from a monthly loan; give --frequency monthly</source>
+        <translation>--accelerated-biweekly part d’un prêt mensuel ; indiquez --frequency monthly</translation>
+    </message>
+    <message>
+        <source>--first-date cannot date these payments: %1</source>
+        <translation>--first-date ne peut pas dater ces échéances : %1</translation>
+    </message>
+    <message>
+        <source>--summary and --by-year are two outputs; give one</source>
+        <translation>--summary et --by-year sont deux sorties ; indiquez-en une</translation>
     </message>
 </context>
 <context>
@@ -1383,22 +1435,17 @@ H ans ; une ligne par chiffre.
     </message>
 </context>
 <context>
-    <name>StructureOptions</name>
+    <name>StandardStreams</name>
     <message>
-        <source>--%1 &quot;%2&quot; is not a whole number of %3 or more</source>
-        <translation>--%1 &quot;%2&quot; n&apos;est pas un nombre entier supérieur ou égal à %3</translation>
+        <source>cannot write the output: %1</source>
+        <translation>impossible d’écrire la sortie : %1</translation>
     </message>
+</context>
+<context>
+    <name>StructureOptions</name>
     <message>
         <source>--%1 &quot;%2&quot; is not PAYMENT:RATE (write it like 61:7.25)</source>
         <translation>--%1 &quot;%2&quot; n&apos;est pas ÉCHÉANCE:TAUX (écrire p. ex. 61:7.25)</translation>
-    </message>
-    <message>
-        <source>--%1 &quot;%2&quot;: &quot;%3&quot; is not a payment number of 2 or more</source>
-        <translation>--%1 &quot;%2&quot; : &quot;%3&quot; n&apos;est pas un numéro d&apos;échéance supérieur ou égal à 2</translation>
-    </message>
-    <message>
-        <source>--%1 &quot;%2&quot;: %3</source>
-        <translation>--%1 &quot;%2&quot; : %3</translation>
     </message>
     <message>
         <source>--%1 and --%2 both set the balloon; give one</source>

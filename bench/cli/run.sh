@@ -5,6 +5,8 @@
 #    same CSV bytes from memory to /dev/null (target: ratio <= 1.5); and the
 #    schedule's peak memory over the program's idle size (target: <= 64
 #    bytes a row);
+#  - the same schedule as TSV and as JSON against it as CSV, in one run
+#    (target: each ratio <= 2);
 #  - payment from exec to exit against a bare QtCore program that prints
 #    one line (target: ratio <= 1.5).
 # Needs hyperfine and GNU time (NORVALE_WITH_BENCH=1 scripts/install-deps.sh).
@@ -23,11 +25,11 @@ million=(schedule --amount 100000000 --rate 0.1 --frequency daily-365 --count 10
 rows=$(($(wc -l <"$work/million.csv") - 1))
 echo "CSV of $rows rows, $(stat -c %s "$work/million.csv") bytes"
 
-ratio() { # json file, target
-  python3 - "$1" "$2" <<'PY'
+ratio() { # json file, target[, index of the measured command, index of the baseline]
+  python3 - "$1" "$2" "${3:-0}" "${4:-1}" <<'PY'
 import json, sys
 results = json.load(open(sys.argv[1]))["results"]
-measured, baseline = results[0], results[1]
+measured, baseline = results[int(sys.argv[3])], results[int(sys.argv[4])]
 ratio = measured["median"] / baseline["median"]
 print("median %.1f ms against %.1f ms: ratio %.2f (target <= %s)%s" % (
     measured["median"] * 1000, baseline["median"] * 1000, ratio, sys.argv[2],
@@ -39,6 +41,13 @@ echo "== schedule, 1,000,000 payments to /dev/null against the same bytes from m
 hyperfine -N --warmup 2 --runs 20 --export-json "$work/schedule.json" \
   "$cli ${million[*]}" "$build/bench/cli/bench_csv_from_memory $work/million.csv"
 ratio "$work/schedule.json" 1.5
+
+echo "== schedule, 1,000,000 payments: TSV and JSON against CSV"
+hyperfine -N --warmup 2 --runs 20 --export-json "$work/formats.json" \
+  "$cli ${million[*]} --format csv" "$cli ${million[*]} --format tsv" \
+  "$cli ${million[*]} --format json"
+echo -n "tsv: "; ratio "$work/formats.json" 2 1 0
+echo -n "json: "; ratio "$work/formats.json" 2 2 0
 
 echo "== payment from exec to exit against a bare QtCore program printing one line"
 hyperfine -N --warmup 5 --runs 60 --export-json "$work/payment.json" \

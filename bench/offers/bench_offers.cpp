@@ -73,7 +73,7 @@ void editToRepaint(benchmark::State &state, Frequency frequency, qint64 count)
     for (int k = 0; k < 4; ++k) {
         offers::Offer offer;
         offer.loan = {25'000'000, frequency, count, 6000 + 250 * k};
-        offer.fees.pointsThousandths = 1000 * (3 - k);
+        offer.fees.pointsMillionths = 1'000'000 * (3 - k);
         offer.fees.paidAtClosing = 150'000;
         window.setOffer(k, offer);
     }

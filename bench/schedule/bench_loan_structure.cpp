@@ -13,16 +13,16 @@ namespace {
 using namespace norvale::schedule;
 
 // 100,000,000.00 daily at 0.1% over a million payments.
-const Loan millionLoan{10'000'000'000, norvale::calc::Frequency::Daily365, 1'000'000, 100};
+const Loan millionLoan{10'000'000'000, norvale::calc::Frequency::Daily365, 1'000'000, 100'000};
 // 250,000.00 daily at 6% over 30 years.
-const Loan dailyLoan{25'000'000, norvale::calc::Frequency::Daily365, 10'950, 6000};
+const Loan dailyLoan{25'000'000, norvale::calc::Frequency::Daily365, 10'950, 6'000'000};
 
 // A change every 9,900 payments, the rate going between 0.1% and 0.15%.
 LoanStructure hundredRateChanges()
 {
     LoanStructure structure;
     for (int k = 1; k <= 100; ++k)
-        structure.rateChanges << RateChange{k * 9'900 + 1, k % 2 == 1 ? 150 : 100};
+        structure.rateChanges << RateChange{k * 9'900 + 1, k % 2 == 1 ? 150'000 : 100'000};
     return structure;
 }
 
@@ -62,11 +62,11 @@ BENCHMARK(BM_DailyScheduleWithoutStructure)->Unit(benchmark::kMicrosecond)->Repe
 void BM_DailyScheduleAfterARateChangeKeystroke(benchmark::State &state)
 {
     LoanStructure structure;
-    structure.rateChanges = {{1'826, 5'250}, {3'651, 0}};
+    structure.rateChanges = {{1'826, 5'250'000}, {3'651, 0}};
     const norvale::calc::NumberLocale locale;
     for (auto _ : state) {
-        const Result<qint64> rate = readRateThousandths(u"6.75", locale);
-        structure.rateChanges[1].rateThousandths = *rate;
+        const Result<qint64> rate = readRateMillionths(u"6.75", locale);
+        structure.rateChanges[1].rateMillionths = *rate;
         const Schedule schedule = buildSchedule(dailyLoan, {}, structure);
         benchmark::DoNotOptimize(schedule.summary().totalInterest);
     }

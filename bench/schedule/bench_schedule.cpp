@@ -17,9 +17,9 @@ using namespace norvale::schedule;
 
 // 100,000,000.00 daily at 0.1% over a million payments: it amortises over
 // the whole run, so every row does its arithmetic.
-const Loan millionLoan{10'000'000'000, norvale::calc::Frequency::Daily365, 1'000'000, 100};
+const Loan millionLoan{10'000'000'000, norvale::calc::Frequency::Daily365, 1'000'000, 100'000};
 // 250,000.00 daily at 6% over 30 years.
-const Loan dailyLoan{25'000'000, norvale::calc::Frequency::Daily365, 10'950, 6000};
+const Loan dailyLoan{25'000'000, norvale::calc::Frequency::Daily365, 10'950, 6'000'000};
 
 void BM_MillionPaymentSchedule(benchmark::State &state)
 {
@@ -38,7 +38,7 @@ BENCHMARK(BM_MillionPaymentSchedule)->Unit(benchmark::kMillisecond)->Repetitions
 void BM_BareMillionRowLoop(benchmark::State &state)
 {
     const Cents payment = regularPayment(millionLoan).value();
-    const PeriodicRate rate(millionLoan.rateThousandths, millionLoan.frequency);
+    const PeriodicRate rate(millionLoan.rateMillionths, millionLoan.frequency);
     const qint64 numerator = rate.numerator();
     const qint64 denominator = rate.denominator();
     for (auto _ : state) {

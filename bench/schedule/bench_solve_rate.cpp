@@ -26,7 +26,7 @@ std::vector<Case> makeCases()
         // Every frequency but Constant, the first row of the table.
         loan.frequency = *norvale::calc::frequencyAt(1 + k % 9);
         loan.count = 12 + (k * 37) % 469;
-        loan.rateThousandths = 500 + (k * 613) % 24'000;
+        loan.rateMillionths = (500 + (k * 613) % 24'000) * 1000;
         cases.push_back({loan, regularPayment(loan).value()});
     }
     return cases;

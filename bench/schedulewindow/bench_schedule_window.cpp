@@ -65,7 +65,7 @@ void paintChart(benchmark::State &state, qint64 count)
 {
     // 100,000,000.00 daily at 0.1%: it amortises over the whole run.
     const auto schedule = std::make_shared<const Schedule>(
-        buildSchedule(Loan{10'000'000'000, Frequency::Daily365, count, 100}));
+        buildSchedule(Loan{10'000'000'000, Frequency::Daily365, count, 100'000}));
     ScheduleChart chart;
     chart.resize(700, 250);
     chart.setData({schedule, schedule, {}, norvale::calc::NumberLocale::unitedStates()});

@@ -17,7 +17,7 @@ namespace {
 using namespace norvale::schedule;
 using namespace norvale::schedulewindow;
 
-const Loan millionDaily{10'000'000'000, norvale::calc::Frequency::Daily365, 1'000'000, 100};
+const Loan millionDaily{10'000'000'000, norvale::calc::Frequency::Daily365, 1'000'000, 100'000};
 
 void BM_BuildMillionPayments(benchmark::State &state)
 {

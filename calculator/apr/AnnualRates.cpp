@@ -16,7 +16,7 @@ struct Words {
 
 } // namespace
 
-schedule::Result<AnnualRates> annualRatesOf(const CashFlows &flows)
+schedule::Result<AnnualRates> annualRatesOf(const CashFlows &flows, AprcNeed need)
 {
     using Failure = schedule::Result<AnnualRates>;
     if (flows.totalAdvanced() <= 0)
@@ -39,13 +39,20 @@ schedule::Result<AnnualRates> annualRatesOf(const CashFlows &flows)
     if (flows.hasYears()) {
         const auto yearly = solveRate([&flows](long double x) { return flows.yearBalanceAt(x); },
                                       flows.yearGuess());
-        if (!yearly)
+        if (!yearly && need == AprcNeed::Required)
             return Failure::failure(yearly.message());
-        rates.aprc = 100 * *yearly;
+        if (yearly)
+            rates.aprc = 100 * *yearly;
+        else
+            rates.aprcProblem = yearly.message();
     } else {
         // Payments whole unit-periods apart: the periodic rate compounded
         // over a year is the effective annual rate.
         rates.aprc = 100 * std::expm1(flows.perYear() * std::log1p(rates.periodicRate));
+        if (!std::isfinite(rates.aprc) && need == AprcNeed::Optional) {
+            rates.aprc = 0;
+            rates.aprcProblem = Words::tr("The effective annual rate is too large to write.");
+        }
     }
     return rates;
 }

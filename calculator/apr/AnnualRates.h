@@ -14,12 +14,21 @@ struct AnnualRates {
     // Both in percent.
     long double apr = 0;
     long double aprc = 0;
+    // Why there is no APRC when AprcNeed::Optional let it be missing;
+    // empty when aprc holds it.
+    QString aprcProblem;
 };
+
+// Whether an APRC that cannot be found fails the whole answer.
+enum class AprcNeed { Required, Optional };
 
 // Fails in words when nothing is advanced or paid, when the payments come
 // to less than the advances (no positive rate), or when no rate balances
 // them. Payments that equal the advances give 0 %.
-schedule::Result<AnnualRates> annualRatesOf(const CashFlows &flows);
+// With AprcNeed::Optional, an APRC that no rate gives (while the APR
+// exists) is left as aprcProblem instead.
+schedule::Result<AnnualRates> annualRatesOf(const CashFlows &flows,
+                                            AprcNeed need = AprcNeed::Required);
 
 // The APR as shown: two decimals (three in JSON), "." decimals.
 QString aprText(long double percent, int decimals = 2);

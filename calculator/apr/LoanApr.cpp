@@ -64,16 +64,17 @@ schedule::Result<CashFlows> flowsOf(const FeeLoan &loan, const schedule::Schedul
 Cents pointsOf(const FeeLoan &loan)
 {
     return schedule::divideHalfUp(
-        static_cast<__int128>(loan.loan.amount) * loan.fees.pointsThousandths, 100'000);
+        static_cast<__int128>(loan.loan.amount) * loan.fees.pointsMillionths,
+        100 * schedule::millionthsPerPercent);
 }
 
 schedule::Result<schedule::Loan> borrowedLoan(const FeeLoan &loan)
 {
     using Borrowed = schedule::Result<schedule::Loan>;
     const LoanFees &fees = loan.fees;
-    if (fees.pointsThousandths < 0 || fees.paidAtClosing < 0 || fees.financed < 0)
+    if (fees.pointsMillionths < 0 || fees.paidAtClosing < 0 || fees.financed < 0)
         return Borrowed::failure(Words::tr("Points and fees may not be negative."));
-    if (fees.pointsThousandths > 100'000)
+    if (fees.pointsMillionths > 100 * schedule::millionthsPerPercent)
         return Borrowed::failure(Words::tr("Points may not pass 100 % of the amount."));
     if (loan.loan.amount > schedule::maxCents - fees.financed)
         return Borrowed::failure(Words::tr("The amount and the fees financed are too large."));

@@ -14,8 +14,8 @@
 namespace norvale::apr {
 
 struct LoanFees {
-    // Points in thousandths of a percent of the amount: 1.5 points is 1500.
-    qint64 pointsThousandths = 0;
+    // Points in millionths of a percent of the amount: 1.5 points is 1'500'000.
+    qint64 pointsMillionths = 0;
     schedule::Cents paidAtClosing = 0;
     schedule::Cents financed = 0;
 

@@ -13,7 +13,7 @@ namespace norvale::offers {
 
 struct Offer {
     QString name;
-    schedule::Loan loan{100'000'00, calc::Frequency::Monthly, 360, 8750};
+    schedule::Loan loan{100'000'00, calc::Frequency::Monthly, 360, 8'750'000};
     apr::LoanFees fees;
     schedule::Cents extraPerPayment = 0;
 

@@ -49,8 +49,8 @@ Result<qint64> readPercent(const QString &text, const calc::NumberLocale &locale
             return qint64{0};
         return Result<qint64>::failure(Words::tr("Type the annual rate in percent."));
     }
-    const Result<qint64> percent = schedule::readRateThousandths(text, locale);
-    if (percent && *percent > maxOfferPercentThousandths)
+    const Result<qint64> percent = schedule::readRateMillionths(text, locale);
+    if (percent && *percent > maxOfferPercentMillionths)
         return Result<qint64>::failure(Words::tr("\"%1\" is more than 100 %.").arg(text.trimmed()));
     return percent;
 }
@@ -90,9 +90,9 @@ Result<qint64> readCount(const QString &text, const calc::NumberLocale &locale)
     return count;
 }
 
-QString percentText(qint64 thousandths, const calc::NumberLocale &locale)
+QString percentText(qint64 millionths, const calc::NumberLocale &locale)
 {
-    QString text = schedule::rateText(thousandths);
+    QString text = schedule::rateText(millionths);
     // "6.500" is typed "6.5"; "6.000" as "6".
     while (text.endsWith(u'0'))
         text.chop(1);
@@ -117,11 +117,11 @@ OfferEntry readOfferEntry(const OfferTexts &texts, const calc::NumberLocale &loc
             entry.problems.append({field, read.message()});
     };
     take(OfferField::Amount, readAmount(texts.amount, locale), offer.loan.amount);
-    take(OfferField::Rate, readPercent(texts.rate, locale, false), offer.loan.rateThousandths);
+    take(OfferField::Rate, readPercent(texts.rate, locale, false), offer.loan.rateMillionths);
     take(OfferField::Count, readCount(texts.count, locale), offer.loan.count);
     if (!currentLoan) {
         take(OfferField::Points, readPercent(texts.points, locale, true),
-             offer.fees.pointsThousandths);
+             offer.fees.pointsMillionths);
         take(OfferField::FeesPaid, readFee(texts.feesPaid, locale), offer.fees.paidAtClosing);
         take(OfferField::FeesFinanced, readFee(texts.feesFinanced, locale), offer.fees.financed);
     }
@@ -137,12 +137,12 @@ OfferTexts offerTexts(const Offer &offer, const calc::NumberLocale &locale)
     OfferTexts texts;
     texts.name = offer.name;
     texts.amount = schedule::typedMoneyText(offer.loan.amount, locale);
-    texts.rate = percentText(offer.loan.rateThousandths, locale);
+    texts.rate = percentText(offer.loan.rateMillionths, locale);
     texts.count = QString::number(offer.loan.count);
     texts.frequency = offer.loan.frequency;
-    texts.points = offer.fees.pointsThousandths == 0
+    texts.points = offer.fees.pointsMillionths == 0
                        ? QString()
-                       : percentText(offer.fees.pointsThousandths, locale);
+                       : percentText(offer.fees.pointsMillionths, locale);
     texts.feesPaid = money(offer.fees.paidAtClosing);
     texts.feesFinanced = money(offer.fees.financed);
     texts.extra = money(offer.extraPerPayment);

@@ -41,8 +41,8 @@ struct OfferEntry {
 
 // The largest amount, fee or extra the comparison takes, in cents.
 inline constexpr schedule::Cents maxOfferCents = 1'000'000'000'000'00;
-// The largest rate and points, in thousandths of a percent (100 %).
-inline constexpr qint64 maxOfferPercentThousandths = 100'000;
+// The largest rate and points, in millionths of a percent (100 %).
+inline constexpr qint64 maxOfferPercentMillionths = 100'000'000;
 
 // The current loan of a refinance has no fees: its fee fields are not read.
 OfferEntry readOfferEntry(const OfferTexts &texts, const calc::NumberLocale &locale,

@@ -54,8 +54,8 @@ CompareOffersWindow::CompareOffersWindow(calc::NumberLocale locale, QWidget *par
     // A second offer to compare with: the same loan at a lower rate for two points.
     offers::Offer second;
     second.name = tr("Offer B");
-    second.loan.rateThousandths = 8250;
-    second.fees.pointsThousandths = 2000;
+    second.loan.rateMillionths = 8'250'000;
+    second.fees.pointsMillionths = 2'000'000;
     m_columns[1]->setOffer(second);
     recompute();
 }

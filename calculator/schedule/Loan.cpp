@@ -12,8 +12,8 @@ namespace norvale::schedule {
 
 namespace {
 
-// Keeps balance × thousandths well inside 128 bits.
-constexpr qint64 maxRateThousandths = 1'000'000'000'000'000; // 10^12 percent
+// Keeps balance × millionths well inside 128 bits.
+constexpr qint64 maxRateMillionths = 1'000'000'000'000'000'000; // 10^12 percent
 
 // Grouped as the user's locale groups, like every other figure in a message.
 QString countText(qint64 count)
@@ -38,10 +38,10 @@ Result<Loan> checkedLoan(const Loan &loan)
         return Result<Loan>::failure(
             QCoreApplication::translate("ScheduleMessages", "The amount borrowed is negative; a schedule needs an amount of 0 or "
                            "more."));
-    if (loan.rateThousandths < 0)
+    if (loan.rateMillionths < 0)
         return Result<Loan>::failure(
             QCoreApplication::translate("ScheduleMessages", "The interest rate is negative; a schedule needs a rate of 0 or more."));
-    if (loan.rateThousandths > maxRateThousandths)
+    if (loan.rateMillionths > maxRateMillionths)
         return Result<Loan>::failure(
             QCoreApplication::translate("ScheduleMessages", "The interest rate is too high to list a schedule for."));
     return loan;
@@ -63,35 +63,37 @@ Result<Loan> loanFromInputs(const LoanInputs &inputs)
             return Result<Loan>::failure(
                 QCoreApplication::translate("ScheduleMessages", "The amount borrowed is too large to list a schedule for."));
         loan.amount = *amount;
-        const long double thousandths =
-            std::nearbyint(static_cast<long double>(inputs.rate) * 1000);
-        if (thousandths > maxRateThousandths)
+        const long double millionths =
+            std::nearbyint(static_cast<long double>(inputs.rate) * millionthsPerPercent);
+        if (millionths > maxRateMillionths)
             return Result<Loan>::failure(
                 QCoreApplication::translate("ScheduleMessages", "The interest rate is too high to list a schedule for."));
-        loan.rateThousandths = static_cast<qint64>(thousandths);
+        loan.rateMillionths = static_cast<qint64>(millionths);
     } else {
         loan.amount = inputs.amount < 0 ? -1 : 0;
-        loan.rateThousandths = inputs.rate < 0 ? -1 : 0;
+        loan.rateMillionths = inputs.rate < 0 ? -1 : 0;
     }
     return checkedLoan(loan);
 }
 
-double rateFromThousandths(qint64 rateThousandths)
+double rateFromMillionths(qint64 rateMillionths)
 {
-    return static_cast<double>(rateThousandths) / 1000;
+    return static_cast<double>(rateMillionths) / millionthsPerPercent;
 }
 
-QString rateText(qint64 rateThousandths)
+QString rateText(qint64 rateMillionths)
 {
-    const qint64 fraction = rateThousandths % 1000;
-    return QStringLiteral("%1.%2")
-        .arg(rateThousandths / 1000)
-        .arg(fraction < 0 ? -fraction : fraction, 3, 10, QChar(u'0'));
+    const qint64 fraction = rateMillionths % millionthsPerPercent;
+    QString decimals = QStringLiteral("%1").arg(fraction < 0 ? -fraction : fraction, 6, 10,
+                                                QChar(u'0'));
+    while (decimals.size() > 3 && decimals.endsWith(u'0'))
+        decimals.chop(1);
+    return QStringLiteral("%1.%2").arg(rateMillionths / millionthsPerPercent).arg(decimals);
 }
 
-PeriodicRate::PeriodicRate(qint64 rateThousandths, calc::Frequency frequency)
-    : m_numerator(rateThousandths),
-      m_denominator(100'000 * std::max(core::rateDivisor(frequency), 1)),
+PeriodicRate::PeriodicRate(qint64 rateMillionths, calc::Frequency frequency)
+    : m_numerator(rateMillionths),
+      m_denominator(100 * millionthsPerPercent * std::max(core::rateDivisor(frequency), 1)),
       m_half(static_cast<quint64>(m_denominator / 2)),
       m_fastLimit(m_numerator > 0 ? (~quint64{0} - m_half) / static_cast<quint64>(m_numerator)
                                   : static_cast<quint64>(maxCents))
@@ -121,14 +123,14 @@ std::optional<double> mainWindowPayment(const Loan &loan)
     // these divisions reproduce exactly (each is correctly rounded).
     const double amount = static_cast<double>(loan.amount) / 100;
     return core::mainWindowPayment(static_cast<int>(loan.count), loan.frequency, amount,
-                                   rateFromThousandths(loan.rateThousandths));
+                                   rateFromMillionths(loan.rateMillionths));
 }
 
 Result<Cents> regularPayment(const Loan &loan)
 {
     if (loan.count <= 0)
         return Result<Cents>::failure(QCoreApplication::translate("ScheduleMessages", "There is no payment without payments."));
-    if (loan.rateThousandths == 0)
+    if (loan.rateMillionths == 0)
         return divideHalfUp(loan.amount, loan.count);
     const std::optional<double> payment = mainWindowPayment(loan);
     const std::optional<Cents> cents = payment ? centsFromValue(*payment) : std::nullopt;

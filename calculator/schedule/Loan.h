@@ -1,5 +1,5 @@
 // A loan as the schedule works with it: whole cents, the rate in whole
-// thousandths of a percent (the rate field's three decimals), and the
+// millionths of a percent (a rate typed with up to six decimals), and the
 // periodic rate as an exact fraction, so no interest figure ever meets a
 // binary rounding.
 #pragma once
@@ -25,14 +25,14 @@ struct Loan {
     Cents amount = 0;
     calc::Frequency frequency = calc::defaults::frequency;
     qint64 count = 0;
-    // 8.75 % is 8750.
-    qint64 rateThousandths = 0;
+    // 8.75 % is 8'750'000.
+    qint64 rateMillionths = 0;
 
     bool operator==(const Loan &) const = default;
 };
 
 // The loan for the main window's inputs: the amount rounded half-up to the
-// cent, the rate to the nearest thousandth of a percent. Fails, in words,
+// cent, the rate to the nearest millionth of a percent. Fails, in words,
 // for a count of 0 or below or above maxPayments, a negative amount or
 // rate, a value that is not a number or too large.
 Result<Loan> loanFromInputs(const LoanInputs &inputs);
@@ -40,17 +40,20 @@ Result<Loan> loanFromInputs(const LoanInputs &inputs);
 // The same checks for a loan already in cents.
 Result<Loan> checkedLoan(const Loan &loan);
 
-// The rate as the rate field holds it, e.g. 8750 → 8.75.
-double rateFromThousandths(qint64 rateThousandths);
-// The rate with the field's three decimals, e.g. 8750 → "8.750".
-QString rateText(qint64 rateThousandths);
+// The rate as a double, e.g. 8'750'000 → 8.75.
+double rateFromMillionths(qint64 rateMillionths);
+// The rate with three decimals, more when it has them: 8'750'000 →
+// "8.750", 6'812'500 → "6.8125".
+QString rateText(qint64 rateMillionths);
+// Millionths of a percent in one whole percent.
+inline constexpr qint64 millionthsPerPercent = 1'000'000;
 
 // The rate per period: the annual rate / 100 / the frequency's divisor, or
-// the annual rate / 100 itself for "Constant", held as thousandths over an
+// the annual rate / 100 itself for "Constant", held as millionths over an
 // integer denominator.
 class PeriodicRate {
 public:
-    PeriodicRate(qint64 rateThousandths, calc::Frequency frequency);
+    PeriodicRate(qint64 rateMillionths, calc::Frequency frequency);
 
     qint64 numerator() const { return m_numerator; }
     qint64 denominator() const { return m_denominator; }

@@ -27,7 +27,7 @@ QString loanStructureProblem(const LoanStructure &structure, const Loan &loan)
                        "of the first payment is the loan's.")
                 .arg(grouped(change.paymentNumber));
         Loan changed = loan;
-        changed.rateThousandths = change.rateThousandths;
+        changed.rateMillionths = change.rateMillionths;
         if (const Result<Loan> checked = checkedLoan(changed); !checked)
             return checked.message();
     }
@@ -104,7 +104,7 @@ Loan acceleratedBiweeklyLoan(const Loan &monthly)
     return biweekly;
 }
 
-Result<qint64> readRateThousandths(QStringView text, const calc::NumberLocale &locale)
+Result<qint64> readRateMillionths(QStringView text, const calc::NumberLocale &locale)
 {
     QString plain = text.trimmed().toString();
     if (plain.endsWith(u'%'))
@@ -112,16 +112,16 @@ Result<qint64> readRateThousandths(QStringView text, const calc::NumberLocale &l
     plain = plain.trimmed();
     if (locale.decimalSeparator != QStringLiteral("."))
         plain.replace(locale.decimalSeparator, QStringLiteral("."));
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,12})(?:\\.(\\d{0,3}))?$"));
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,12})(?:\\.(\\d{0,6}))?$"));
     const QRegularExpressionMatch match = form.match(plain);
     if (!match.hasMatch())
         return Result<qint64>::failure(
             QCoreApplication::translate(
                 "LoanStructure",
-                "\"%1\" is not a rate; type a percentage with up to three decimals, e.g. %2.")
-                .arg(text.toString(), QStringLiteral("6%1125").arg(locale.decimalSeparator)));
-    const QString decimals = match.captured(2).leftJustified(3, u'0');
-    return match.captured(1).toLongLong() * 1000 + decimals.toLongLong();
+                "\"%1\" is not a rate; type a percentage with up to six decimals, e.g. %2.")
+                .arg(text.toString(), QStringLiteral("6%18125").arg(locale.decimalSeparator)));
+    const QString decimals = match.captured(2).leftJustified(6, u'0');
+    return match.captured(1).toLongLong() * millionthsPerPercent + decimals.toLongLong();
 }
 
 } // namespace norvale::schedule

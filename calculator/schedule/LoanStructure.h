@@ -17,7 +17,7 @@ namespace norvale::schedule {
 struct RateChange {
     // 2 or more; a change past the loan's last payment is kept but not applied.
     qint64 paymentNumber = 0;
-    qint64 rateThousandths = 0;
+    qint64 rateMillionths = 0;
 
     bool operator==(const RateChange &) const = default;
 };
@@ -61,8 +61,9 @@ QList<RateChange> appliedRateChanges(const QList<RateChange> &changes, qint64 co
 // two-week periods as the monthly term spans (it ends sooner).
 Loan acceleratedBiweeklyLoan(const Loan &monthly);
 
-// A rate typed by the user: a percentage with at most three decimals, in
-// the locale's form or the plain one, 0 or more.
-Result<qint64> readRateThousandths(QStringView text, const calc::NumberLocale &locale);
+// A rate typed by the user: a percentage with at most six decimals, in
+// the locale's form or the plain one, 0 or more; more decimals are refused
+// in words, never cut.
+Result<qint64> readRateMillionths(QStringView text, const calc::NumberLocale &locale);
 
 } // namespace norvale::schedule

@@ -21,7 +21,7 @@ ScheduleRow Schedule::row(qsizetype index) const
 qint64 Schedule::rateOf(const ScheduleRow &row) const
 {
     if (row.rateStep <= 0 || row.rateStep >= m_rates.size())
-        return m_loan.rateThousandths;
+        return m_loan.rateMillionths;
     return m_rates[row.rateStep];
 }
 

@@ -88,12 +88,12 @@ public:
     const LoanStructure &structure() const { return m_structure; }
     // True when a rate change applies, so the rate differs between rows.
     bool hasRateChanges() const { return m_rates.size() > 1; }
-    // The annual rate of a row's interest, in thousandths of a percent.
+    // The annual rate of a row's interest, in millionths of a percent.
     qint64 rateOf(const ScheduleRow &row) const;
-    // The highest annual rate any row has, in thousandths of a percent.
+    // The highest annual rate any row has, in millionths of a percent.
     qint64 highestRate() const
     {
-        return m_rates.isEmpty() ? m_loan.rateThousandths
+        return m_rates.isEmpty() ? m_loan.rateMillionths
                                  : *std::max_element(m_rates.begin(), m_rates.end());
     }
     // The rate changes applied, in order (those past the end left out).

@@ -123,9 +123,9 @@ Schedule ScheduleBuilder::build(const Loan &loan, const ExtraPayments &extras,
     schedule.m_extras = extras;
     schedule.m_structure = structure;
     schedule.m_appliedChanges = appliedRateChanges(structure.rateChanges, scheduled.count);
-    schedule.m_rates << loan.rateThousandths;
+    schedule.m_rates << loan.rateMillionths;
     for (const RateChange &change : std::as_const(schedule.m_appliedChanges))
-        schedule.m_rates << change.rateThousandths;
+        schedule.m_rates << change.rateMillionths;
     try {
         if (structure.isPlain()) {
             if (!fillRows(schedule, *payment))
@@ -161,7 +161,7 @@ void ScheduleBuilder::startWalk(Schedule &schedule, Walk &walk,
 bool ScheduleBuilder::fillRows(Schedule &schedule, const Cents payment)
 {
     const Loan &loan = schedule.m_loan;
-    const PeriodicRate rate(loan.rateThousandths, loan.frequency);
+    const PeriodicRate rate(loan.rateMillionths, loan.frequency);
     const std::vector<OneOffExtra> oneOffs = mergedOneOffs(schedule.m_extras.oneOffs);
     Walk walk;
     startWalk(schedule, walk, oneOffs);
@@ -210,7 +210,7 @@ std::optional<QString> ScheduleBuilder::fillStructured(Schedule &schedule, Cents
     const bool recomputes = structure.balloonPayment == 0;
     const QList<RateChange> &changes = schedule.m_appliedChanges;
     qsizetype nextChange = 0;
-    qint64 rate = loan.rateThousandths;
+    qint64 rate = loan.rateMillionths;
     // The first payment that pays principal, for the summary.
     std::optional<Cents> firstRegular;
 
@@ -219,7 +219,7 @@ std::optional<QString> ScheduleBuilder::fillStructured(Schedule &schedule, Cents
         bool recompute = walk.recastDue || (interestOnly > 0 && period == interestOnly + 1);
         walk.recastDue = false;
         if (nextChange < changes.size() && changes[nextChange].paymentNumber == period) {
-            rate = changes[nextChange].rateThousandths;
+            rate = changes[nextChange].rateMillionths;
             ++walk.rateStep;
             ++nextChange;
             recompute = true;

@@ -45,7 +45,7 @@ QString columnShownTitle(ScheduleColumn column);
 struct CellFormat {
     MoneyFormatter money = plainCentsText;
     std::function<QString(QDate)> date = [](QDate date) { return date.toString(Qt::ISODate); };
-    // A rate in thousandths of a percent; "8.750" unless told otherwise.
+    // A rate in millionths of a percent; "8.750" unless told otherwise.
     std::function<QString(qint64)> rate = rateText;
     // The separator rate writes, for words that quote a rate.
     QString decimalSeparator = QStringLiteral(".");

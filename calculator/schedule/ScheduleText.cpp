@@ -79,34 +79,93 @@ char *appendIsoDate(char *out, QDate date)
     return appendUnsigned(out, static_cast<quint64>(date.day()), 2);
 }
 
-char *appendRate(char *out, qint64 thousandths)
+// As rateText writes it: three decimals, more when the rate has them.
+char *appendRate(char *out, qint64 millionths)
 {
-    out = appendUnsigned(out, static_cast<quint64>(thousandths / 1000));
+    out = appendUnsigned(out, static_cast<quint64>(millionths / millionthsPerPercent));
     *out++ = '.';
-    return appendUnsigned(out, static_cast<quint64>(thousandths % 1000), 3);
+    quint64 decimals = static_cast<quint64>(millionths % millionthsPerPercent);
+    int digits = 6;
+    while (digits > 3 && decimals % 10 == 0) {
+        decimals /= 10;
+        --digits;
+    }
+    return appendUnsigned(out, decimals, digits);
+}
+
+// One cell as the CSV writes it; quote puts text cells (all but the
+// period) in JSON's double quotes.
+char *appendCell(char *out, const Schedule &schedule, const ScheduleRow &row,
+                 ScheduleColumn column, const PaymentDates &dates, bool quote)
+{
+    if (column == ScheduleColumn::Period) {
+        if (row.period < 0)
+            *out++ = '-';
+        return appendUnsigned(out, row.period < 0 ? 0 - static_cast<quint64>(row.period)
+                                                  : static_cast<quint64>(row.period));
+    }
+    if (quote)
+        *out++ = '"';
+    switch (column) {
+    case ScheduleColumn::Date: out = appendIsoDate(out, dates.dateOf(row.period)); break;
+    case ScheduleColumn::Rate: out = appendRate(out, schedule.rateOf(row)); break;
+    default: out = appendCents(out, cellCents(row, column)); break;
+    }
+    if (quote)
+        *out++ = '"';
+    return out;
 }
 
 char *appendCsvRow(char *out, const Schedule &schedule, const ScheduleRow &row,
-                   const QList<ScheduleColumn> &columns, const PaymentDates &dates)
+                   const QList<ScheduleColumn> &columns, const PaymentDates &dates,
+                   char separator = ',', bool crlf = true)
 {
     for (qsizetype c = 0; c < columns.size(); ++c) {
         if (c > 0)
-            *out++ = ',';
-        switch (columns[c]) {
-        case ScheduleColumn::Period:
-            if (row.period < 0)
-                *out++ = '-';
-            out = appendUnsigned(out, row.period < 0 ? 0 - static_cast<quint64>(row.period)
-                                                     : static_cast<quint64>(row.period));
-            break;
-        case ScheduleColumn::Date: out = appendIsoDate(out, dates.dateOf(row.period)); break;
-        case ScheduleColumn::Rate: out = appendRate(out, schedule.rateOf(row)); break;
-        default: out = appendCents(out, cellCents(row, columns[c])); break;
-        }
+            *out++ = separator;
+        out = appendCell(out, schedule, row, columns[c], dates, false);
     }
-    *out++ = '\r';
+    if (crlf)
+        *out++ = '\r';
     *out++ = '\n';
     return out;
+}
+
+// {"period":1,"payment":"786.70",...}; keys are the columns' JSON keys,
+// already quoted with their colon.
+char *appendJsonRow(char *out, const Schedule &schedule, const ScheduleRow &row,
+                    const QList<ScheduleColumn> &columns, const PaymentDates &dates,
+                    const QList<QByteArray> &keys)
+{
+    *out++ = '{';
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        if (c > 0)
+            *out++ = ',';
+        out = std::copy(keys[c].begin(), keys[c].end(), out);
+        out = appendCell(out, schedule, row, columns[c], dates, true);
+    }
+    *out++ = '}';
+    return out;
+}
+
+// Rows appended by appendRow into chunks written whole to device.
+template <typename AppendRow>
+bool writeRows(QIODevice &device, const Schedule &schedule, QByteArray chunk,
+               qsizetype rowBytes, const AppendRow &appendRow)
+{
+    qsizetype used = chunk.size();
+    chunk.resize(flushSize + rowBytes);
+    const qsizetype rowCount = schedule.isValid() ? schedule.rowCount() : 0;
+    for (qsizetype index = 0; index < rowCount; ++index) {
+        char *const start = chunk.data() + used;
+        used += appendRow(start, index) - start;
+        if (used >= flushSize) {
+            if (device.write(chunk.constData(), used) != used)
+                return false;
+            used = 0;
+        }
+    }
+    return device.write(chunk.constData(), used) == used;
 }
 
 } // namespace
@@ -128,21 +187,43 @@ bool writeScheduleCsv(QIODevice &device, const Schedule &schedule,
     appendLine(
         columns, u',', [](ScheduleColumn column) { return csvField(columnTitle(column)); }, header);
     header += QStringLiteral("\r\n");
-    QByteArray chunk = header.toUtf8();
-    qsizetype used = chunk.size();
-    chunk.resize(flushSize + maxCellBytes * columns.size() + 2);
-    const qsizetype rowCount = schedule.isValid() ? schedule.rowCount() : 0;
-    for (qsizetype index = 0; index < rowCount; ++index) {
-        // Numbers and ISO dates never hold a comma or quote: no quoting.
-        char *const start = chunk.data() + used;
-        used += appendCsvRow(start, schedule, schedule.row(index), columns, dates) - start;
-        if (used >= flushSize) {
-            if (device.write(chunk.constData(), used) != used)
-                return false;
-            used = 0;
-        }
-    }
-    return device.write(chunk.constData(), used) == used;
+    // Numbers and ISO dates never hold a comma or quote: no quoting.
+    return writeRows(device, schedule, header.toUtf8(), maxCellBytes * columns.size() + 2,
+                     [&](char *out, qsizetype index) {
+                         return appendCsvRow(out, schedule, schedule.row(index), columns, dates);
+                     });
+}
+
+bool writeScheduleTsv(QIODevice &device, const Schedule &schedule,
+                      const QList<ScheduleColumn> &columns, const PaymentDates &dates)
+{
+    QString header;
+    appendLine(
+        columns, u'\t', [](ScheduleColumn column) { return columnTitle(column); }, header);
+    header += u'\n';
+    return writeRows(device, schedule, header.toUtf8(), maxCellBytes * columns.size() + 2,
+                     [&](char *out, qsizetype index) {
+                         return appendCsvRow(out, schedule, schedule.row(index), columns, dates,
+                                             '\t', false);
+                     });
+}
+
+bool writeScheduleJsonRows(QIODevice &device, const Schedule &schedule,
+                           const QList<ScheduleColumn> &columns, const PaymentDates &dates,
+                           const QList<QByteArray> &keys)
+{
+    qsizetype keyBytes = 0;
+    for (const QByteArray &key : keys)
+        keyBytes += key.size();
+    return writeRows(device, schedule, QByteArray(),
+                     keyBytes + (maxCellBytes + 3) * columns.size() + 4,
+                     [&](char *out, qsizetype index) {
+                         if (index > 0)
+                             *out++ = ',';
+                         *out++ = '\n';
+                         return appendJsonRow(out, schedule, schedule.row(index), columns, dates,
+                                              keys);
+                     });
 }
 
 QByteArray scheduleCsv(const Schedule &schedule, const QList<ScheduleColumn> &columns,

@@ -21,6 +21,16 @@ QString csvField(const QString &text);
 // device fails; the caller decides what to do with a partly written file.
 bool writeScheduleCsv(QIODevice &device, const Schedule &schedule,
                       const QList<ScheduleColumn> &columns, const PaymentDates &dates = {});
+// The same cells separated by tabs, "\n" line ends, the titles unquoted.
+bool writeScheduleTsv(QIODevice &device, const Schedule &schedule,
+                      const QList<ScheduleColumn> &columns, const PaymentDates &dates = {});
+// The rows as JSON objects separated by ",\n" (each after a "\n"): the
+// period a number, the other cells strings as the CSV writes them. keys
+// are each column's "\"key\":".
+bool writeScheduleJsonRows(QIODevice &device, const Schedule &schedule,
+                           const QList<ScheduleColumn> &columns, const PaymentDates &dates,
+                           const QList<QByteArray> &keys);
+
 // The same as one block of UTF-8, for small schedules and tests.
 QByteArray scheduleCsv(const Schedule &schedule, const QList<ScheduleColumn> &columns,
                        const PaymentDates &dates = {});

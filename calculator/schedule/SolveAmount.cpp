@@ -16,7 +16,7 @@ Result<Cents> solveAmount(const Loan &loan, Cents payment, const MoneyFormatter 
         return Result<Cents>::failure(
             QCoreApplication::translate("ScheduleMessages", "A payment of %1 repays nothing.").arg(money(payment)));
 
-    const PeriodicRate rate(loan.rateThousandths, loan.frequency);
+    const PeriodicRate rate(loan.rateMillionths, loan.frequency);
     const auto tooLarge = [] {
         return Result<Cents>::failure(
             QCoreApplication::translate("ScheduleMessages", "The amount these payments repay is too large to compute in cents."));

@@ -48,7 +48,7 @@ CountResult solveCount(const Loan &loan, Cents payment, const MoneyFormatter &mo
         return CountResult::failure(
             QCoreApplication::translate("ScheduleMessages", "Nothing is borrowed, so there is nothing to repay."));
 
-    const PeriodicRate rate(loan.rateThousandths, loan.frequency);
+    const PeriodicRate rate(loan.rateMillionths, loan.frequency);
     Cents interest = 0;
     if (!rate.interestOn(loan.amount, interest) || payment <= interest)
         return CountResult::failure(

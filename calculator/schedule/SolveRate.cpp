@@ -69,7 +69,7 @@ long double periodicRate(const LevelPayment &level, long double upper)
 RateResult solveRate(const Loan &loan, Cents payment, const MoneyFormatter &money)
 {
     Loan checked = loan;
-    checked.rateThousandths = 0;
+    checked.rateMillionths = 0;
     if (const Result<Loan> valid = checkedLoan(checked); !valid)
         return RateResult::failure(valid.message());
     if (payment <= 0)
@@ -95,25 +95,26 @@ RateResult solveRate(const Loan &loan, Cents payment, const MoneyFormatter &mone
         const long double i = periodicRate(level, upper);
         const int divisor = std::max(core::rateDivisor(loan.frequency), 1);
         solution.exactRate = i * divisor * 100;
+        // The answer has the rate field's three decimals.
         const long double thousandths = std::floor(solution.exactRate * 1000 + 0.5L);
         if (!(thousandths <= 1e15L))
             return RateResult::failure(
                 QCoreApplication::translate("ScheduleMessages", "The rate that gives a payment of %1 is too high to use.")
                     .arg(money(payment)));
-        solution.rateThousandths = static_cast<qint64>(thousandths);
+        solution.rateMillionths = static_cast<qint64>(thousandths) * 1000;
     }
 
-    checked.rateThousandths = solution.rateThousandths;
+    checked.rateMillionths = solution.rateMillionths;
     const Result<Cents> back = regularPayment(checked);
     solution.paymentAtRate = back ? *back : 0;
     solution.roundsBack = back && *back == payment;
     if (!back)
         solution.note = QCoreApplication::translate("ScheduleMessages", "At %1%, the payment cannot be calculated.")
-                            .arg(rateText(solution.rateThousandths));
+                            .arg(rateText(solution.rateMillionths));
     else if (!solution.roundsBack)
         solution.note = QCoreApplication::translate("ScheduleMessages", "No rate with three decimals gives a payment of exactly "
                                        "%1; at %2% the payment is %3.")
-                            .arg(money(payment), rateText(solution.rateThousandths),
+                            .arg(money(payment), rateText(solution.rateMillionths),
                                  money(solution.paymentAtRate));
     return solution;
 }

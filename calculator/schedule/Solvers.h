@@ -20,17 +20,17 @@ struct CountSolution {
     qint64 formulaCount = 0;
 };
 
-// The number of payments that repays loan.amount at loan.rateThousandths
+// The number of payments that repays loan.amount at loan.rateMillionths
 // and loan.frequency with payment (loan.count is not used).
 Result<CountSolution> solveCount(const Loan &loan, Cents payment,
                                  const MoneyFormatter &money = plainCentsText);
 
 struct RateSolution {
-    // The rate with the rate field's three decimals.
-    qint64 rateThousandths = 0;
+    // The rate with the rate field's three decimals, in millionths of a percent.
+    qint64 rateMillionths = 0;
     // The annual rate in percent before it was brought to three decimals.
     long double exactRate = 0;
-    // The regular payment at rateThousandths, and whether it is payment.
+    // The regular payment at rateMillionths, and whether it is payment.
     Cents paymentAtRate = 0;
     bool roundsBack = false;
     // When it does not round back: why, in words, for the window to show.
@@ -38,14 +38,14 @@ struct RateSolution {
 };
 
 // The annual rate at which the level payment of loan.amount over loan.count
-// payments at loan.frequency is payment (loan.rateThousandths not used):
+// payments at loan.frequency is payment (loan.rateMillionths not used):
 // Newton's method with a bisection fallback inside a bracket, to a relative
 // change below 1e-12.
 Result<RateSolution> solveRate(const Loan &loan, Cents payment,
                                const MoneyFormatter &money = plainCentsText);
 
 // The amount that payment repays over loan.count payments at
-// loan.rateThousandths and loan.frequency (loan.amount not used), rounded
+// loan.rateMillionths and loan.frequency (loan.amount not used), rounded
 // half-up to the cent.
 Result<Cents> solveAmount(const Loan &loan, Cents payment,
                           const MoneyFormatter &money = plainCentsText);

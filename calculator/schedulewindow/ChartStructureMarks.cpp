@@ -18,7 +18,7 @@ QList<StructureMark> structureMarks(const schedule::Schedule &schedule,
         if (change.paymentNumber > rows)
             break;
         marks.append({StructureMark::Kind::RateChange, change.paymentNumber - 1,
-                      percentText(change.rateThousandths, locale)});
+                      percentText(change.rateMillionths, locale)});
     }
     if (schedule.summary().balloon > 0)
         marks.append({StructureMark::Kind::Balloon, rows - 1,

@@ -29,7 +29,7 @@ QList<SummaryItem> inputItems(const Schedule &schedule, const PaymentDates &date
         {QCoreApplication::translate("ScheduleSummary", "Frequency"), frequencyName(loan.frequency)},
         {QCoreApplication::translate("ScheduleSummary", "Number of payments"), groupedNumber(loan.count, locale)},
         {QCoreApplication::translate("ScheduleSummary", "Annual rate"),
-         QString(rateText(loan.rateThousandths)).replace(u'.', locale.decimalSeparator) + u'%'},
+         QString(rateText(loan.rateMillionths)).replace(u'.', locale.decimalSeparator) + u'%'},
     };
     if (biweekly)
         items.append({QCoreApplication::translate("ScheduleSummary", "Paid"),

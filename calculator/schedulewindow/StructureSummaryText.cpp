@@ -18,9 +18,9 @@ int countForTr(qint64 count)
 
 } // namespace
 
-QString percentText(qint64 rateThousandths, const calc::NumberLocale &locale)
+QString percentText(qint64 rateMillionths, const calc::NumberLocale &locale)
 {
-    return QString(rateText(rateThousandths)).replace(u'.', locale.decimalSeparator) + u'%';
+    return QString(rateText(rateMillionths)).replace(u'.', locale.decimalSeparator) + u'%';
 }
 
 QList<SummaryItem> structureInputItems(const Schedule &schedule, const calc::NumberLocale &locale)
@@ -32,7 +32,7 @@ QList<SummaryItem> structureInputItems(const Schedule &schedule, const calc::Num
         for (const RateChange &change :
              appliedRateChanges(structure.rateChanges, std::numeric_limits<qint64>::max()))
             changes << QCoreApplication::translate("StructureSummary", "%1 from payment %2")
-                           .arg(percentText(change.rateThousandths, locale),
+                           .arg(percentText(change.rateMillionths, locale),
                                 groupedNumber(change.paymentNumber, locale));
         items.append({QCoreApplication::translate("StructureSummary", "Rate changes"),
                       changes.join(QStringLiteral(", "))});

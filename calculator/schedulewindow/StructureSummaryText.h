@@ -24,6 +24,6 @@ QList<SummaryItem> structureItems(const schedule::Schedule &schedule,
                                   const calc::NumberLocale &locale);
 
 // "7.250%" with the locale's decimal separator.
-QString percentText(qint64 rateThousandths, const calc::NumberLocale &locale);
+QString percentText(qint64 rateMillionths, const calc::NumberLocale &locale);
 
 } // namespace norvale::schedulewindow

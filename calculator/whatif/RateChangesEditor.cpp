@@ -96,7 +96,7 @@ std::optional<RateChange> RateChangesEditor::readEntry()
                              .arg(m_number->text()));
         return std::nullopt;
     }
-    const schedule::Result<qint64> rate = schedule::readRateThousandths(m_rate->text(), m_locale);
+    const schedule::Result<qint64> rate = schedule::readRateMillionths(m_rate->text(), m_locale);
     if (!rate) {
         refuse(m_rate, rate.message());
         return std::nullopt;
@@ -180,7 +180,7 @@ void RateChangesEditor::showSelected()
     if (selected < 0 || selected >= m_rows.size())
         return;
     m_number->setText(QString::number(m_rows[selected].paymentNumber));
-    m_rate->setText(QString(schedule::rateText(m_rows[selected].rateThousandths))
+    m_rate->setText(QString(schedule::rateText(m_rows[selected].rateMillionths))
                         .replace(u'.', m_locale.decimalSeparator));
 }
 
@@ -203,7 +203,7 @@ void RateChangesEditor::refreshTable(qsizetype selectRow)
         const RateChange &change = m_rows[k];
         const QString why = whyLeftOut(change.paymentNumber);
         const QStringList cells{calc::wholeNumberText(change.paymentNumber, m_locale),
-                                QString(schedule::rateText(change.rateThousandths))
+                                QString(schedule::rateText(change.rateMillionths))
                                     .replace(u'.', m_locale.decimalSeparator)};
         for (int column = 0; column < 2; ++column) {
             auto *item = new QTableWidgetItem(cells[column]);

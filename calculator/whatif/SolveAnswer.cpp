@@ -84,7 +84,7 @@ SolveAnswer rateAnswer(const schedule::Loan &loan, Cents payment, const calc::Nu
     const auto solution = schedule::solveRate(loan, payment, money);
     if (!solution)
         return failure(LoanField::Rate, solution.message());
-    const QString rate = schedule::rateText(solution->rateThousandths);
+    const QString rate = schedule::rateText(solution->rateMillionths);
     QString text = (loan.count == 1 ? QCoreApplication::translate("SolveAnswer", "%1 of %2 repays %3 at an annual rate of %4%.")
                                     : QCoreApplication::translate("SolveAnswer", "%1 of %2 repay %3 at an annual rate of %4%."))
                        .arg(paymentsText(loan.count, locale), money(payment), money(loan.amount),
@@ -92,7 +92,7 @@ SolveAnswer rateAnswer(const schedule::Loan &loan, Cents payment, const calc::Nu
     if (!solution->note.isEmpty())
         text += u' ' + solution->note;
     return success(LoanField::Rate, text, rate,
-                   schedule::rateFromThousandths(solution->rateThousandths));
+                   schedule::rateFromMillionths(solution->rateMillionths));
 }
 
 SolveAnswer amountAnswer(const schedule::Loan &loan, Cents payment,
@@ -105,7 +105,7 @@ SolveAnswer amountAnswer(const schedule::Loan &loan, Cents payment,
         (loan.count == 1 ? QCoreApplication::translate("SolveAnswer", "%1 of %2 at an annual rate of %3% repays %4.")
                          : QCoreApplication::translate("SolveAnswer", "%1 of %2 at an annual rate of %3% repay %4."))
             .arg(paymentsText(loan.count, locale), money(payment),
-                 schedule::rateText(loan.rateThousandths), money(*amount));
+                 schedule::rateText(loan.rateMillionths), money(*amount));
     // An exact count of cents over 100: the double nearest to the decimal.
     return success(LoanField::Amount, text, schedule::plainCentsText(*amount),
                    static_cast<double>(*amount) / 100);

@@ -57,13 +57,13 @@ void fuzzFlows(std::uint8_t selector, QByteArrayView bytes)
 void fuzzOffer(QByteArrayView bytes)
 {
     const auto offer = norvale::cli::readOfferText(QString::fromUtf8(bytes));
-    if (!offer) {
-        checkOneLine(offer.message());
+    if (!offer.value) {
+        checkOneLine(offer.error.message);
         return;
     }
-    if (offer->loan.count > 2000)
+    if (offer.value->loan.count > 2000)
         return;
-    const norvale::offers::OfferFigures figures = norvale::offers::figuresOf(*offer, 5);
+    const norvale::offers::OfferFigures figures = norvale::offers::figuresOf(*offer.value, 5);
     if (figures.ok())
         check(figures.costAfter.size() == figures.paymentsMade + 1);
 }

@@ -17,12 +17,12 @@ namespace {
 
 schedule::Loan loan(qint64 amount, int frequency, qint64 count, qint64 rate)
 {
-    return {amount, *calc::frequencyAt(frequency), count, rate};
+    return {amount, *calc::frequencyAt(frequency), count, rate * 1000};
 }
 
 LoanFees fees(qint64 points, qint64 paid, qint64 financed)
 {
-    return {points, paid, financed};
+    return {points * 1000, paid, financed};
 }
 
 QByteArray monthlyFlows(const QString &advanceDate, const QString &advance, QDate first, int count,
@@ -175,7 +175,7 @@ void TestApr::noFeesGivesTheNoteRate()
     for (qint64 rate : {1250LL, 8750LL, 23990LL}) {
         const auto figures = loanAprOf({loan(12345678, frequency, count, rate), {}, {}, {}});
         QVERIFY2(figures, qPrintable(figures.message()));
-        QCOMPARE(aprText(figures->rates.apr), schedule::rateText(rate).chopped(1));
+        QCOMPARE(aprText(figures->rates.apr), schedule::rateText(rate * 1000).chopped(1));
     }
 }
 

@@ -44,18 +44,48 @@ def row(name, args, out):
 
 
 def payment_rows():
-    # The main window's figures: the level payment, the totals from it.
+    # The schedule's figures, then the main window's totals: its level
+    # payment times the count.
     for amount, freq, count, rate, word in [
             (10000000, 6, 360, 8750, "monthly"), (1500000, 3, 260, 12500, "Weekly 52"),
             (80000000, 9, 25, 4375, "aNNUALLY 1"), (750000, 5, 120, 3000, "twice-monthly")]:
+        rows, summary, warnings = ref.schedule(amount, freq, count, rate)
         level = ref.level_payment(amount, freq, count, rate)
-        out = ["payment: " + money(cents_of(level)),
-               "total_interest: " + money(cents_of(level * count - amount)),
-               "total_paid: " + money(cents_of(level * count)),
-               "term_years: " + years(count, freq)]
+        out = ["payment: " + money(summary["payment"]),
+               "payments: %d" % summary["made"],
+               "last_payment: " + money(summary["last"]),
+               "total_interest: " + money(summary["interest"]),
+               "total_paid: " + money(summary["paid"]),
+               "payoff_years: " + years(summary["made"], freq),
+               "main_window_total_interest: " + money(cents_of(level * count - amount)),
+               "main_window_total_paid: " + money(cents_of(level * count))]
         row("payment %s %d x %d at %d" % (WORDS[freq], amount, count, rate),
             ["payment", "--amount", money(amount), "--rate", "%.3f" % (rate / 1000),
              "--count", str(count), "--frequency", word], out)
+
+
+def large_amount_rows():
+    # Amounts up to the limit of 1,000,000,000,000, rates with up to six
+    # decimals: the payment against the exact level payment rounded half-up.
+    import random
+    from fractions import Fraction
+    rnd = random.Random(30)
+    printed = 0
+    while printed < 12:
+        cents = rnd.choice([10 ** 14, rnd.randrange(10 ** 12, 10 ** 14 + 1)])
+        millionths = rnd.choice([rnd.randrange(1, 30_000_000), 6_812_500, 5_000_500])
+        freq = rnd.randrange(1, 10)
+        count = rnd.choice([1, 12, 60, 360, rnd.randrange(1, 20000)])
+        exact = ref.level_payment(cents, freq, count, Fraction(millionths, 1000))
+        if abs(exact - exact.to_integral_value(rounding="ROUND_FLOOR") - Decimal("0.5")) < Decimal("1e-6"):
+            continue
+        payment = int(exact.quantize(Decimal(1), rounding=ROUND_HALF_UP))
+        print('    QTest::newRow("%s at %d.%06d %%, %s x %d") << QStringList%s << "%s";' % (
+            money(cents), millionths // 10 ** 6, millionths % 10 ** 6, WORDS[freq], count,
+            args_text(["--amount", money(cents), "--rate",
+                       "%d.%06d" % divmod(millionths, 10 ** 6), "--count", str(count),
+                       "--frequency", WORDS[freq]]), money(payment)))
+        printed += 1
 
 
 def summary_rows():
@@ -121,7 +151,30 @@ def solve_rows():
             ["count: %d" % n, "answer: " + text])
 
 
+def rule_figures():
+    """The figures tst_CommandLineRules checks: a rate with four decimals,
+    interest-free ties, and the APR's periodic rate."""
+    from fractions import Fraction
+    rate = Fraction(6_812_500, 1000)  # 6.8125 % in the thousandths the reference takes
+    rows, summary, _ = ref.schedule(30_000_000, 6, 360, rate)
+    print("6.8125 %% of 300000 over 360: payment %s, row 1 interest %s, total interest %s" % (
+        money(summary["payment"]), money(rows[0][1]), money(summary["interest"])))
+    points = ref.half_up(Fraction(20_000_000 * 625, 1_000_000))
+    print("0.0625 points of 200000: %s" % money(points))
+    periodic = Fraction(68125, 10000) / 1200
+    print("periodic rate of 6.8125 %% monthly: %.12g" % float(periodic))
+    for cents, count in [(99990, 4), (199998, 12), (5000000, 37)]:
+        print("%s over %d at 0 %%: payment %s" % (money(cents), count,
+                                                 money(ref.half_up(Fraction(cents, count)))))
+
+
 if __name__ == "__main__":
+    if sys.argv[1:] == ["large"]:
+        large_amount_rows()
+        sys.exit()
+    if sys.argv[1:] == ["rules"]:
+        rule_figures()
+        sys.exit()
     payment_rows()
     summary_rows()
     solve_rows()

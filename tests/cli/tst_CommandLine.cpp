@@ -31,7 +31,7 @@ private slots:
     void helpAndVersion_data();
     void helpAndVersion();
     void closedPipeEndsQuietly();
-    void fullDiskEndsQuietly();
+    void fullDiskSaysSoInOneLine();
     void linksNoWidgetsOrNetwork();
 };
 
@@ -55,38 +55,10 @@ void TestCommandLine::figuresMatchTheReference_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("payment monthly 10000000 x 360 at 8750")
-        << QStringList{"payment", "--amount", "100000.00",   "--rate", "8.750",
-                       "--count", "360",      "--frequency", "monthly"}
-        << 0
-        << "payment: 786.70\n"
-           "total_interest: 183212.15\n"
-           "total_paid: 283212.15\n"
-           "term_years: 30.00\n";
-    QTest::newRow("payment weekly 1500000 x 260 at 12500")
-        << QStringList{"payment", "--amount", "15000.00",    "--rate",   "12.500",
-                       "--count", "260",      "--frequency", "Weekly 52"}
-        << 0
-        << "payment: 77.65\n"
-           "total_interest: 5190.08\n"
-           "total_paid: 20190.08\n"
-           "term_years: 5.00\n";
-    QTest::newRow("payment yearly 80000000 x 25 at 4375")
-        << QStringList{"payment", "--amount", "800000.00",   "--rate",    "4.375",
-                       "--count", "25",       "--frequency", "aNNUALLY 1"}
-        << 0
-        << "payment: 53259.24\n"
-           "total_interest: 531481.09\n"
-           "total_paid: 1331481.09\n"
-           "term_years: 25.00\n";
-    QTest::newRow("payment twice-monthly 750000 x 120 at 3000")
-        << QStringList{"payment", "--amount", "7500.00",     "--rate",       "3.000",
-                       "--count", "120",      "--frequency", "twice-monthly"}
-        << 0
-        << "payment: 67.34\n"
-           "total_interest: 581.23\n"
-           "total_paid: 8081.23\n"
-           "term_years: 5.00\n";
+    QTest::newRow("payment monthly 10000000 x 360 at 8750") << QStringList{"payment", "--amount", "100000.00", "--rate", "8.750", "--count", "360", "--frequency", "monthly"} << 0 << "payment: 786.70\n" "payments: 360\n" "last_payment: 787.67\n" "total_interest: 183212.97\n" "total_paid: 283212.97\n" "payoff_years: 30.00\n" "main_window_total_interest: 183212.15\n" "main_window_total_paid: 283212.15\n";
+    QTest::newRow("payment weekly 1500000 x 260 at 12500") << QStringList{"payment", "--amount", "15000.00", "--rate", "12.500", "--count", "260", "--frequency", "Weekly 52"} << 0 << "payment: 77.65\n" "payments: 260\n" "last_payment: 79.16\n" "total_interest: 5190.51\n" "total_paid: 20190.51\n" "payoff_years: 5.00\n" "main_window_total_interest: 5190.08\n" "main_window_total_paid: 20190.08\n";
+    QTest::newRow("payment yearly 80000000 x 25 at 4375") << QStringList{"payment", "--amount", "800000.00", "--rate", "4.375", "--count", "25", "--frequency", "aNNUALLY 1"} << 0 << "payment: 53259.24\n" "payments: 25\n" "last_payment: 53259.41\n" "total_interest: 531481.17\n" "total_paid: 1331481.17\n" "payoff_years: 25.00\n" "main_window_total_interest: 531481.09\n" "main_window_total_paid: 1331481.09\n";
+    QTest::newRow("payment twice-monthly 750000 x 120 at 3000") << QStringList{"payment", "--amount", "7500.00", "--rate", "3.000", "--count", "120", "--frequency", "twice-monthly"} << 0 << "payment: 67.34\n" "payments: 120\n" "last_payment: 67.80\n" "total_interest: 581.26\n" "total_paid: 8081.26\n" "payoff_years: 5.00\n" "main_window_total_interest: 581.23\n" "main_window_total_paid: 8081.23\n";
     QTest::newRow("summary monthly 500000 x 12 at 6500")
         << QStringList{"schedule",  "--summary", "--amount",     "5000.00",   "--rate",  "6.500",
                        "--count",   "12",        "--frequency",  "monthly",   "--extra", "25.00",
@@ -197,31 +169,31 @@ void TestCommandLine::wrongInputsFailWithOneLine_data()
                                    << "norvale-loan schedule: --count is missing";
     QTest::newRow("grouped amount")
         << QStringList{"payment", "--amount", "100,000", "--rate", "8.75", "--count", "360"} << 2
-        << "--amount \"100,000\" is not a number";
+        << "--amount \"100,000\" is not a plain decimal number";
     QTest::newRow("comma decimal rate")
         << QStringList{"payment", "--amount", "1000", "--rate", "8,75", "--count", "360"} << 2
-        << "--rate \"8,75\" is not a number";
+        << "--rate \"8,75\" is not a plain decimal number";
     QTest::newRow("rate that is no number")
         << QStringList{"payment", "--amount", "1000", "--rate", "nan", "--count", "360"} << 2
-        << "--rate \"nan\" is not a number";
+        << "--rate \"nan\" is not a plain decimal number";
     QTest::newRow("fractional count")
         << QStringList{"payment", "--amount", "1000", "--rate", "1", "--count", "2.5"} << 2
         << "--count \"2.5\" is not a whole number";
     QTest::newRow("negative amount")
-        << QStringList{"payment", "--amount", "-5", "--rate", "1", "--count", "12"} << 2
+        << QStringList{"payment", "--amount", "-5", "--rate", "1", "--count", "12"} << 1
         << "--amount must not be negative";
     QTest::newRow("negative count")
-        << QStringList{"schedule", "--amount", "5", "--rate", "1", "--count", "-12"} << 2
-        << "--count must not be negative";
+        << QStringList{"schedule", "--amount", "5", "--rate", "1", "--count", "-12"} << 1
+        << "--count -12 is below 1";
     QTest::newRow("no payments") << QStringList{"schedule", "--amount", "5", "--rate",
                                                 "1",        "--count",  "0"}
-                                 << 2 << "--count must be at least 1";
+                                 << 1 << "--count 0 is below 1";
     QTest::newRow("count above the schedule's limit")
-        << QStringList{"schedule", "--amount", "5", "--rate", "1", "--count", "1000001"} << 2
+        << QStringList{"schedule", "--amount", "5", "--rate", "1", "--count", "1000001"} << 1
         << "--count 1000001 is above the limit of 1000000 payments";
-    QTest::newRow("count above a 32-bit integer")
-        << QStringList{"payment", "--amount", "5", "--rate", "1", "--count", "2147483648"} << 2
-        << "--count 2147483648 is above the limit of 2147483647 payments";
+    QTest::newRow("payment: count above the schedule's limit")
+        << QStringList{"payment", "--amount", "5", "--rate", "1", "--count", "2147483648"} << 1
+        << "--count 2147483648 is above the limit of 1000000 payments";
     QTest::newRow("unknown frequency")
         << (QStringList{"payment", "--frequency", "fortnightly"} + loan) << 2
         << "--frequency \"fortnightly\" is unknown";
@@ -240,18 +212,18 @@ void TestCommandLine::wrongInputsFailWithOneLine_data()
     QTest::newRow("stray word") << (QStringList{"payment", "now"} + loan) << 2
                                 << "unexpected word \"now\"";
     QTest::newRow("negative extra")
-        << (QStringList{"schedule", "--extra", "-1"} + loan) << 2 << "--extra must not be negative";
+        << (QStringList{"schedule", "--extra", "-1"} + loan) << 1 << "--extra must not be negative";
     QTest::newRow("extra that is no amount") << (QStringList{"schedule", "--extra", "1e3"} + loan)
-                                             << 2 << "--extra \"1e3\" is not an amount";
+                                             << 2 << "--extra \"1e3\" is not a plain decimal";
     QTest::newRow("one-off without a colon") << (QStringList{"schedule", "--one-off", "12"} + loan)
                                              << 2 << "--one-off \"12\" is not PAYMENT:AMOUNT";
     QTest::newRow("one-off beyond the last payment")
-        << (QStringList{"schedule", "--one-off", "361:100"} + loan) << 2
+        << (QStringList{"schedule", "--one-off", "361:100"} + loan) << 1
         << "--one-off \"361:100\": the loan has payments 1 to 360";
     QTest::newRow("one-off on payment 0") << (QStringList{"schedule", "--one-off", "0:100"} + loan)
-                                          << 2 << "the loan has payments 1 to 360";
+                                          << 1 << "--one-off 0 is below 1";
     QTest::newRow("one-off of no amount") << (QStringList{"schedule", "--one-off", "3:ten"} + loan)
-                                          << 2 << "--one-off \"ten\" is not an amount";
+                                          << 2 << "--one-off \"ten\" is not a plain decimal";
     QTest::newRow("date of another form")
         << (QStringList{"schedule", "--first-date", "31/01/2024"} + loan) << 2
         << "--first-date \"31/01/2024\" is not a date";
@@ -273,15 +245,12 @@ void TestCommandLine::wrongInputsFailWithOneLine_data()
     // The arithmetic's own refusals, in the schedule's and the solver's words.
     QTest::newRow("negative rate in a schedule")
         << QStringList{"schedule", "--amount", "100", "--rate", "-1", "--count", "12"} << 1
-        << "norvale-loan schedule: The interest rate is negative; a schedule needs a rate of 0 or "
-           "more.";
-    QTest::newRow("amount too large for a schedule")
-        << QStringList{"schedule", "--amount", "1e300", "--rate", "8", "--count", "12"} << 1
-        << "norvale-loan schedule: The amount borrowed is too large to list a schedule for.";
-    QTest::newRow("amount the window's arithmetic refuses")
-        << QStringList{"payment", "--amount", "1e300", "--rate", "8", "--count", "12"} << 1
-        << "norvale-loan payment: the arithmetic refuses these inputs: Invalid floating point "
-           "operation";
+        << "norvale-loan schedule: --rate must not be negative";
+    QTest::newRow("amount above the exact range")
+        << QStringList{"schedule", "--amount", "1000000000000.01", "--rate", "8", "--count", "12"}
+        << 1
+        << "norvale-loan schedule: --amount 1000000000000.01 is above the limit of "
+           "1000000000000, up to which payments are exact to the cent";
     QTest::newRow("payment below the first interest")
         << QStringList{"solve", "count", "--amount", "100000", "--rate", "8.75", "--payment", "700"}
         << 1
@@ -355,9 +324,14 @@ void TestCommandLine::otherFormatsHoldTheCsvFigures()
     QCOMPARE(summaryLines.size(), jsonSummary.size());
     for (const QByteArray &line : summaryLines) {
         const QString name = QString::fromUtf8(line.left(line.indexOf(": ")));
-        QCOMPARE(jsonSummary.value(name).toString().toUtf8(), line.mid(line.indexOf(": ") + 2));
+        const QJsonValue value = jsonSummary.value(name);
+        // Counts are numbers, every other figure a string as the line has it.
+        const QByteArray text = value.isDouble() ? QByteArray::number(value.toInteger())
+                                                 : value.toString().toUtf8();
+        QCOMPARE(text, line.mid(line.indexOf(": ") + 2));
+        QCOMPARE(value.isDouble(), name.startsWith(u"payments"));
     }
-    QCOMPARE(jsonSummary.value("payments").toString().toLongLong(), rows.size());
+    QCOMPARE(jsonSummary.value("payments").toInteger(), rows.size());
 
     // The table: one width for every line, the CSV's cells in its columns.
     const QList<QByteArray> tableLines = csvLines(table.out);
@@ -376,7 +350,7 @@ void TestCommandLine::tsvIsTheClipboardTextAcrossBlocks()
         runCli({"schedule", "--format", "tsv", "--amount", "250000", "--rate", "6", "--count",
                 "10950", "--frequency", "daily-365", "--first-date", "2024-02-28"});
     QCOMPARE(tsv.status, 0);
-    Loan loan{25000000, {}, 10950, 6000};
+    Loan loan{25000000, {}, 10950, 6'000'000};
     loan.frequency = *norvale::calc::frequencyFromText(u"Daily 365");
     const Schedule schedule = buildSchedule(loan);
     const PaymentDates dates(QDate(2024, 2, 28), loan.frequency);
@@ -447,13 +421,23 @@ void TestCommandLine::closedPipeEndsQuietly()
     QCOMPARE(shell.readAllStandardError(), QByteArray());
 }
 
-void TestCommandLine::fullDiskEndsQuietly()
+void TestCommandLine::fullDiskSaysSoInOneLine()
 {
-    const CliRun run = runCli(
-        {"schedule", "--amount", "100000", "--rate", "8.75", "--count", "360"}, {}, "/dev/full");
-    QVERIFY(run.finished && !run.crashed);
-    QCOMPARE(run.status, 3);
-    QCOMPARE(run.err, QByteArray());
+    // Every command: one line naming the reason, status 3.
+    const QStringList loan{"--amount", "100000", "--rate", "8.75", "--count", "360"};
+    for (const QStringList &arguments :
+         {QStringList{"schedule"} + loan, QStringList{"schedule", "--format", "json"} + loan,
+          QStringList{"schedule", "--summary"} + loan, QStringList{"payment"} + loan,
+          QStringList{"apr"} + loan, QStringList{"--help"},
+          QStringList{"solve", "count", "--amount", "1000", "--rate", "5", "--payment", "100"},
+          QStringList{"compare", "--offer", "amount=1,rate=1,count=1", "--offer",
+                      "amount=1,rate=2,count=1"}}) {
+        const CliRun run = runCli(arguments, {"LC_ALL=C", "LANG=C"}, "/dev/full");
+        QVERIFY(run.finished && !run.crashed);
+        QCOMPARE(run.status, 3);
+        QCOMPARE(run.err,
+                 QByteArray("norvale-loan: cannot write the output: No space left on device\n"));
+    }
 }
 
 void TestCommandLine::linksNoWidgetsOrNetwork()

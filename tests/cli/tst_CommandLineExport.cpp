@@ -67,9 +67,8 @@ void TestCommandLineExport::csvIsTheWindowsExport_data()
     QTest::newRow("daily over 30 years with a daily extra")
         << 250000.0 << "Daily 365" << 10950 << 6.0 << Cents{25} << QList<OneOffExtra>{}
         << QDate(2024, 2, 28);
-    QTest::newRow("daily 360 has no calendar: no Date column")
-        << 1000.55 << "Daily 360" << 400 << 12.5 << Cents{0} << QList<OneOffExtra>{}
-        << QDate(2024, 1, 1);
+    QTest::newRow("daily 360, which has no calendar")
+        << 1000.55 << "Daily 360" << 400 << 12.5 << Cents{0} << QList<OneOffExtra>{} << QDate();
     QTest::newRow("balloon at a rate, annually") << 20.0 << "Annually 1" << 600 << 1.0 << Cents{0}
                                                  << QList<OneOffExtra>{} << QDate(2000, 2, 29);
 }

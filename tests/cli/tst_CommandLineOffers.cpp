@@ -53,16 +53,16 @@ private slots:
         QTest::addColumn<QString>("firstLine");
         QTest::newRow("24 monthly payments")
             << monthly("1978-01-10", "5000", QDate(1978, 2, 10), 24, "230.00")
-            << QStringList{"--unit", "monthly"} << "APR: 9.69 %";
+            << QStringList{"--unit", "monthly"} << "apr: 9.69";
         QTest::newRow("odd first period")
             << monthly("1978-02-10", "6000", QDate(1978, 4, 1), 36, "200.00")
-            << QStringList{"--unit", "months:1"} << "APR: 11.82 %";
+            << QStringList{"--unit", "months:1"} << "apr: 11.82";
         QTest::newRow("single payment after 255 days")
             << QByteArray("1978-01-03,1000,\n1978-09-15,,1080.00\n")
-            << QStringList{"--unit", "days:255"} << "APR: 11.45 %";
+            << QStringList{"--unit", "days:255"} << "apr: 11.45";
         QTest::newRow("EU, 546 days")
             << QByteArray("1994-01-01,1000,\n1995-07-01,,1200\n")
-            << QStringList{"--unit", "yearly", "--method", "eu"} << "APRC: 12.96 %";
+            << QStringList{"--unit", "yearly", "--method", "eu"} << "aprc: 12.96";
     }
     void publishedExamples()
     {
@@ -80,38 +80,39 @@ private slots:
     void loansWithFees_data()
     {
         QTest::addColumn<QStringList>("options");
-        QTest::addColumn<double>("apr");
-        QTest::addColumn<double>("amountFinanced");
+        QTest::addColumn<QString>("apr");
+        QTest::addColumn<QString>("amountFinanced");
         QTest::newRow("points and fees paid")
             << QStringList{"--amount", "200000",   "--rate", "6.5",         "--count",
                            "360",      "--points", "2",      "--fees-paid", "1500"}
-            << 6.770 << 194500.0;
+            << "6.77" << "194500.00";
         QTest::newRow("fees financed")
             << QStringList{"--amount", "200000", "--rate",          "6.5",
                            "--count",  "360",    "--fees-financed", "5500"}
-            << 6.763 << 200000.0;
+            << "6.76" << "200000.00";
         QTest::newRow("odd first period, long")
             << QStringList{"--amount",    "15000",      "--rate",       "11",
                            "--count",     "36",         "--fees-paid",  "250",
                            "--loan-date", "2024-01-10", "--first-date", "2024-03-01"}
-            << 11.672 << 14750.0;
+            << "11.67" << "14750.00";
         QTest::newRow("weekly") << QStringList{"--amount",        "25000", "--rate",      "7.25",
                                                "--count",         "260",   "--frequency", "weekly",
                                                "--points",        "0.5",   "--fees-paid", "200",
                                                "--fees-financed", "100"}
-                                << 7.977 << 24675.0;
+                                << "7.98" << "24675.00";
     }
     void loansWithFees()
     {
         QFETCH(QStringList, options);
-        QFETCH(double, apr);
-        QFETCH(double, amountFinanced);
+        QFETCH(QString, apr);
+        QFETCH(QString, amountFinanced);
         const CliRun run = runCli(QStringList{"apr", "--format", "json"} + options);
         QCOMPARE(run.status, 0);
         const QJsonObject json = QJsonDocument::fromJson(run.out).object();
-        QCOMPARE(json["apr"].toDouble(), apr);
-        QCOMPARE(json["amount_financed"].toDouble(), amountFinanced);
-        QVERIFY(json["periodic_rate"].toDouble() > 0);
+        // Rates and amounts are strings, as the text lines write them.
+        QCOMPARE(json["apr"].toString(), apr);
+        QCOMPARE(json["amount_financed"].toString(), amountFinanced);
+        QVERIFY(json["periodic_rate"].toString().toDouble() > 0);
     }
 
     void compareCsv()
@@ -136,11 +137,13 @@ private slots:
         const QJsonObject json = QJsonDocument::fromJson(run.out).object();
         const QJsonObject refi = json["offers"].toArray()[1].toObject();
         // Where the cost lines cross: the interest saved covers the closing costs.
-        QCOMPARE(refi["break-even-payment"].toDouble(), 22.0);
-        QCOMPARE(refi["simple-break-even"].toDouble(), 28.16);
-        QCOMPARE(refi["saving-per-payment"].toDouble(), 170.44);
-        QCOMPARE(json["offers"].toArray()[0].toObject()["break-even-payment"].toString(),
-                 QStringLiteral("current loan"));
+        QCOMPARE(refi["break_even_payment"].toInteger(), 22);
+        QCOMPARE(refi["simple_break_even"].toString(), QStringLiteral("28.16"));
+        QCOMPARE(refi["saving_per_payment"].toString(), QStringLiteral("170.44"));
+        // No sentence in a value: null, and the words in a note beside it.
+        const QJsonObject current = json["offers"].toArray()[0].toObject();
+        QVERIFY(current["break_even_payment"].isNull());
+        QCOMPARE(current["break_even_payment_note"].toString(), QStringLiteral("current loan"));
     }
 
     void errors_data()
@@ -170,7 +173,7 @@ private slots:
             << QStringList{"apr", "--unit", "monthly", "--flows", "/dev/null", "--amount", "5"} << 2
             << "--flows takes no --amount";
         QTest::newRow("missing flows file")
-            << QStringList{"apr", "--unit", "monthly", "--flows", "/nonexistent/flows.csv"} << 2
+            << QStringList{"apr", "--unit", "monthly", "--flows", "/nonexistent/flows.csv"} << 1
             << "cannot read";
         QTest::newRow("one offer")
             << QStringList{"compare", "--offer", "amount=1,rate=1,count=1"} << 2 << "2 to 4";
@@ -182,7 +185,7 @@ private slots:
                            "amount=1,rate=1,count=1"}
             << 2 << "\"1?x\"";
         QTest::newRow("bad horizon")
-            << QStringList{"compare", "--horizon-years", "0"} + pointsAgainstPlain.mid(1, 4) << 2
+            << QStringList{"compare", "--horizon-years", "0"} + pointsAgainstPlain.mid(1, 4) << 1
             << "--horizon-years";
     }
     void errors()

@@ -64,9 +64,9 @@ private slots:
         QTest::newRow("rate change without a rate")
             << QStringList{"--rate-change", "61"} << 2 << "PAYMENT:RATE";
         QTest::newRow("rate change at payment 1")
-            << QStringList{"--rate-change", "1:5"} << 2 << "2 or more";
-        QTest::newRow("rate with four decimals")
-            << QStringList{"--rate-change", "12:5.1234"} << 2 << "three decimals";
+            << QStringList{"--rate-change", "1:5"} << 1 << "--rate-change 1 is below 2";
+        QTest::newRow("rate with seven decimals")
+            << QStringList{"--rate-change", "12:5.1234567"} << 2 << "up to six decimals";
         QTest::newRow("two balloons")
             << QStringList{"--balloon-over", "400", "--balloon-payment", "500"} << 2 << "give one";
         QTest::newRow("interest only for the whole loan")

@@ -20,8 +20,8 @@ Offer offer(const QString &name, qint64 amount, qint64 count, qint64 rate, qint6
 {
     Offer made;
     made.name = name;
-    made.loan = {amount, frequency, count, rate};
-    made.fees.pointsThousandths = points;
+    made.loan = {amount, frequency, count, rate * 1000};
+    made.fees.pointsMillionths = points * 1000;
     made.fees.paidAtClosing = paid;
     return made;
 }
@@ -128,10 +128,9 @@ private slots:
                          "years on, Quarterly stays cheaper.",
                          "The cheaper of Weekly and Quarterly changes 21 times; from 2.52 "
                          "years on, Quarterly stays cheaper."}));
-        // The same in the JSON: no payment number, the count of changes.
-        const QString json = comparisonJson(comparison);
-        QVERIFY(json.contains(u"\"after_payment\": null"));
-        QVERIFY(json.contains(u"\"changes\": 77"));
+        // No payment number across frequencies, and the count of changes.
+        QVERIFY(!comparison.crossings[0].afterPayment);
+        QCOMPARE(comparison.crossings[0].changes, 77);
     }
 
     void crossingInTheOtherLoansTime()
@@ -238,7 +237,7 @@ private slots:
     void offerWithoutFiguresSaysWhy()
     {
         QList<Offer> offers = pointsAgainstPlain;
-        offers[1].fees.pointsThousandths = 100000;
+        offers[1].fees.pointsMillionths = 100'000'000;
         const Comparison comparison = compareOffers(offers, 5, false);
         const QList<FigureRow> rows = comparisonRows(comparison);
         const FigureRow *apr = rowOf(rows, "apr");
@@ -246,15 +245,14 @@ private slots:
         QVERIFY(!apr->cells[0].best); // one value is no comparison
     }
 
-    void csvAndJson()
+    void csv()
     {
         const Comparison comparison = compareOffers(pointsAgainstPlain, 7, false);
         const QStringList lines = comparisonCsv(comparison).split(u'\n');
         QCOMPARE(lines[0], QStringLiteral("figure,Points,Plain"));
         QCOMPARE(lines[1], QStringLiteral("payment,1264.14,1313.86"));
-        const QString json = comparisonJson(comparison);
-        QVERIFY(json.contains(u"\"after_payment\": 88"));
-        QVERIFY(json.contains(u"\"apr\": 6.77"));
+        QCOMPARE(comparison.crossings.size(), 1);
+        QCOMPARE(comparison.crossings[0].afterPayment, std::optional<qint64>(88));
     }
 };
 

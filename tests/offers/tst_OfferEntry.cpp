@@ -37,9 +37,9 @@ qint64 valueOf(const Offer &offer, OfferField field)
 {
     switch (field) {
     case OfferField::Amount: return offer.loan.amount;
-    case OfferField::Rate: return offer.loan.rateThousandths;
+    case OfferField::Rate: return offer.loan.rateMillionths;
     case OfferField::Count: return offer.loan.count;
-    case OfferField::Points: return offer.fees.pointsThousandths;
+    case OfferField::Points: return offer.fees.pointsMillionths;
     case OfferField::FeesPaid: return offer.fees.paidAtClosing;
     case OfferField::FeesFinanced: return offer.fees.financed;
     case OfferField::Extra: return offer.extraPerPayment;
@@ -67,16 +67,20 @@ private slots:
         QTest::addColumn<qint64>("value");
         QTest::newRow("amount grouped") << "us" << OfferField::Amount << "250,000.50" << 25000050LL;
         QTest::newRow("amount German") << "de" << OfferField::Amount << "250.000,5" << 25000050LL;
-        QTest::newRow("rate three decimals") << "us" << OfferField::Rate << "6.125" << 6125LL;
-        QTest::newRow("rate German with %") << "de" << OfferField::Rate << "6,125 %" << 6125LL;
+        QTest::newRow("rate three decimals") << "us" << OfferField::Rate << "6.125" << 6'125'000LL;
+        QTest::newRow("rate German with %") << "de" << OfferField::Rate << "6,125 %" << 6'125'000LL;
+        QTest::newRow("rate in sixteenths, kept whole") << "us" << OfferField::Rate << "6.8125"
+                                                        << 6'812'500LL;
+        QTest::newRow("points with six decimals") << "us" << OfferField::Points << "0.000001"
+                                                  << 1LL;
         QTest::newRow("rate 0") << "us" << OfferField::Rate << "0" << 0LL;
-        QTest::newRow("rate 100") << "us" << OfferField::Rate << "100" << 100000LL;
+        QTest::newRow("rate 100") << "us" << OfferField::Rate << "100" << 100'000'000LL;
         QTest::newRow("count plain") << "us" << OfferField::Count << "10950" << 10950LL;
         QTest::newRow("count grouped") << "us" << OfferField::Count << "10,950" << 10950LL;
         QTest::newRow("count German grouped") << "de" << OfferField::Count << "1.000.000"
                                               << 1000000LL;
         QTest::newRow("points empty") << "us" << OfferField::Points << "" << 0LL;
-        QTest::newRow("points") << "de" << OfferField::Points << "1,5" << 1500LL;
+        QTest::newRow("points") << "de" << OfferField::Points << "1,5" << 1'500'000LL;
         QTest::newRow("fees paid empty") << "us" << OfferField::FeesPaid << " " << 0LL;
         QTest::newRow("fees paid") << "us" << OfferField::FeesPaid << "$1,500" << 150000LL;
         QTest::newRow("fees financed") << "de" << OfferField::FeesFinanced << "2.000,00 €"
@@ -106,6 +110,8 @@ private slots:
         QTest::newRow("rate with letters") << OfferField::Rate << "abc1e308" << "abc1e308";
         QTest::newRow("rate in exponent form") << OfferField::Rate << "1e3" << "1e3";
         QTest::newRow("rate past 100 %") << OfferField::Rate << "100.001" << "100 %";
+        QTest::newRow("rate with seven decimals, not cut")
+            << OfferField::Rate << "6.8125001" << "up to six decimals";
         QTest::newRow("rate empty") << OfferField::Rate << "" << "rate";
         QTest::newRow("rate negative") << OfferField::Rate << "-1" << "-1";
         QTest::newRow("amount empty") << OfferField::Amount << "" << "amount";
@@ -178,7 +184,7 @@ private slots:
         const calc::NumberLocale numbers = localeNamed(locale);
         Offer offer;
         offer.name = QStringLiteral("Bank");
-        offer.loan = {123456789, calc::Frequency::Weekly, 1040, 7125};
+        offer.loan = {123456789, calc::Frequency::Weekly, 1040, 7'125'000};
         offer.fees = {1250, 99900, 150050};
         offer.extraPerPayment = 2505;
         const OfferTexts texts = offerTexts(offer, numbers);

@@ -45,8 +45,8 @@ offers::Offer offer(const QString &name, qint64 amount, qint64 count, qint64 rat
 {
     offers::Offer made;
     made.name = name;
-    made.loan = {amount, frequency, count, rate};
-    made.fees.pointsThousandths = points;
+    made.loan = {amount, frequency, count, rate * 1000};
+    made.fees.pointsMillionths = points * 1000;
     made.fees.paidAtClosing = paid;
     return made;
 }
@@ -191,7 +191,7 @@ private slots:
         model.publish({90000, calc::Frequency::Weekly, 520, 7.25});
         QTRY_COMPARE(f.window.comparison().offers[0].loan.amount, 9000000LL);
         QCOMPARE(f.window.comparison().offers[0].loan.frequency, calc::Frequency::Weekly);
-        QCOMPARE(f.window.comparison().offers[0].loan.rateThousandths, 7250LL);
+        QCOMPARE(f.window.comparison().offers[0].loan.rateMillionths, 7'250'000LL);
     }
 
     void typedFirstOfferStays_data()
@@ -222,14 +222,14 @@ private slots:
         f.window.recomputeNow();
         const offers::Offer typed = f.window.comparison().offers[0];
         QCOMPARE(typed.name, QStringLiteral("My bank"));
-        QCOMPARE(typed.loan, (schedule::Loan{30000000, calc::Frequency::Monthly, 360, 5250}));
+        QCOMPARE(typed.loan, (schedule::Loan{30000000, calc::Frequency::Monthly, 360, 5250000}));
         QCOMPARE(f.named<QLineEdit>("edtOfferAmount1")->text(), QStringLiteral("300000"));
 
         // Alt+W attaches it again: the main window's loan at once, the name kept.
         QTest::keyClick(&f.window, Qt::Key_W, Qt::AltModifier);
         QTRY_VERIFY(follow->isChecked());
         QTRY_COMPARE(f.window.comparison().offers[0].loan,
-                     (schedule::Loan{25000000, calc::Frequency::Monthly, 300, 6500}));
+                     (schedule::Loan{25000000, calc::Frequency::Monthly, 300, 6500000}));
         QCOMPARE(f.window.comparison().offers[0].name, QStringLiteral("My bank"));
         model.publish({250000, calc::Frequency::Monthly, 240, 6.5});
         QTRY_COMPARE(f.window.comparison().offers[0].loan.count, 240LL);
@@ -265,8 +265,8 @@ private slots:
         rate->selectAll();
         QTest::keyClicks(rate, QStringLiteral("6"));
         // Not at once: the figures follow a moment after the last edit.
-        QCOMPARE(f.window.comparison().offers[1].loan.rateThousandths, 6875LL);
-        QTRY_COMPARE(f.window.comparison().offers[1].loan.rateThousandths, 6000LL);
+        QCOMPARE(f.window.comparison().offers[1].loan.rateMillionths, 6'875'000LL);
+        QTRY_COMPARE(f.window.comparison().offers[1].loan.rateMillionths, 6'000'000LL);
     }
 
     void unreadableEntryGivesNoFigures()

@@ -33,12 +33,12 @@ void fillTwoOffers(CompareOffersWindow &window)
 {
     offers::Offer points;
     points.name = QStringLiteral("Points");
-    points.loan = {20000000, calc::Frequency::Monthly, 360, 6500};
-    points.fees.pointsThousandths = 2000;
+    points.loan = {20000000, calc::Frequency::Monthly, 360, 6'500'000};
+    points.fees.pointsMillionths = 2'000'000;
     points.fees.paidAtClosing = 150000;
     offers::Offer plain;
     plain.name = QStringLiteral("Plain");
-    plain.loan = {20000000, calc::Frequency::Monthly, 360, 6875};
+    plain.loan = {20000000, calc::Frequency::Monthly, 360, 6'875'000};
     window.setOffer(0, points);
     window.setOffer(1, plain);
     window.recomputeNow();

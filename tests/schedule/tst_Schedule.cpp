@@ -83,7 +83,7 @@ void TestSchedule::figuresMatchTheReference_data()
     QTest::addColumn<QList<SpotRow>>("spotRows");
 
     QTest::newRow("12-month loan")
-        << Loan{500000, Frequency::Monthly, 12, 6500} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{500000, Frequency::Monthly, 12, 6'500'000} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{43148, 12, 43150, 17778, 517778, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {43148, 2708, 40440, 0, 459560, 2708, 1}},
                           {1, {43148, 2489, 40659, 0, 418901, 5197, 2}},
@@ -91,7 +91,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {10, {43148, 464, 42684, 0, 42918, 17546, 11}},
                           {11, {43150, 232, 42918, 0, 0, 17778, 12}}};
     QTest::newRow("30-year mortgage (the default inputs)")
-        << Loan{10000000, Frequency::Monthly, 360, 8750} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{10000000, Frequency::Monthly, 360, 8'750'000} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{78670, 360, 78767, 18321297, 28321297, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {78670, 72917, 5753, 0, 9994247, 72917, 1}},
                           {1, {78670, 72875, 5795, 0, 9988452, 145792, 2}},
@@ -122,7 +122,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {148, {1, 0, 1, 0, 51, 0, 149}},
                           {149, {51, 0, 51, 0, 0, 0, 150}}};
     QTest::newRow("balloon at a rate")
-        << Loan{2000, Frequency::Monthly, 600, 1000} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{2000, Frequency::Monthly, 600, 1'000'000} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{4, 600, 206, 602, 2602, 0} << ScheduleWarnings(ScheduleWarning::Balloon)
         << QList<SpotRow>{{0, {4, 2, 2, 0, 1998, 2, 1}},
                           {1, {4, 2, 2, 0, 1996, 4, 2}},
@@ -130,11 +130,11 @@ void TestSchedule::figuresMatchTheReference_data()
                           {598, {4, 0, 4, 0, 206, 602, 599}},
                           {599, {206, 0, 206, 0, 0, 602, 600}}};
     QTest::newRow("one-payment loan")
-        << Loan{100000, Frequency::Monthly, 1, 12345} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{100000, Frequency::Monthly, 1, 12'345'000} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{101029, 1, 101029, 1029, 101029, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {101029, 1029, 100000, 0, 0, 1029, 1}}};
     QTest::newRow("payment rounds to 0.00")
-        << Loan{99, Frequency::Monthly, 400, 1000} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{99, Frequency::Monthly, 400, 1'000'000} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{0, 400, 99, 0, 99, 0}
         << ScheduleWarnings(ScheduleWarning::PaymentRoundsToZero | ScheduleWarning::NeverAmortises |
                             ScheduleWarning::Balloon)
@@ -144,7 +144,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {398, {0, 0, 0, 0, 99, 0, 399}},
                           {399, {99, 0, 99, 0, 0, 0, 400}}};
     QTest::newRow("daily 365 over 10,950 payments")
-        << Loan{25000000, Frequency::Daily365, 10950, 6000}
+        << Loan{25000000, Frequency::Daily365, 10950, 6'000'000}
         << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{4924, 10948, 1685, 28904713, 53904713, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {4924, 4110, 814, 0, 24999186, 4110, 1}},
@@ -153,7 +153,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {10946, {4924, 1, 4923, 0, 1685, 28904713, 10947}},
                           {10947, {1685, 0, 1685, 0, 0, 28904713, 10948}}};
     QTest::newRow("daily 360 over 12,000 payments")
-        << Loan{9999999, Frequency::Daily360, 12000, 4125} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{9999999, Frequency::Daily360, 12000, 4'125'000} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{1534, 11994, 1081, 8398344, 18398343, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {1534, 1146, 388, 0, 9999611, 1146, 1}},
                           {1, {1534, 1146, 388, 0, 9999223, 2292, 2}},
@@ -161,7 +161,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {11992, {1534, 0, 1534, 0, 1081, 8398344, 11993}},
                           {11993, {1081, 0, 1081, 0, 0, 8398344, 11994}}};
     QTest::newRow("99,999,999,999.99 over 480 months")
-        << Loan{9999999999999, Frequency::Monthly, 480, 7250}
+        << Loan{9999999999999, Frequency::Monthly, 480, 7'250'000}
         << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{63967192165, 480, 63967192551, 20704252239587, 30704252239586, 0}
         << ScheduleWarnings()
@@ -173,7 +173,7 @@ void TestSchedule::figuresMatchTheReference_data()
                {478, {63967192165, 765988171, 63201203994, 0, 63583044988, 20703868092024, 479}},
                {479, {63967192551, 384147563, 63583044988, 0, 0, 20704252239587, 480}}};
     QTest::newRow("constant frequency uses the annual rate per period")
-        << Loan{100000, Frequency::Constant, 10, 1500} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{100000, Frequency::Constant, 10, 1'500'000} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{10843, 10, 10848, 8435, 108435, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {10843, 1500, 9343, 0, 90657, 1500, 1}},
                           {1, {10843, 1360, 9483, 0, 81174, 2860, 2}},
@@ -181,7 +181,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {8, {10843, 318, 10525, 0, 10688, 8275, 9}},
                           {9, {10848, 160, 10688, 0, 0, 8435, 10}}};
     QTest::newRow("weekly at a high rate")
-        << Loan{1234567, Frequency::Weekly, 520, 29990} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{1234567, Frequency::Weekly, 520, 29'990'000} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{7497, 520, 7506, 2663882, 3898449, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {7497, 7120, 377, 0, 1234190, 7120, 1}},
                           {1, {7497, 7118, 379, 0, 1233811, 14238, 2}},
@@ -189,11 +189,11 @@ void TestSchedule::figuresMatchTheReference_data()
                           {518, {7497, 86, 7411, 0, 7463, 2663839, 519}},
                           {519, {7506, 43, 7463, 0, 0, 2663882, 520}}};
     QTest::newRow("nothing borrowed")
-        << Loan{0, Frequency::Monthly, 12, 5000} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{0, Frequency::Monthly, 12, 5'000'000} << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{0, 1, 0, 0, 0, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {0, 0, 0, 0, 0, 0, 1}}};
     QTest::newRow("a million daily payments at 0.1%")
-        << Loan{10000000000, Frequency::Daily365, 1000000, 100}
+        << Loan{10000000000, Frequency::Daily365, 1000000, 100'000}
         << ExtraPayments{0, QList<OneOffExtra>{}}
         << Totals{29289, 999998, 11560, 19288923693, 29288923693, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {29289, 27397, 1892, 0, 9999998108, 27397, 1}},
@@ -202,7 +202,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {999996, {29289, 0, 29289, 0, 11560, 19288923693, 999997}},
                           {999997, {11560, 0, 11560, 0, 0, 19288923693, 999998}}};
     QTest::newRow("extra per payment ends the loan early")
-        << Loan{10000000, Frequency::Monthly, 360, 8750}
+        << Loan{10000000, Frequency::Monthly, 360, 8'750'000}
         << ExtraPayments{20000, QList<OneOffExtra>{}}
         << Totals{78670, 185, 78670, 8242473, 18242473, 3688523} << ScheduleWarnings()
         << QList<SpotRow>{{0, {78670, 72917, 5753, 20000, 9974247, 72917, 1}},
@@ -211,7 +211,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {183, {78670, 1341, 77329, 20000, 86562, 8241842, 184}},
                           {184, {78670, 631, 78039, 8523, 0, 8242473, 185}}};
     QTest::newRow("extra larger than the balance clears it")
-        << Loan{100000, Frequency::Monthly, 12, 6000}
+        << Loan{100000, Frequency::Monthly, 12, 6'000'000}
         << ExtraPayments{0, QList<OneOffExtra>{{3, 500000}}}
         << Totals{8607, 3, 8607, 1378, 101378, 75557} << ScheduleWarnings()
         << QList<SpotRow>{{0, {8607, 500, 8107, 0, 91893, 500, 1}},
@@ -226,7 +226,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {6, {10000, 0, 10000, 5000, 15000, 0, 7}},
                           {7, {10000, 0, 10000, 5000, 0, 0, 8}}};
     QTest::newRow("one-offs, two on one payment add up")
-        << Loan{10000000, Frequency::Monthly, 360, 8750}
+        << Loan{10000000, Frequency::Monthly, 360, 8'750'000}
         << ExtraPayments{0,
                          QList<OneOffExtra>{{12, 1000000}, {60, 500000}, {24, 100000}, {24, 50000}}}
         << Totals{78670, 222, 56215, 9092285, 19092285, 1650000} << ScheduleWarnings()
@@ -236,7 +236,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {220, {78670, 973, 77697, 0, 55808, 9091878, 221}},
                           {221, {56215, 407, 55808, 0, 0, 9092285, 222}}};
     QTest::newRow("per payment and one-off together")
-        << Loan{2500000, Frequency::Biweekly, 130, 5500}
+        << Loan{2500000, Frequency::Biweekly, 130, 5'500'000}
         << ExtraPayments{1000, QList<OneOffExtra>{{26, 200000}}}
         << Totals{22016, 113, 22016, 300226, 2800226, 312418} << ScheduleWarnings()
         << QList<SpotRow>{{0, {22016, 5288, 16728, 1000, 2482272, 5288, 1}},
@@ -245,7 +245,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {111, {22016, 96, 21920, 1000, 22387, 300179, 112}},
                           {112, {22016, 47, 21969, 418, 0, 300226, 113}}};
     QTest::newRow("extra on the last payment has nothing left to pay")
-        << Loan{100000, Frequency::Monthly, 12, 6000}
+        << Loan{100000, Frequency::Monthly, 12, 6'000'000}
         << ExtraPayments{0, QList<OneOffExtra>{{12, 5000}}}
         << Totals{8607, 12, 8603, 3280, 103280, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {8607, 500, 8107, 0, 91893, 500, 1}},
@@ -254,7 +254,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {10, {8607, 85, 8522, 0, 8560, 3237, 11}},
                           {11, {8603, 43, 8560, 0, 0, 3280, 12}}};
     QTest::newRow("extras when the payment rounds to 0.00")
-        << Loan{99, Frequency::Monthly, 400, 1000} << ExtraPayments{1, QList<OneOffExtra>{}}
+        << Loan{99, Frequency::Monthly, 400, 1'000'000} << ExtraPayments{1, QList<OneOffExtra>{}}
         << Totals{0, 99, 0, 0, 99, 99}
         << ScheduleWarnings(ScheduleWarning::PaymentRoundsToZero | ScheduleWarning::NeverAmortises)
         << QList<SpotRow>{{0, {0, 0, 0, 1, 98, 0, 1}},
@@ -263,7 +263,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {97, {0, 0, 0, 1, 1, 0, 98}},
                           {98, {0, 0, 0, 1, 0, 0, 99}}};
     QTest::newRow("once a year from payment 6")
-        << Loan{10000000, Frequency::Monthly, 360, 8750}
+        << Loan{10000000, Frequency::Monthly, 360, 8'750'000}
         << ExtraPayments{0, QList<OneOffExtra>{}, RecurringExtra{500000, 12, 6}}
         << Totals{78670, 126, 78670, 5398656, 15398656, 5486236} << ScheduleWarnings()
         << QList<SpotRow>{{0, {78670, 72917, 5753, 0, 9994247, 72917, 1}},
@@ -280,7 +280,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {124, {78670, 4629, 74041, 0, 560817, 5394567, 125}},
                           {125, {78670, 4089, 74581, 486236, 0, 5398656, 126}}};
     QTest::newRow("recurring with per payment and a one-off on the same payment")
-        << Loan{2500000, Frequency::Biweekly, 130, 5500}
+        << Loan{2500000, Frequency::Biweekly, 130, 5'500'000}
         << ExtraPayments{1000, QList<OneOffExtra>{{26, 200000}}, RecurringExtra{30000, 3, 2}}
         << Totals{22016, 77, 4190, 203406, 2703406, 1026000} << ScheduleWarnings()
         << QList<SpotRow>{{0, {22016, 5288, 16728, 1000, 2482272, 5288, 1}},
@@ -297,14 +297,14 @@ void TestSchedule::figuresMatchTheReference_data()
                           {75, {22016, 57, 21959, 1000, 4181, 203397, 76}},
                           {76, {4190, 9, 4181, 0, 0, 203406, 77}}};
     QTest::newRow("recurring larger than the balance clears it")
-        << Loan{100000, Frequency::Monthly, 12, 6000}
+        << Loan{100000, Frequency::Monthly, 12, 6'000'000}
         << ExtraPayments{0, QList<OneOffExtra>{}, RecurringExtra{40000, 2, 1}}
         << Totals{8607, 3, 8607, 977, 100977, 75156} << ScheduleWarnings()
         << QList<SpotRow>{{0, {8607, 500, 8107, 40000, 51893, 500, 1}},
                           {1, {8607, 259, 8348, 0, 43545, 759, 2}},
                           {2, {8607, 218, 8389, 35156, 0, 977, 3}}};
     QTest::newRow("recurring every payment from the last")
-        << Loan{100000, Frequency::Monthly, 12, 6000}
+        << Loan{100000, Frequency::Monthly, 12, 6'000'000}
         << ExtraPayments{0, QList<OneOffExtra>{}, RecurringExtra{100, 1, 12}}
         << Totals{8607, 12, 8603, 3280, 103280, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {8607, 500, 8107, 0, 91893, 500, 1}},
@@ -313,7 +313,7 @@ void TestSchedule::figuresMatchTheReference_data()
                           {10, {8607, 85, 8522, 0, 8560, 3237, 11}},
                           {11, {8603, 43, 8560, 0, 0, 3280, 12}}};
     QTest::newRow("recurring late in a loan that never amortises")
-        << Loan{99, Frequency::Monthly, 400, 1000}
+        << Loan{99, Frequency::Monthly, 400, 1'000'000}
         << ExtraPayments{0, QList<OneOffExtra>{}, RecurringExtra{10, 100, 150}}
         << Totals{0, 400, 69, 0, 99, 30}
         << ScheduleWarnings(ScheduleWarning::PaymentRoundsToZero | ScheduleWarning::NeverAmortises |
@@ -385,46 +385,46 @@ void TestSchedule::savingsAgainstTheLoanWithoutExtras_data()
     QTest::addColumn<qint64>("paymentsSaved");
 
     QTest::newRow("extra per payment ends the loan early")
-        << Loan{10000000, Frequency::Monthly, 360, 8750}
+        << Loan{10000000, Frequency::Monthly, 360, 8'750'000}
         << ExtraPayments{20000, QList<OneOffExtra>{}} << Cents{10078824} << qint64{175};
     QTest::newRow("extra larger than the balance clears it")
-        << Loan{100000, Frequency::Monthly, 12, 6000}
+        << Loan{100000, Frequency::Monthly, 12, 6'000'000}
         << ExtraPayments{0, QList<OneOffExtra>{{3, 500000}}} << Cents{1902} << qint64{9};
     QTest::newRow("rate 0 with extras")
         << Loan{120000, Frequency::Monthly, 12, 0} << ExtraPayments{5000, QList<OneOffExtra>{}}
         << Cents{0} << qint64{4};
     QTest::newRow("one-offs, two on one payment add up")
-        << Loan{10000000, Frequency::Monthly, 360, 8750}
+        << Loan{10000000, Frequency::Monthly, 360, 8'750'000}
         << ExtraPayments{0,
                          QList<OneOffExtra>{{12, 1000000}, {60, 500000}, {24, 100000}, {24, 50000}}}
         << Cents{9229012} << qint64{138};
     QTest::newRow("per payment and one-off together")
-        << Loan{2500000, Frequency::Biweekly, 130, 5500}
+        << Loan{2500000, Frequency::Biweekly, 130, 5'500'000}
         << ExtraPayments{1000, QList<OneOffExtra>{{26, 200000}}} << Cents{61891} << qint64{17};
     QTest::newRow("extra on the last payment has nothing left to pay")
-        << Loan{100000, Frequency::Monthly, 12, 6000}
+        << Loan{100000, Frequency::Monthly, 12, 6'000'000}
         << ExtraPayments{0, QList<OneOffExtra>{{12, 5000}}} << Cents{0} << qint64{0};
     QTest::newRow("extras when the payment rounds to 0.00")
-        << Loan{99, Frequency::Monthly, 400, 1000} << ExtraPayments{1, QList<OneOffExtra>{}}
+        << Loan{99, Frequency::Monthly, 400, 1'000'000} << ExtraPayments{1, QList<OneOffExtra>{}}
         << Cents{0} << qint64{301};
     QTest::newRow("once a year from payment 6")
-        << Loan{10000000, Frequency::Monthly, 360, 8750}
+        << Loan{10000000, Frequency::Monthly, 360, 8'750'000}
         << ExtraPayments{0, QList<OneOffExtra>{}, RecurringExtra{500000, 12, 6}} << Cents{12922641}
         << qint64{234};
     QTest::newRow("recurring with per payment and a one-off on the same payment")
-        << Loan{2500000, Frequency::Biweekly, 130, 5500}
+        << Loan{2500000, Frequency::Biweekly, 130, 5'500'000}
         << ExtraPayments{1000, QList<OneOffExtra>{{26, 200000}}, RecurringExtra{30000, 3, 2}}
         << Cents{158711} << qint64{53};
     QTest::newRow("recurring larger than the balance clears it")
-        << Loan{100000, Frequency::Monthly, 12, 6000}
+        << Loan{100000, Frequency::Monthly, 12, 6'000'000}
         << ExtraPayments{0, QList<OneOffExtra>{}, RecurringExtra{40000, 2, 1}} << Cents{2303}
         << qint64{9};
     QTest::newRow("recurring every payment from the last")
-        << Loan{100000, Frequency::Monthly, 12, 6000}
+        << Loan{100000, Frequency::Monthly, 12, 6'000'000}
         << ExtraPayments{0, QList<OneOffExtra>{}, RecurringExtra{100, 1, 12}} << Cents{0}
         << qint64{0};
     QTest::newRow("recurring late in a loan that never amortises")
-        << Loan{99, Frequency::Monthly, 400, 1000}
+        << Loan{99, Frequency::Monthly, 400, 1'000'000}
         << ExtraPayments{0, QList<OneOffExtra>{}, RecurringExtra{10, 100, 150}} << Cents{0}
         << qint64{0};
 }
@@ -524,17 +524,17 @@ void TestSchedule::mainWindowInputsBecomeCentsAndThousandths_data()
     QTest::addColumn<Loan>("loan");
 
     QTest::newRow("the default inputs") << LoanInputs{100000, Frequency::Monthly, 360, 8.75}
-                                        << Loan{10000000, Frequency::Monthly, 360, 8750};
+                                        << Loan{10000000, Frequency::Monthly, 360, 8'750'000};
     QTest::newRow("a rate whose double lies below its decimal")
         << LoanInputs{1000, Frequency::Monthly, 12, 0.1 + 0.2}
-        << Loan{100000, Frequency::Monthly, 12, 300};
+        << Loan{100000, Frequency::Monthly, 12, 300'000};
     QTest::newRow("an amount of half a cent rounds up")
-        << LoanInputs{0.125, Frequency::Monthly, 12, 5} << Loan{13, Frequency::Monthly, 12, 5000};
+        << LoanInputs{0.125, Frequency::Monthly, 12, 5} << Loan{13, Frequency::Monthly, 12, 5'000'000};
     QTest::newRow("an amount stored just below its half cent rounds down")
-        << LoanInputs{1.005, Frequency::Monthly, 12, 5} << Loan{100, Frequency::Monthly, 12, 5000};
+        << LoanInputs{1.005, Frequency::Monthly, 12, 5} << Loan{100, Frequency::Monthly, 12, 5'000'000};
     QTest::newRow("the largest amount the field takes")
         << LoanInputs{99999999999.99, Frequency::Monthly, 480, 7.25}
-        << Loan{9999999999999, Frequency::Monthly, 480, 7250};
+        << Loan{9999999999999, Frequency::Monthly, 480, 7'250'000};
     QTest::newRow("a million payments") << LoanInputs{1, Frequency::Daily365, 1'000'000, 0}
                                         << Loan{100, Frequency::Daily365, 1'000'000, 0};
 }
@@ -551,7 +551,7 @@ void TestSchedule::mainWindowInputsBecomeCentsAndThousandths()
 
 void TestSchedule::aRecurringExtraOfZeroIsNone()
 {
-    const Loan loan{100000, Frequency::Monthly, 12, 6000};
+    const Loan loan{100000, Frequency::Monthly, 12, 6'000'000};
     // Whatever its every and from, a zero amount is no extra and no fault.
     const ExtraPayments none{0, {}, {0, 0, 99}};
     QVERIFY(none.isEmpty());
@@ -572,7 +572,7 @@ void TestSchedule::aNonAmortisingLoanKeepsOneRowForItsRepeats()
 {
     // 0.99 over 400 months at 1%: the payment and the interest both round to
     // 0.00, so 399 rows repeat before the last one pays everything.
-    const Schedule schedule = buildSchedule(Loan{99, Frequency::Monthly, 400, 1000});
+    const Schedule schedule = buildSchedule(Loan{99, Frequency::Monthly, 400, 1'000'000});
     QVERIFY(schedule.isValid());
     QCOMPARE(schedule.rowCount(), 400);
     QVERIFY(schedule.rowMemoryBytes() < 10 * sizeof(ScheduleRow));
@@ -582,7 +582,7 @@ void TestSchedule::aNonAmortisingLoanKeepsOneRowForItsRepeats()
     // A million of them, with interest that does not round away: the repeats
     // carry the cumulative interest on. 1,000.00 at 36.5% daily: interest
     // 0.10 a day, and the payment is the interest rounded.
-    const Schedule daily = buildSchedule(Loan{100000, Frequency::Daily365, 1'000'000, 36500});
+    const Schedule daily = buildSchedule(Loan{100000, Frequency::Daily365, 1'000'000, 36'500'000});
     QVERIFY(daily.isValid());
     QCOMPARE(daily.rowCount(), 1'000'000);
     QCOMPARE(daily.summary().regularPayment, 100);
@@ -599,7 +599,7 @@ void TestSchedule::aMillionPaymentsTakeAtMost64BytesEach()
 {
     // Reserved once for the count, never grown.
     const Schedule schedule =
-        buildSchedule(Loan{10'000'000'000, Frequency::Daily365, 1'000'000, 100});
+        buildSchedule(Loan{10'000'000'000, Frequency::Daily365, 1'000'000, 100'000});
     QVERIFY(schedule.isValid());
     QCOMPARE(schedule.rowMemoryBytes(), 1'000'000 * sizeof(ScheduleRow));
     QVERIFY(sizeof(ScheduleRow) <= 64);
@@ -607,7 +607,7 @@ void TestSchedule::aMillionPaymentsTakeAtMost64BytesEach()
 
 void TestSchedule::warningsAreSaidInWords()
 {
-    const Schedule schedule = buildSchedule(Loan{99, Frequency::Monthly, 400, 1000});
+    const Schedule schedule = buildSchedule(Loan{99, Frequency::Monthly, 400, 1'000'000});
     const QStringList messages =
         schedule.warningMessages([](Cents cents) { return QStringLiteral("<%1>").arg(cents); });
     QCOMPARE(messages.size(), 3);
@@ -616,7 +616,7 @@ void TestSchedule::warningsAreSaidInWords()
     // Amounts through the formatter the window passes.
     QVERIFY2(messages[2].contains(QStringLiteral("<99>")) && messages[2].contains("<0>"),
              qPrintable(messages[2]));
-    QVERIFY(buildSchedule(Loan{500000, Frequency::Monthly, 12, 6500}).warningMessages().isEmpty());
+    QVERIFY(buildSchedule(Loan{500000, Frequency::Monthly, 12, 6'500'000}).warningMessages().isEmpty());
 }
 
 void TestSchedule::aCopyOutlivesItsOriginal()
@@ -624,7 +624,7 @@ void TestSchedule::aCopyOutlivesItsOriginal()
     // The window keeps a schedule while it builds the next one.
     Schedule copy;
     {
-        const Schedule original = buildSchedule(Loan{500000, Frequency::Monthly, 12, 6500});
+        const Schedule original = buildSchedule(Loan{500000, Frequency::Monthly, 12, 6'500'000});
         copy = original;
         Schedule moved = buildSchedule(Loan{10010, Frequency::Monthly, 4, 0});
         copy = Schedule(original);

@@ -130,8 +130,8 @@ void TestScheduleMoney::rateText()
     QFETCH(QString, text);
     QFETCH(double, rate);
 
-    QCOMPARE(norvale::schedule::rateText(thousandths), text);
-    QCOMPARE(rateFromThousandths(thousandths), rate);
+    QCOMPARE(norvale::schedule::rateText(thousandths * 1000), text);
+    QCOMPARE(rateFromMillionths(thousandths * 1000), rate);
 }
 
 void TestScheduleMoney::typedAmounts_data()
@@ -330,9 +330,9 @@ void TestScheduleMoney::regularPayment_data()
     QTest::newRow("100.10 over 4 at 0 is 25.03, not 25.02")
         << Loan{10010, Frequency::Monthly, 4, 0} << Cents{2503};
     QTest::newRow("the default inputs")
-        << Loan{10000000, Frequency::Monthly, 360, 8750} << Cents{78670};
-    QTest::newRow("one payment") << Loan{100000, Frequency::Monthly, 1, 12345} << Cents{101029};
-    QTest::newRow("rounds to nothing") << Loan{99, Frequency::Monthly, 400, 1000} << Cents{0};
+        << Loan{10000000, Frequency::Monthly, 360, 8'750'000} << Cents{78670};
+    QTest::newRow("one payment") << Loan{100000, Frequency::Monthly, 1, 12'345'000} << Cents{101029};
+    QTest::newRow("rounds to nothing") << Loan{99, Frequency::Monthly, 400, 1'000'000} << Cents{0};
 }
 
 void TestScheduleMoney::regularPayment()

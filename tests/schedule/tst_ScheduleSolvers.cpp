@@ -42,34 +42,34 @@ void TestScheduleSolvers::roundTrips_data()
     // payment rounded down needs one more small payment; a rate solved from
     // a rounded payment can differ from the loan's in the last decimal.
     QTest::newRow("Monthly 10000000 x 360 at 8750")
-        << Loan{10000000, Frequency::Monthly, 360, 8750} << Cents{78670} << qint64{361} << Cents{98}
+        << Loan{10000000, Frequency::Monthly, 360, 8'750'000} << Cents{78670} << qint64{361} << Cents{98}
         << qint64{361} << qint64{8750} << Cents{78670} << Cents{9999995};
     QTest::newRow("Monthly 500000 x 12 at 6500")
-        << Loan{500000, Frequency::Monthly, 12, 6500} << Cents{43148} << qint64{13} << Cents{2}
+        << Loan{500000, Frequency::Monthly, 12, 6'500'000} << Cents{43148} << qint64{13} << Cents{2}
         << qint64{13} << qint64{6499} << Cents{43148} << Cents{499998};
     QTest::newRow("Daily365 25000000 x 10950 at 6000")
-        << Loan{25000000, Frequency::Daily365, 10950, 6000} << Cents{4924} << qint64{10948}
+        << Loan{25000000, Frequency::Daily365, 10950, 6'000'000} << Cents{4924} << qint64{10948}
         << Cents{1685} << qint64{10948} << qint64{6001} << Cents{4924} << Cents{25002183};
     QTest::newRow("Monthly 9999999999999 x 480 at 7250")
-        << Loan{9999999999999, Frequency::Monthly, 480, 7250} << Cents{63967192165} << qint64{481}
+        << Loan{9999999999999, Frequency::Monthly, 480, 7'250'000} << Cents{63967192165} << qint64{481}
         << Cents{388} << qint64{481} << qint64{7250} << Cents{63967192165} << Cents{9999999999976};
     QTest::newRow("Weekly 1500000 x 260 at 12500")
-        << Loan{1500000, Frequency::Weekly, 260, 12500} << Cents{7765} << qint64{261} << Cents{151}
+        << Loan{1500000, Frequency::Weekly, 260, 12'500'000} << Cents{7765} << qint64{261} << Cents{151}
         << qint64{261} << qint64{12498} << Cents{7765} << Cents{1499920};
     QTest::newRow("Annually 80000000 x 25 at 4375")
-        << Loan{80000000, Frequency::Annually, 25, 4375} << Cents{5325924} << qint64{26}
+        << Loan{80000000, Frequency::Annually, 25, 4'375'000} << Cents{5325924} << qint64{26}
         << Cents{18} << qint64{26} << qint64{4375} << Cents{5325924} << Cents{79999995};
     QTest::newRow("Quarterly 300000 x 20 at 19999")
-        << Loan{300000, Frequency::Quarterly, 20, 19999} << Cents{24072} << qint64{21} << Cents{10}
+        << Loan{300000, Frequency::Quarterly, 20, 19'999'000} << Cents{24072} << qint64{21} << Cents{10}
         << qint64{21} << qint64{19998} << Cents{24072} << Cents{299997};
     QTest::newRow("Bimonthly 750000 x 120 at 3000")
-        << Loan{750000, Frequency::Bimonthly, 120, 3000} << Cents{6734} << qint64{121} << Cents{46}
+        << Loan{750000, Frequency::Bimonthly, 120, 3'000'000} << Cents{6734} << qint64{121} << Cents{46}
         << qint64{121} << qint64{2998} << Cents{6734} << Cents{749960};
     QTest::newRow("Constant 100000 x 10 at 1500")
-        << Loan{100000, Frequency::Constant, 10, 1500} << Cents{10843} << qint64{11} << Cents{5}
+        << Loan{100000, Frequency::Constant, 10, 1'500'000} << Cents{10843} << qint64{11} << Cents{5}
         << qint64{11} << qint64{1499} << Cents{10843} << Cents{99996};
     QTest::newRow("Biweekly 2000000 x 78 at 10")
-        << Loan{2000000, Frequency::Biweekly, 78, 10} << Cents{25645} << qint64{78} << Cents{25638}
+        << Loan{2000000, Frequency::Biweekly, 78, 10'000} << Cents{25645} << qint64{78} << Cents{25638}
         << qint64{78} << qint64{10} << Cents{25645} << Cents{2000006};
 }
 
@@ -94,7 +94,7 @@ void TestScheduleSolvers::roundTrips()
 
     const Result<RateSolution> solvedRate = solveRate(loan, payment);
     QVERIFY2(solvedRate.ok(), qPrintable(solvedRate.message()));
-    QCOMPARE(solvedRate->rateThousandths, rate);
+    QCOMPARE(solvedRate->rateMillionths, rate * 1000);
     QCOMPARE(solvedRate->paymentAtRate, paymentAtRate);
     QVERIFY(solvedRate->roundsBack);
     QVERIFY(solvedRate->note.isEmpty());
@@ -146,7 +146,7 @@ void TestScheduleSolvers::rateForATypedPayment()
 
     const Result<RateSolution> solved = solveRate(Loan{amount, frequency, count, 0}, payment);
     QVERIFY2(solved.ok(), qPrintable(solved.message()));
-    QCOMPARE(solved->rateThousandths, rate);
+    QCOMPARE(solved->rateMillionths, rate * 1000);
     QCOMPARE(solved->paymentAtRate, paymentAtRate);
     // Newton's method stops at a relative change below 1e-12.
     QVERIFY2(std::fabs(solved->exactRate - exactRate) <= 1e-11L * exactRate,
@@ -199,7 +199,7 @@ void TestScheduleSolvers::countForATypedPayment()
     QFETCH(qint64, count);
     QFETCH(Cents, lastPayment);
 
-    const Result<CountSolution> solved = solveCount(Loan{amount, frequency, 0, rate}, payment);
+    const Result<CountSolution> solved = solveCount(Loan{amount, frequency, 0, rate * 1000}, payment);
     if (count == -1) {
         QVERIFY(!solved.ok());
         QVERIFY2(solved.message().contains(QStringLiteral("never repaid")),
@@ -239,7 +239,7 @@ void TestScheduleSolvers::amountForATypedPayment()
     QFETCH(Cents, payment);
     QFETCH(Cents, amount);
 
-    const Result<Cents> solved = solveAmount(Loan{0, frequency, count, rate}, payment);
+    const Result<Cents> solved = solveAmount(Loan{0, frequency, count, rate * 1000}, payment);
     QVERIFY2(solved.ok(), qPrintable(solved.message()));
     QCOMPARE(solved.value(), amount);
 }
@@ -251,7 +251,7 @@ void TestScheduleSolvers::impossibleCasesAnswerInWords_data()
     QTest::addColumn<Cents>("payment");
     QTest::addColumn<QString>("words");
 
-    const Loan mortgage{10000000, Frequency::Monthly, 360, 8750};
+    const Loan mortgage{10000000, Frequency::Monthly, 360, 8'750'000};
     QTest::newRow("count: no payment") << "count" << mortgage << Cents{0} << "repays nothing";
     QTest::newRow("count: a negative payment")
         << "count" << mortgage << Cents{-100} << "repays nothing";
@@ -263,14 +263,14 @@ void TestScheduleSolvers::impossibleCasesAnswerInWords_data()
         << "count" << Loan{100000000, Frequency::Monthly, 0, 0} << Cents{99}
         << "more than 1,000,000";
     QTest::newRow("count: barely above the interest takes too long")
-        << "count" << Loan{100000000, Frequency::Daily365, 0, 1} << Cents{50}
+        << "count" << Loan{100000000, Frequency::Daily365, 0, 1000} << Cents{50}
         << "more than 1,000,000";
     QTest::newRow("count: nothing borrowed")
-        << "count" << Loan{0, Frequency::Monthly, 0, 5000} << Cents{100} << "Nothing is borrowed";
+        << "count" << Loan{0, Frequency::Monthly, 0, 5'000'000} << Cents{100} << "Nothing is borrowed";
     QTest::newRow("count: a negative rate")
-        << "count" << Loan{1000, Frequency::Monthly, 0, -1} << Cents{100} << "rate is negative";
+        << "count" << Loan{1000, Frequency::Monthly, 0, -1 * 1000} << Cents{100} << "rate is negative";
     QTest::newRow("count: interest beyond cents")
-        << "count" << Loan{9'000'000'000'000'000'000, Frequency::Constant, 0, 1'000'000'000}
+        << "count" << Loan{9'000'000'000'000'000'000, Frequency::Constant, 0, 1'000'000'000'000}
         << Cents{100} << "never repaid";
     QTest::newRow("rate: payments repaying less than the amount")
         << "rate" << mortgage << Cents{27777} << "negative rate";
@@ -284,16 +284,16 @@ void TestScheduleSolvers::impossibleCasesAnswerInWords_data()
     QTest::newRow("rate: a rate beyond any use") << "rate" << Loan{1, Frequency::Daily365, 1, 0}
                                                  << Cents{9'000'000'000'000'000'000} << "too high";
     QTest::newRow("amount: no payment") << "amount" << mortgage << Cents{0} << "repays nothing";
-    QTest::newRow("amount: no payments") << "amount" << Loan{0, Frequency::Monthly, -3, 8750}
+    QTest::newRow("amount: no payments") << "amount" << Loan{0, Frequency::Monthly, -3, 8'750'000}
                                          << Cents{1000} << "at least one payment";
     QTest::newRow("amount: too many payments")
-        << "amount" << Loan{0, Frequency::Monthly, 1'000'001, 8750} << Cents{1000}
+        << "amount" << Loan{0, Frequency::Monthly, 1'000'001, 8'750'000} << Cents{1000}
         << "at most 1,000,000";
     QTest::newRow("amount: beyond cents at rate 0")
         << "amount" << Loan{0, Frequency::Monthly, 1'000'000, 0} << Cents{9'000'000'000'000'000}
         << "too large";
     QTest::newRow("amount: beyond cents at a tiny rate")
-        << "amount" << Loan{0, Frequency::Monthly, 1'000'000, 1} << Cents{9'000'000'000'000'000}
+        << "amount" << Loan{0, Frequency::Monthly, 1'000'000, 1000} << Cents{9'000'000'000'000'000}
         << "too large";
 }
 

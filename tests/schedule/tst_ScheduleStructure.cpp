@@ -126,8 +126,8 @@ void TestScheduleStructure::figuresMatchTheReference_data()
     QTest::addColumn<QList<SpotRow>>("spotRows");
 
     QTest::newRow("adjustable-rate mortgage with two changes")
-        << Loan{30000000, Frequency::Monthly, 360, 6500} << ExtraPayments{0, QList<OneOffExtra>{}}
-        << structureOf(QList<RateChange>{{61, 7250}, {121, 5875}}, 0, 0, 0, false, false)
+        << Loan{30000000, Frequency::Monthly, 360, 6'500'000} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << structureOf(QList<RateChange>{{61, 7'250'000}, {121, 5'875'000}}, 0, 0, 0, false, false)
         << Totals{189620, 360, 182250, 37272580, 67272580, 0, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {189620, 162500, 27120, 0, 29972880, 162500, 1, 0}},
                           {1, {189620, 162353, 27267, 0, 29945613, 324853, 2, 0}},
@@ -139,7 +139,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {358, {182150, 1771, 180379, 0, 181362, 37271692, 359, 2}},
                           {359, {182250, 888, 181362, 0, 0, 37272580, 360, 2}}};
     QTest::newRow("5-year car loan with a balloon over 7 years")
-        << Loan{3500000, Frequency::Monthly, 60, 7900} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{3500000, Frequency::Monthly, 60, 7'900'000} << ExtraPayments{0, QList<OneOffExtra>{}}
         << structureOf(QList<RateChange>{}, 0, 84, 0, false, false)
         << Totals{54378, 60, 1257872, 966174, 4466174, 0, 1257872} << ScheduleWarnings()
         << QList<SpotRow>{{0, {54378, 23042, 31336, 0, 3468664, 23042, 1, 0}},
@@ -148,7 +148,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {58, {54378, 8529, 45849, 0, 1249645, 957947, 59, 0}},
                           {59, {1257872, 8227, 1249645, 0, 0, 966174, 60, 0}}};
     QTest::newRow("lower payment after a 10,000 one-off")
-        << Loan{25000000, Frequency::Monthly, 360, 6000}
+        << Loan{25000000, Frequency::Monthly, 360, 6'000'000}
         << ExtraPayments{0, QList<OneOffExtra>{{24, 1000000}}}
         << structureOf(QList<RateChange>{}, 0, 0, 0, true, false)
         << Totals{149888, 360, 144054, 27892926, 52892926, 1000000, 0} << ScheduleWarnings()
@@ -160,7 +160,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {358, {143736, 1428, 142308, 0, 143337, 27892209, 359, 0}},
                           {359, {144054, 717, 143337, 0, 0, 27892926, 360, 0}}};
     QTest::newRow("interest-only start of 24")
-        << Loan{50000000, Frequency::Monthly, 120, 5000} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{50000000, Frequency::Monthly, 120, 5'000'000} << ExtraPayments{0, QList<OneOffExtra>{}}
         << structureOf(QList<RateChange>{}, 24, 0, 0, false, false)
         << Totals{632996, 120, 633001, 15767613, 65767613, 0, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {208333, 208333, 0, 0, 50000000, 208333, 1, 0}},
@@ -171,8 +171,8 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {118, {632996, 5242, 627754, 0, 630374, 15764986, 119, 0}},
                           {119, {633001, 2627, 630374, 0, 0, 15767613, 120, 0}}};
     QTest::newRow("rate change inside an interest-only start")
-        << Loan{50000000, Frequency::Monthly, 120, 5000} << ExtraPayments{0, QList<OneOffExtra>{}}
-        << structureOf(QList<RateChange>{{13, 6000}, {37, 4500}}, 24, 0, 0, false, false)
+        << Loan{50000000, Frequency::Monthly, 120, 5'000'000} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << structureOf(QList<RateChange>{{13, 6'000'000}, {37, 4'500'000}}, 24, 0, 0, false, false)
         << Totals{657072, 120, 625199, 15902406, 65902406, 0, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {208333, 208333, 0, 0, 50000000, 208333, 1, 0}},
                           {1, {208333, 208333, 0, 0, 50000000, 416666, 2, 0}},
@@ -186,9 +186,9 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {118, {625209, 4663, 620546, 0, 622863, 15900070, 119, 2}},
                           {119, {625199, 2336, 622863, 0, 0, 15902406, 120, 2}}};
     QTest::newRow("lower payment after a one-off with a later rate change")
-        << Loan{20000000, Frequency::Monthly, 240, 6500}
+        << Loan{20000000, Frequency::Monthly, 240, 6'500'000}
         << ExtraPayments{0, QList<OneOffExtra>{{12, 1500000}}}
-        << structureOf(QList<RateChange>{{60, 8000}}, 0, 0, 0, true, false)
+        << structureOf(QList<RateChange>{{60, 8'000'000}}, 0, 0, 0, true, false)
         << Totals{149115, 240, 151244, 17100778, 37100778, 1500000, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {149115, 108333, 40782, 0, 19959218, 108333, 1, 0}},
                           {1, {149115, 108112, 41003, 0, 19918215, 216445, 2, 0}},
@@ -200,7 +200,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {238, {151061, 1995, 149066, 0, 150242, 17099776, 239, 1}},
                           {239, {151244, 1002, 150242, 0, 0, 17100778, 240, 1}}};
     QTest::newRow("balloon with extras")
-        << Loan{4000000, Frequency::Monthly, 60, 6000}
+        << Loan{4000000, Frequency::Monthly, 60, 6'000'000}
         << ExtraPayments{5000, QList<OneOffExtra>{{30, 200000}}}
         << structureOf(QList<RateChange>{}, 0, 120, 0, false, false)
         << Totals{44408, 60, 1765334, 880406, 4880406, 495000, 1765334} << ScheduleWarnings()
@@ -210,7 +210,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {58, {44408, 8985, 35423, 5000, 1756551, 871623, 59, 0}},
                           {59, {1765334, 8783, 1756551, 0, 0, 880406, 60, 0}}};
     QTest::newRow("typed balloon payment")
-        << Loan{5000000, Frequency::Monthly, 36, 7000} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{5000000, Frequency::Monthly, 36, 7'000'000} << ExtraPayments{0, QList<OneOffExtra>{}}
         << structureOf(QList<RateChange>{}, 0, 0, 70000, false, false)
         << Totals{70000, 36, 3439523, 889523, 5889523, 0, 3439523} << ScheduleWarnings()
         << QList<SpotRow>{{0, {70000, 29167, 40833, 0, 4959167, 29167, 1, 0}},
@@ -219,8 +219,8 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {34, {70000, 20238, 49762, 0, 3419575, 869575, 35, 0}},
                           {35, {3439523, 19948, 3419575, 0, 0, 889523, 36, 0}}};
     QTest::newRow("rate rise the typed payment does not cover")
-        << Loan{10000000, Frequency::Monthly, 120, 3000} << ExtraPayments{0, QList<OneOffExtra>{}}
-        << structureOf(QList<RateChange>{{13, 6000}}, 0, 0, 30000, false, false)
+        << Loan{10000000, Frequency::Monthly, 120, 3'000'000} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << structureOf(QList<RateChange>{{13, 6'000'000}}, 0, 0, 30000, false, false)
         << Totals{30000, 120, 12780557, 6350557, 16350557, 0, 12780557}
         << ScheduleWarnings(ScheduleWarning::NeverAmortises)
         << QList<SpotRow>{{0, {30000, 25000, 5000, 0, 9995000, 25000, 1, 0}},
@@ -231,8 +231,8 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {118, {30000, 63418, -33418, 0, 12716972, 6286972, 119, 1}},
                           {119, {12780557, 63585, 12716972, 0, 0, 6350557, 120, 1}}};
     QTest::newRow("rate change to 0 and back")
-        << Loan{1200000, Frequency::Monthly, 24, 9000} << ExtraPayments{0, QList<OneOffExtra>{}}
-        << structureOf(QList<RateChange>{{7, 0}, {13, 12000}}, 0, 0, 0, false, false)
+        << Loan{1200000, Frequency::Monthly, 24, 9'000'000} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << structureOf(QList<RateChange>{{7, 0}, {13, 12'000'000}}, 0, 0, 0, false, false)
         << Totals{54822, 24, 54484, 89380, 1289380, 0, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {54822, 9000, 45822, 0, 1154178, 9000, 1, 0}},
                           {1, {54822, 8656, 46166, 0, 1108012, 17656, 2, 0}},
@@ -243,7 +243,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {22, {54486, 1074, 53412, 0, 53945, 88841, 23, 2}},
                           {23, {54484, 539, 53945, 0, 0, 89380, 24, 2}}};
     QTest::newRow("lower payment after every recurring extra")
-        << Loan{15000000, Frequency::Monthly, 180, 5500}
+        << Loan{15000000, Frequency::Monthly, 180, 5'500'000}
         << ExtraPayments{0, QList<OneOffExtra>{}, RecurringExtra{100000, 12, 12}}
         << structureOf(QList<RateChange>{}, 0, 0, 0, true, false)
         << Totals{122563, 180, 91979, 6743926, 21743926, 1400000, 0} << ScheduleWarnings()
@@ -281,7 +281,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {178, {91977, 837, 91140, 0, 91559, 6743506, 179, 0}},
                           {179, {91979, 420, 91559, 0, 0, 6743926, 180, 0}}};
     QTest::newRow("interest-only start with a balloon over 120")
-        << Loan{20000000, Frequency::Monthly, 60, 7000} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{20000000, Frequency::Monthly, 60, 7'000'000} << ExtraPayments{0, QList<OneOffExtra>{}}
         << structureOf(QList<RateChange>{}, 12, 120, 0, false, false)
         << Totals{250126, 60, 12881940, 6037866, 26037866, 0, 12881940} << ScheduleWarnings()
         << QList<SpotRow>{{0, {116667, 116667, 0, 0, 20000000, 116667, 1, 0}},
@@ -292,15 +292,15 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {58, {250126, 75726, 174400, 0, 12807231, 5963157, 59, 0}},
                           {59, {12881940, 74709, 12807231, 0, 0, 6037866, 60, 0}}};
     QTest::newRow("extras end the loan before a rate change")
-        << Loan{1000000, Frequency::Monthly, 60, 6000}
+        << Loan{1000000, Frequency::Monthly, 60, 6'000'000}
         << ExtraPayments{0, QList<OneOffExtra>{{2, 990000}}}
-        << structureOf(QList<RateChange>{{30, 9000}}, 0, 0, 0, false, false)
+        << structureOf(QList<RateChange>{{30, 9'000'000}}, 0, 0, 0, false, false)
         << Totals{19333, 2, 19333, 9928, 1009928, 971262, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {19333, 5000, 14333, 0, 985667, 5000, 1, 0}},
                           {1, {19333, 4928, 14405, 971262, 0, 9928, 2, 0}}};
     QTest::newRow("two changes on one payment: the later holds")
-        << Loan{10000000, Frequency::Monthly, 120, 4000} << ExtraPayments{0, QList<OneOffExtra>{}}
-        << structureOf(QList<RateChange>{{25, 9000}, {25, 5000}}, 0, 0, 0, false, false)
+        << Loan{10000000, Frequency::Monthly, 120, 4'000'000} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << structureOf(QList<RateChange>{{25, 9'000'000}, {25, 5'000'000}}, 0, 0, 0, false, false)
         << Totals{101245, 120, 105205, 2524715, 12524715, 0, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {101245, 33333, 67912, 0, 9932088, 33333, 1, 0}},
                           {1, {101245, 33107, 68138, 0, 9863950, 66440, 2, 0}},
@@ -310,7 +310,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {118, {105154, 871, 104283, 0, 104768, 2524278, 119, 1}},
                           {119, {105205, 437, 104768, 0, 0, 2524715, 120, 1}}};
     QTest::newRow("accelerated biweekly")
-        << Loan{25000000, Frequency::Monthly, 360, 6000} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << Loan{25000000, Frequency::Monthly, 360, 6'000'000} << ExtraPayments{0, QList<OneOffExtra>{}}
         << structureOf(QList<RateChange>{}, 0, 0, 0, false, true)
         << Totals{74944, 638, 17101, 22756429, 47756429, 0, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {74944, 57692, 17252, 0, 24982748, 57692, 1, 0}},
@@ -319,7 +319,7 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {636, {74944, 212, 74732, 0, 17062, 22756390, 637, 0}},
                           {637, {17101, 39, 17062, 0, 0, 22756429, 638, 0}}};
     QTest::newRow("accelerated biweekly with a one-off")
-        << Loan{18000000, Frequency::Monthly, 300, 7125}
+        << Loan{18000000, Frequency::Monthly, 300, 7'125'000}
         << ExtraPayments{0, QList<OneOffExtra>{{52, 500000}}}
         << structureOf(QList<RateChange>{}, 0, 0, 0, false, true)
         << Totals{64330, 505, 6430, 14928750, 32928750, 500000, 0} << ScheduleWarnings()
@@ -329,8 +329,8 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {503, {64330, 193, 64137, 0, 6412, 14928732, 504, 0}},
                           {504, {6430, 18, 6412, 0, 0, 14928750, 505, 0}}};
     QTest::newRow("weekly loan with a rate change")
-        << Loan{1500000, Frequency::Weekly, 260, 12500} << ExtraPayments{0, QList<OneOffExtra>{}}
-        << structureOf(QList<RateChange>{{105, 9999}}, 0, 0, 0, false, false)
+        << Loan{1500000, Frequency::Weekly, 260, 12'500'000} << ExtraPayments{0, QList<OneOffExtra>{}}
+        << structureOf(QList<RateChange>{{105, 9'999'000}}, 0, 0, 0, false, false)
         << Totals{7765, 260, 7568, 476698, 1976698, 0, 0} << ScheduleWarnings()
         << QList<SpotRow>{{0, {7765, 3606, 4159, 0, 1495841, 3606, 1, 0}},
                           {1, {7765, 3596, 4169, 0, 1491672, 7202, 2, 0}},
@@ -384,18 +384,18 @@ void TestScheduleStructure::aStructureThatChangesNothingGivesThePlainSchedule_da
 
     const ExtraPayments none;
     QTest::newRow("no structure") << LoanStructure{} << none;
-    QTest::newRow("a rate change past the last payment") << structureOf({{361, 12000}}) << none;
-    QTest::newRow("a rate change to the loan's own rate") << structureOf({{2, 8750}}) << none;
+    QTest::newRow("a rate change past the last payment") << structureOf({{361, 12'000'000}}) << none;
+    QTest::newRow("a rate change to the loan's own rate") << structureOf({{2, 8'750'000}}) << none;
     QTest::newRow("lower payment without any extra") << structureOf({}, 0, 0, 0, true) << none;
     QTest::newRow("a rate change the extras never reach")
-        << structureOf({{300, 4000}}) << ExtraPayments{0, QList<OneOffExtra>{{3, 9000000}}};
+        << structureOf({{300, 4'000'000}}) << ExtraPayments{0, QList<OneOffExtra>{{3, 9000000}}};
 }
 
 void TestScheduleStructure::aStructureThatChangesNothingGivesThePlainSchedule()
 {
     QFETCH(LoanStructure, structure);
     QFETCH(ExtraPayments, extras);
-    const Loan loan{10000000, Frequency::Monthly, 360, 8750};
+    const Loan loan{10000000, Frequency::Monthly, 360, 8'750'000};
 
     const Schedule plain = buildSchedule(loan, extras);
     const Schedule structured = buildSchedule(loan, extras, structure);
@@ -424,12 +424,12 @@ void TestScheduleStructure::randomStructuresKeepTheRules()
         loan.frequency = Frequency::Monthly;
         loan.count = random.bounded(2, 481);
         loan.amount = random.bounded(100000, 100000000);
-        loan.rateThousandths = random.bounded(0, 20000);
+        loan.rateMillionths = random.bounded(0, 20000) * 1000;
         LoanStructure structure;
         const int changes = random.bounded(0, 4);
         for (int k = 0; k < changes; ++k)
             structure.rateChanges << RateChange{random.bounded(2, int(loan.count) + 20),
-                                                random.bounded(0, 25000)};
+                                                random.bounded(0, 25000) * qint64{1000}};
         if (random.bounded(3) == 0)
             structure.interestOnly = random.bounded(0, int(loan.count));
         if (random.bounded(4) == 0)
@@ -448,7 +448,7 @@ void TestScheduleStructure::randomStructuresKeepTheRules()
                                  .arg(round)
                                  .arg(loan.amount)
                                  .arg(loan.count)
-                                 .arg(loan.rateThousandths)
+                                 .arg(loan.rateMillionths)
                                  .arg(changes)
                                  .arg(structure.interestOnly)
                                  .arg(structure.balloonOver)
@@ -476,9 +476,9 @@ void TestScheduleStructure::structuresThatDoNotFitAreRefusedInWords_data()
     QTest::addColumn<LoanStructure>("structure");
     QTest::addColumn<QString>("words");
 
-    const Loan monthly{10000000, Frequency::Monthly, 360, 6000};
+    const Loan monthly{10000000, Frequency::Monthly, 360, 6'000'000};
     QTest::newRow("rate change at the first payment")
-        << monthly << structureOf({{1, 7000}}) << QStringLiteral("payment 2 or later");
+        << monthly << structureOf({{1, 7'000'000}}) << QStringLiteral("payment 2 or later");
     QTest::newRow("negative new rate")
         << monthly << structureOf({{12, -1}}) << QStringLiteral("rate is negative");
     QTest::newRow("interest only for the whole loan")
@@ -488,7 +488,7 @@ void TestScheduleStructure::structuresThatDoNotFitAreRefusedInWords_data()
     QTest::newRow("balloon both ways")
         << monthly << structureOf({}, 0, 400, 50000) << QStringLiteral("not both");
     QTest::newRow("biweekly from a weekly loan")
-        << Loan{10000000, Frequency::Weekly, 520, 6000} << structureOf({}, 0, 0, 0, false, true)
+        << Loan{10000000, Frequency::Weekly, 520, 6'000'000} << structureOf({}, 0, 0, 0, false, true)
         << QStringLiteral("monthly loan");
     QTest::newRow("biweekly with a rate change")
         << monthly << structureOf({{12, 7000}}, 0, 0, 0, false, true)
@@ -508,25 +508,25 @@ void TestScheduleStructure::structuresThatDoNotFitAreRefusedInWords()
 
 void TestScheduleStructure::rowsKnowTheirRate()
 {
-    const Loan loan{30000000, Frequency::Monthly, 360, 6500};
+    const Loan loan{30000000, Frequency::Monthly, 360, 6'500'000};
     const LoanStructure structure{.rateChanges =
-                                      QList<RateChange>{{121, 5875}, {61, 7250}, {400, 1000}}};
+                                      QList<RateChange>{{121, 5'875'000}, {61, 7'250'000}, {400, 1'000'000}}};
     const Schedule schedule = buildSchedule(loan, {}, structure);
     QVERIFY(schedule.hasRateChanges());
     // Sorted, the one past the end left out.
-    QCOMPARE(schedule.rateChanges(), (QList<RateChange>{{61, 7250}, {121, 5875}}));
-    QCOMPARE(schedule.rateOf(schedule.row(59)), 6500);
-    QCOMPARE(schedule.rateOf(schedule.row(60)), 7250);
-    QCOMPARE(schedule.rateOf(schedule.row(119)), 7250);
-    QCOMPARE(schedule.rateOf(schedule.row(120)), 5875);
-    QCOMPARE(schedule.rateOf(schedule.row(359)), 5875);
+    QCOMPARE(schedule.rateChanges(), (QList<RateChange>{{61, 7'250'000}, {121, 5'875'000}}));
+    QCOMPARE(schedule.rateOf(schedule.row(59)), 6'500'000);
+    QCOMPARE(schedule.rateOf(schedule.row(60)), 7'250'000);
+    QCOMPARE(schedule.rateOf(schedule.row(119)), 7'250'000);
+    QCOMPARE(schedule.rateOf(schedule.row(120)), 5'875'000);
+    QCOMPARE(schedule.rateOf(schedule.row(359)), 5'875'000);
     QVERIFY(!buildSchedule(loan).hasRateChanges());
 }
 
 void TestScheduleStructure::csvHasTheRateColumnWithThreeDecimals()
 {
-    const Loan loan{1200000, Frequency::Monthly, 24, 9000};
-    const LoanStructure structure{.rateChanges = QList<RateChange>{{7, 0}, {13, 12000}}};
+    const Loan loan{1200000, Frequency::Monthly, 24, 9'000'000};
+    const LoanStructure structure{.rateChanges = QList<RateChange>{{7, 0}, {13, 12'000'000}}};
     const Schedule schedule = buildSchedule(loan, {}, structure);
     const QList<ScheduleColumn> columns = scheduleColumns(schedule, PaymentDates());
     QCOMPARE(columns, scheduleColumns(false, false, true));
@@ -546,20 +546,24 @@ void TestScheduleStructure::typedRatesAreRead_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("decimal");
-    QTest::addColumn<qint64>("thousandths");
+    QTest::addColumn<qint64>("millionths");
 
     QTest::newRow("whole percent") << "7"
-                                   << "." << qint64{7000};
+                                   << "." << qint64{7'000'000};
     QTest::newRow("three decimals") << "5.875"
-                                    << "." << qint64{5875};
+                                    << "." << qint64{5'875'000};
     QTest::newRow("one decimal with a percent sign") << " 6.5 % "
-                                                     << "." << qint64{6500};
+                                                     << "." << qint64{6'500'000};
     QTest::newRow("comma decimals") << "7,25"
-                                    << "," << qint64{7250};
+                                    << "," << qint64{7'250'000};
+    QTest::newRow("sixteenths of a point are kept whole") << "6.8125"
+                                                          << "." << qint64{6'812'500};
+    QTest::newRow("six decimals") << "5,000501"
+                                  << "," << qint64{5'000'501};
     QTest::newRow("zero") << "0"
                           << "." << qint64{0};
-    QTest::newRow("four decimals are refused") << "5.8755"
-                                               << "." << qint64{-1};
+    QTest::newRow("seven decimals are refused, not cut") << "5.8755001"
+                                                         << "." << qint64{-1};
     QTest::newRow("negative is refused") << "-1"
                                          << "." << qint64{-1};
     QTest::newRow("words are refused") << "abc"
@@ -572,16 +576,17 @@ void TestScheduleStructure::typedRatesAreRead()
 {
     QFETCH(QString, text);
     QFETCH(QString, decimal);
-    QFETCH(qint64, thousandths);
+    QFETCH(qint64, millionths);
 
     const Result<qint64> read =
-        readRateThousandths(text, norvale::calc::NumberLocale::withSeparators(decimal, u" "));
-    if (thousandths < 0) {
+        readRateMillionths(text, norvale::calc::NumberLocale::withSeparators(decimal, u" "));
+    if (millionths < 0) {
         QVERIFY(!read);
         QVERIFY(read.message().contains(text.trimmed()));
+        QVERIFY(read.message().contains(QStringLiteral("up to six decimals")));
     } else {
         QVERIFY2(read, qPrintable(read.message()));
-        QCOMPARE(*read, thousandths);
+        QCOMPARE(*read, millionths);
     }
 }
 

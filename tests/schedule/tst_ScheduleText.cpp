@@ -246,7 +246,7 @@ void TestScheduleText::noDatesWithoutACalendar()
         QVERIFY2(PaymentDates::noCalendarReason(frequency).contains(reason),
                  qPrintable(PaymentDates::noCalendarReason(frequency)));
     // Without dates there is no Date column.
-    const Schedule schedule = buildSchedule(Loan{10000, Frequency::Constant, 12, 1000});
+    const Schedule schedule = buildSchedule(Loan{10000, Frequency::Constant, 12, 1'000'000});
     QVERIFY(!scheduleColumns(schedule, dates).contains(ScheduleColumn::Date));
 }
 
@@ -277,7 +277,7 @@ void TestScheduleText::csvHeaders()
     QFETCH(QByteArray, header);
 
     const ExtraPayments extras = withExtras ? ExtraPayments{100, {}} : ExtraPayments{};
-    const Schedule schedule = buildSchedule(Loan{100000, Frequency::Monthly, 12, 6000}, extras);
+    const Schedule schedule = buildSchedule(Loan{100000, Frequency::Monthly, 12, 6'000'000}, extras);
     const PaymentDates dates(withDates ? QDate(2024, 1, 15) : QDate(), Frequency::Monthly);
     const QList<ScheduleColumn> columns = scheduleColumns(schedule, dates);
     QCOMPARE(columns, scheduleColumns(withDates, withExtras));
@@ -320,7 +320,7 @@ void TestScheduleText::csvWithExtrasCarriesTheExtraColumn()
     // 1,000.00 over 12 months at 6% with 5,000.00 extra on payment 3, which
     // clears the balance (figures from the reference's schedule table).
     const Schedule schedule =
-        buildSchedule(Loan{100000, Frequency::Monthly, 12, 6000}, {0, {{3, 500000}}});
+        buildSchedule(Loan{100000, Frequency::Monthly, 12, 6'000'000}, {0, {{3, 500000}}});
     const QByteArray csv = scheduleCsv(schedule, scheduleColumns(schedule, PaymentDates()));
     const QList<QByteArray> lines = csv.split('\n');
     QCOMPARE(lines.size(), 5); // header, three payments, and the empty rest
@@ -330,7 +330,7 @@ void TestScheduleText::csvWithExtrasCarriesTheExtraColumn()
 
 void TestScheduleText::csvOfNoScheduleIsTheHeaderOnly()
 {
-    const Schedule schedule = buildSchedule(Loan{100000, Frequency::Monthly, 0, 6000});
+    const Schedule schedule = buildSchedule(Loan{100000, Frequency::Monthly, 0, 6'000'000});
     QVERIFY(!schedule.isValid());
     QCOMPARE(scheduleCsv(schedule, scheduleColumns(false, false)),
              QByteArray("Period,Payment,Interest,Principal,Balance,Cumulative interest\r\n"));
@@ -340,11 +340,11 @@ void TestScheduleText::csvReportsADeviceThatFails()
 {
     QBuffer closed;
     QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): device not open");
-    const Schedule schedule = buildSchedule(Loan{100000, Frequency::Monthly, 12, 6000});
+    const Schedule schedule = buildSchedule(Loan{100000, Frequency::Monthly, 12, 6'000'000});
     QVERIFY(!writeScheduleCsv(closed, schedule, scheduleColumns(false, false)));
 
     // A large schedule goes out in several writes, every one checked.
-    const Schedule daily = buildSchedule(Loan{25000000, Frequency::Daily365, 10950, 6000});
+    const Schedule daily = buildSchedule(Loan{25000000, Frequency::Daily365, 10950, 6'000'000});
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

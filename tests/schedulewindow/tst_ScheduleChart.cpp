@@ -58,7 +58,7 @@ private slots:
         page.setDotsPerMeterY(11811);
         page.fill(Qt::white);
         ChartPicture picture;
-        picture.setData(chartOf(Loan{10000000, Frequency::Monthly, 360, 8750}, ExtraPayments{20000, {}}));
+        picture.setData(chartOf(Loan{10000000, Frequency::Monthly, 360, 8'750'000}, ExtraPayments{20000, {}}));
         QFont font(QStringLiteral("Arial"));
         font.setPointSizeF(9);
         {
@@ -92,7 +92,7 @@ private slots:
     {
         QFETCH(int, width);
         ChartPicture picture;
-        picture.setData(chartOf(Loan{10000000, Frequency::Monthly, 360, 8750}, ExtraPayments{20000, {}}));
+        picture.setData(chartOf(Loan{10000000, Frequency::Monthly, 360, 8'750'000}, ExtraPayments{20000, {}}));
         const QRect area(0, 0, width, 300);
         const QFont font;
         const QList<ChartPicture::LegendEntry> legend = picture.legendLayout(area, font);
@@ -146,14 +146,14 @@ private slots:
         QTest::addColumn<int>("columns");
         // 250,000.00 daily at 6% over 30 years.
         QTest::newRow("10,950 points in 600 columns")
-            << Loan{25'000'000, Frequency::Daily365, 10'950, 6000} << 600;
+            << Loan{25'000'000, Frequency::Daily365, 10'950, 6'000'000} << 600;
         QTest::newRow("fewer points than columns")
             << Loan{120'000, Frequency::Monthly, 12, 0} << 600;
         // At 1,200% a month's interest equals the balance and the payment
         // rounds to it: the balance stays put while the interest climbs.
         QTest::newRow("a loan that does not amortise")
-            << Loan{100'000, Frequency::Monthly, 5000, 1'200'000} << 333;
-        QTest::newRow("one column") << Loan{25'000'000, Frequency::Daily365, 10'950, 6000} << 1;
+            << Loan{100'000, Frequency::Monthly, 5000, 1'200'000'000} << 333;
+        QTest::newRow("one column") << Loan{25'000'000, Frequency::Daily365, 10'950, 6'000'000} << 1;
     }
 
     void envelopeHoldsEveryColumnsExtremes()

@@ -98,7 +98,7 @@ private slots:
     void theInputsNameEveryKindOfExtra()
     {
         // As the page's heading lists them: each kind of extra by its figures.
-        const Loan loan{10000000, calc::Frequency::Monthly, 360, 8750};
+        const Loan loan{10000000, calc::Frequency::Monthly, 360, 8'750'000};
         const ExtraPayments extras(5000, {{12, 100000}}, RecurringExtra{25000, 12, 6});
         const Schedule schedule = buildSchedule(loan, extras);
         const QList<SummaryItem> items =

@@ -101,7 +101,7 @@ private slots:
         offers->recomputeNow();
         // The default inputs: 100,000.00 monthly over 360 payments at 8.75%.
         const schedule::Loan start = offers->comparison().offers[0].loan;
-        QCOMPARE(start, (schedule::Loan{10'000'000, calc::Frequency::Monthly, 360, 8750}));
+        QCOMPARE(start, (schedule::Loan{10'000'000, calc::Frequency::Monthly, 360, 8'750'000}));
         QCOMPARE(offers->comparison().figures[0].payment, 78670LL);
         passWithTerm(window, 240);
         QTRY_COMPARE(offers->comparison().offers[0].loan.count, 240LL);

@@ -81,10 +81,10 @@ private slots:
     void badNumberLosesOnlyItsKey()
     {
         ShellFixture f;
-        f.writeSettings("[LastValues]\nLoan=120000\nInterest=8,75\nterm=240\n");
+        f.writeSettings("[LastValues]\nLoan=120000\nInterest=8,7,5\nterm=240\n");
         MainWindow *window = f.create();
         QCOMPARE(f.desktop.messages.size(), 1);
-        QCOMPARE(f.desktop.messages[0].text, QStringLiteral("'8,75' is not a valid floating point value."));
+        QCOMPARE(f.desktop.messages[0].text, QStringLiteral("'8,7,5' is not a valid floating point value."));
         QCOMPARE(f.desktop.messages[0].caption, Application::title);
         QCOMPARE(f.desktop.messages[0].icon, MessageIcon::Error);
         QCOMPARE(Application::instance()->exceptionHandler(), static_cast<ExceptionHandler *>(window));
