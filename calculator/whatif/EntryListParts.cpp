@@ -2,6 +2,7 @@
 
 #include "platform/FocusFrame.h"
 
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace norvale::whatif::entrylist {
 
@@ -96,21 +98,23 @@ QLabel *messageLine(const char *name, const QString &accessibleName, QWidget *pa
 
 void layOut(QWidget *editor, const Controls &controls, const std::function<void()> &add)
 {
-    auto *grid = new QGridLayout(editor);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(labelFor(controls.number, controls.numberLabel, editor), 0, 0);
-    grid->addWidget(controls.number, 0, 1);
-    grid->addWidget(labelFor(controls.value, controls.valueLabel, editor), 1, 0);
-    grid->addWidget(controls.value, 1, 1);
+    auto *column = new QVBoxLayout(editor);
+    column->setContentsMargins(0, 0, 0, 0);
+    // Labels go above their fields once the panel is too narrow for both.
+    auto *fields = new QFormLayout;
+    fields->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    fields->addRow(labelFor(controls.number, controls.numberLabel, editor), controls.number);
+    fields->addRow(labelFor(controls.value, controls.valueLabel, editor), controls.value);
+    column->addLayout(fields);
     auto *buttons = new QGridLayout;
     buttons->addWidget(controls.add, 0, 0);
     buttons->addWidget(controls.change, 0, 1);
     buttons->addWidget(controls.remove, 1, 0);
     buttons->setColumnStretch(2, 1);
-    grid->addLayout(buttons, 2, 0, 1, 2);
-    grid->addWidget(labelFor(controls.table, controls.tableLabel, editor), 3, 0, 1, 2);
-    grid->addWidget(controls.table, 4, 0, 1, 2);
-    grid->addWidget(controls.message, 5, 0, 1, 2);
+    column->addLayout(buttons);
+    column->addWidget(labelFor(controls.table, controls.tableLabel, editor));
+    column->addWidget(controls.table);
+    column->addWidget(controls.message);
 
     QLineEdit *value = controls.value;
     QObject::connect(controls.number, &QLineEdit::returnPressed, editor, [value, add] {

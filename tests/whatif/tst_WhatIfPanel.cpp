@@ -39,6 +39,7 @@ private slots:
 
     void accessibleNames();
     void tabReachesEveryControl();
+    void emptyListsShowTheFocus();
     void mnemonics_data();
     void mnemonics();
 
@@ -155,6 +156,26 @@ void TestWhatIfPanel::accessibleNames()
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
         QCOMPARE(face->text(QAccessible::Name), list->accessibleName());
         QCOMPARE(face->text(QAccessible::Value), list->currentText());
+    }
+}
+
+// An empty list is a Tab stop with no row to show the focus on: the frame
+// round it says where the keyboard is.
+void TestWhatIfPanel::emptyListsShowTheFocus()
+{
+    for (const char *name : {"tblOneOffExtras", "tblRateChanges"}) {
+        auto *list = m_ui->find<QTableWidget>(QLatin1String(name));
+        QCOMPARE(list->rowCount(), 0);
+        const QColor highlight = list->palette().color(QPalette::Highlight);
+        const auto edgeColour = [list] {
+            const QImage image = list->viewport()->grab().toImage();
+            return image.pixelColor(1, image.height() / 2);
+        };
+        list->setFocus(Qt::TabFocusReason);
+        QVERIFY(list->hasFocus());
+        QCOMPARE(edgeColour(), highlight);
+        m_ui->find<QLineEdit>(QLatin1String("edtExtraPerPayment"))->setFocus(Qt::TabFocusReason);
+        QVERIFY(edgeColour() != highlight);
     }
 }
 
