@@ -2664,7 +2664,7 @@ Das erste Angebot folgt dem Kredit des Hauptfensters, bis Sie es bearbeiten; „
     </message>
     <message>
         <source>Accelerated biweekly</source>
-        <translation>Halbe Rate alle 14 Tage</translation>
+        <translation>Halbe Rate 14-tägig</translation>
     </message>
     <message>
         <source>Accelerated biweekly payments</source>

@@ -2995,7 +2995,7 @@ La première offre suit le prêt de la fenêtre principale jusqu&apos;à ce que 
     </message>
     <message>
         <source>E&amp;xtra payments</source>
-        <translation>&amp;Remboursements anticipés</translation>
+        <translation>&amp;Versements anticipés</translation>
     </message>
     <message>
         <source>Extra payments</source>

@@ -112,7 +112,10 @@ void layOut(QWidget *editor, const Controls &controls, const std::function<void(
     buttons->addWidget(controls.remove, 1, 0);
     buttons->setColumnStretch(2, 1);
     column->addLayout(buttons);
-    column->addWidget(labelFor(controls.table, controls.tableLabel, editor));
+    QLabel *tableLabel = labelFor(controls.table, controls.tableLabel, editor);
+    // A long caption in another language wraps rather than widening the panel.
+    tableLabel->setWordWrap(true);
+    column->addWidget(tableLabel);
     column->addWidget(controls.table);
     column->addWidget(controls.message);
 

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +73,12 @@ void WhatIfPanel::keepFieldsReadable()
     const int width = fontMetrics().horizontalAdvance(QStringLiteral("100,000.00")) + 8;
     for (QLineEdit *field : {m_perPaymentEdit, m_recurringEdit, m_affordable})
         field->setMinimumWidth(width);
+    // A long label in another language wraps rather than widening the panel.
+    for (QFormLayout *form : findChildren<QFormLayout *>())
+        for (int row = 0; row < form->rowCount(); ++row)
+            if (QLayoutItem *item = form->itemAt(row, QFormLayout::LabelRole))
+                if (auto *label = qobject_cast<QLabel *>(item->widget()))
+                    label->setWordWrap(true);
 }
 
 void WhatIfPanel::connectControls()

@@ -23,6 +23,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -241,6 +243,29 @@ struct Checker {
         }
     }
 
+    // Inside a scroll area the texts get their room, but the area may show
+    // less of it: what a text needs is the room up to its right edge. A
+    // translation may reach as far as the English text does, not further.
+    void checkReach(const QScrollArea *area)
+    {
+        const QWidget *content = area->widget();
+        const int shown = area->viewport()->width();
+        for (QWidget *widget : content->findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(content))
+                continue;
+            QString text;
+            if (auto *label = qobject_cast<QLabel *>(widget); label && !label->wordWrap())
+                text = label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                text = button->text();
+            if (text.isEmpty())
+                continue;
+            const int reach = widget->mapTo(content, QPoint(widget->width(), 0)).x();
+            if (reach > shown)
+                tooSmall(widget, text, reach, shown);
+        }
+    }
+
     // Texts of a window of fixed positions (no layout) must not overlap.
     void checkOverlaps(const QWidget *parent)
     {
@@ -328,6 +353,20 @@ void checkEveryWindow(Checker &checker)
     }()));
     QVERIFY(QTest::qWaitForWindowExposed(scheduleWindow));
     checker.checkWindow(scheduleWindow);
+    // As wide as a 1024-pixel screen allows, the what-if panel shown and
+    // dragged to its narrowest.
+    scheduleWindow->resize(1000, 700);
+    auto *whatIfToggle = scheduleWindow->findChild<QAbstractButton *>(QStringLiteral("btnWhatIf"));
+    auto *whatIfArea = scheduleWindow->findChild<QScrollArea *>(QStringLiteral("scrWhatIf"));
+    QVERIFY(whatIfToggle && whatIfArea);
+    if (!whatIfArea->isVisible())
+        whatIfToggle->click();
+    auto *sides = scheduleWindow->findChild<QSplitter *>(QStringLiteral("splWhatIf"));
+    QVERIFY(sides);
+    sides->setSizes({sides->width(), 0});
+    QCoreApplication::processEvents();
+    QVERIFY(whatIfArea->isVisible());
+    checker.checkReach(whatIfArea);
 
     // The Compare Offers window, from the main window's menu.
     auto *compare = main->findChild<QAction *>(QStringLiteral("mnuFileCompareOffers"));
