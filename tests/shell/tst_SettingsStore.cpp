@@ -19,6 +19,20 @@ class TestSettingsStore : public QObject {
         return content;
     }
 
+    // Reads under a United States locale; each refused value's message goes
+    // to reports.
+    static StoredValues readUnderEnglish(const ProfileFile &file, QStringList &reports)
+    {
+        return readStoredValues(file, calc::NumberLocale::unitedStates(),
+                                [&](std::exception_ptr error) {
+                                    try {
+                                        std::rethrow_exception(error);
+                                    } catch (const std::exception &e) {
+                                        reports << QString::fromUtf8(e.what());
+                                    }
+                                });
+    }
+
 private slots:
     void missingFileGivesDefaults()
     {
@@ -83,14 +97,7 @@ private slots:
         raw.close();
         ProfileFile file(path);
         QStringList reports;
-        const StoredValues values = readStoredValues(
-            file, calc::NumberLocale::unitedStates(), [&](std::exception_ptr error) {
-                try {
-                    std::rethrow_exception(error);
-                } catch (const std::exception &e) {
-                    reports << QString::fromUtf8(e.what());
-                }
-            });
+        const StoredValues values = readUnderEnglish(file, reports);
         QCOMPARE(reports, QStringList({QStringLiteral("'8,7,5' is not a valid floating point value"),
                                        QStringLiteral("'' is not a valid floating point value")}));
         QCOMPARE(values.loan, 250000.0);
@@ -167,14 +174,7 @@ private slots:
         raw.close();
         ProfileFile file(path);
         QStringList reports;
-        const StoredValues values = readStoredValues(
-            file, calc::NumberLocale::unitedStates(), [&](std::exception_ptr error) {
-                try {
-                    std::rethrow_exception(error);
-                } catch (const std::exception &e) {
-                    reports << QString::fromUtf8(e.what());
-                }
-            });
+        const StoredValues values = readUnderEnglish(file, reports);
         QCOMPARE(reports, QStringList(QStringLiteral("'%1' is not a valid floating point value")
                                           .arg(stored)));
         QCOMPARE(values.interest, StoredValues().interest);
