@@ -84,8 +84,10 @@ void TestAmountEdit::enterByTab()
     QVERIFY(m_field->hasFocus());
 }
 
+// Tab from the field: it must have had the focus for Tab to leave it.
 void TestAmountEdit::leaveByTab()
 {
+    QVERIFY(m_field->hasFocus());
     QTest::keyClick(m_field, Qt::Key_Tab);
 }
 
