@@ -91,6 +91,38 @@ private slots:
         QCOMPARE(plainCells(row), cells);
     }
 
+    // Fees financed are borrowed, not paid at closing: they are in the total
+    // fees once and in the total cost through the payments only. Points are
+    // rounded half-up to the cent: 1.125 % of 123,456.78 is 1,388.888775.
+    void feesFinancedAndPointsToTheCent_data()
+    {
+        QTest::addColumn<Offer>("given");
+        QTest::addColumn<QString>("totalFees");
+        QTest::addColumn<QString>("totalCost");
+        Offer financed;
+        financed.name = QStringLiteral("Financed");
+        financed.loan = {20000000, calc::Frequency::Monthly, 360, 6'000'000};
+        financed.fees.financed = 300000;
+        QTest::newRow("3,000.00 financed on 200,000.00")
+            << financed << QStringLiteral("3000.00") << QStringLiteral("438150.07");
+        Offer points;
+        points.name = QStringLiteral("Points");
+        points.loan = {12345678, calc::Frequency::Monthly, 360, 6'500'000};
+        points.fees.pointsMillionths = 1'125'000;
+        QTest::newRow("1.125 points on 123,456.78")
+            << points << QStringLiteral("1388.89") << QStringLiteral("282308.44");
+    }
+    void feesFinancedAndPointsToTheCent()
+    {
+        QFETCH(Offer, given);
+        QFETCH(QString, totalFees);
+        QFETCH(QString, totalCost);
+        const Comparison comparison = compareOffers({given, pointsAgainstPlain[1]}, 7, false);
+        const QList<FigureRow> rows = comparisonRows(comparison);
+        QCOMPARE(plainCells(rowOf(rows, "total-fees")).first().remove(u'*'), totalFees);
+        QCOMPARE(plainCells(rowOf(rows, "total-cost")).first().remove(u'*'), totalCost);
+    }
+
     void costLinesCross()
     {
         const Comparison comparison = compareOffers(pointsAgainstPlain, 7, false);

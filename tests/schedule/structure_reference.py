@@ -104,6 +104,8 @@ CASES = [
      (0, ((12, 1500000),), None), dict(recast=True, changes=((60, 8000),))),
     ("balloon with extras", (4000000, MONTHLY, 60, 6000), (5000, ((30, 200000),), None),
      dict(over=120)),
+    ("balloon repaid early by extras", (4000000, MONTHLY, 60, 6000),
+     (5000, ((30, 2500000),), None), dict(over=120)),
     ("typed balloon payment", (5000000, MONTHLY, 36, 7000), (0, (), None), dict(typed=70000)),
     ("rate rise the typed payment does not cover", (10000000, MONTHLY, 120, 3000),
      (0, (), None), dict(typed=30000, changes=((13, 6000),))),

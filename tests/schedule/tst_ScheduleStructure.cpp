@@ -209,6 +209,17 @@ void TestScheduleStructure::figuresMatchTheReference_data()
                           {30, {44408, 14254, 30154, 5000, 2815555, 547203, 31, 0}},
                           {58, {44408, 8985, 35423, 5000, 1756551, 871623, 59, 0}},
                           {59, {1765334, 8783, 1756551, 0, 0, 880406, 60, 0}}};
+    // Repaid at payment 42 of 60: the last payment is no balloon.
+    QTest::newRow("balloon repaid early by extras")
+        << Loan{4000000, Frequency::Monthly, 60, 6'000'000}
+        << ExtraPayments{5000, QList<OneOffExtra>{{30, 2500000}}}
+        << structureOf(QList<RateChange>{}, 0, 120, 0, false, false)
+        << Totals{44408, 42, 24607, 550335, 4550335, 2705000, 0} << ScheduleWarnings()
+        << QList<SpotRow>{{0, {44408, 20000, 24408, 5000, 3970592, 20000, 1, 0}},
+                          {1, {44408, 19853, 24555, 5000, 3941037, 39853, 2, 0}},
+                          {21, {44408, 16753, 27655, 5000, 3317899, 404875, 22, 0}},
+                          {40, {44408, 368, 44040, 5000, 24485, 550213, 41, 0}},
+                          {41, {24607, 122, 24485, 0, 0, 550335, 42, 0}}};
     QTest::newRow("typed balloon payment")
         << Loan{5000000, Frequency::Monthly, 36, 7'000'000} << ExtraPayments{0, QList<OneOffExtra>{}}
         << structureOf(QList<RateChange>{}, 0, 0, 70000, false, false)
