@@ -62,7 +62,7 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
 
     createToolbar(client);
     m_panel = new CalculatorPanel(client, m_locale);
-    followPasses();
+    reportFailedPasses();
     m_panel->move(7, 40);
     createNotebook(client);
     createStatusBar(client);

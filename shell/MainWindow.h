@@ -73,8 +73,9 @@ private:
     void createNotebook(QWidget *client);
     void createStatusBar(QWidget *client);
     void createMenus();
-    // The schedule window: the inputs of every pass that succeeds go to it.
-    void followPasses();
+    // A pass that fails for a reason other than the arithmetic shows the
+    // general error.
+    void reportFailedPasses();
     void addWhatIfPanel(schedulewindow::ScheduleWindow *window);
     void readSettings();
     // False, having written nothing or only a temporary file, when the

@@ -10,7 +10,7 @@
 
 namespace norvale {
 
-void MainWindow::followPasses()
+void MainWindow::reportFailedPasses()
 {
     connect(m_panel, &CalculatorPanel::passFailedUnexpectedly, this, &MainWindow::showGeneralError);
 }

@@ -55,7 +55,6 @@ public:
     static QRect keptWhole(const QRect &client, const QRect &frame, const QRect &room);
 
     void setOfferCount(int count);
-    int offerCount() const { return m_offerCount; }
     void setOffer(int index, const offers::Offer &offer);
     void setHorizonYears(int years);
     void setCurrentLoan(bool current);

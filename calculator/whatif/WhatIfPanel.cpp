@@ -49,12 +49,6 @@ QString usedValueText(const SolveAnswer &answer, const calc::NumberLocale &local
     return WhatIfPanel::tr("Put in the main window: %1.").arg(value);
 }
 
-bool sameInputs(const LoanInputs &a, const LoanInputs &b)
-{
-    return a.amount == b.amount && a.frequency == b.frequency && a.count == b.count &&
-           a.rate == b.rate;
-}
-
 } // namespace
 
 WhatIfPanel::WhatIfPanel(QWidget *parent, calc::NumberLocale locale)
@@ -129,7 +123,7 @@ void WhatIfPanel::followLoan(calc::LoanModel *model)
 
 void WhatIfPanel::setLoan(const LoanInputs &inputs)
 {
-    if (sameInputs(inputs, m_inputs))
+    if (inputs == m_inputs)
         return;
     // "Once a year" follows the frequency until another interval is chosen.
     if (m_recurringEvery->value() == schedule::paymentsPerYear(m_inputs.frequency)) {
