@@ -7,9 +7,9 @@
 
 #include <QLineEdit>
 
-class QLabel;
-
 #include <exception>
+
+class QLabel;
 
 namespace norvale {
 
