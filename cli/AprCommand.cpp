@@ -8,8 +8,8 @@
 #include "cli/LoanOptions.h"
 #include "cli/OptionTable.h"
 
-#include "calculator/apr/FlowsFile.h"
-#include "calculator/apr/LoanApr.h"
+#include "loan/apr/FlowsFile.h"
+#include "loan/apr/LoanApr.h"
 
 #include <QCoreApplication>
 #include <QFile>

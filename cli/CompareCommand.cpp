@@ -8,7 +8,7 @@
 #include "cli/OfferText.h"
 #include "cli/OptionTable.h"
 
-#include "calculator/offers/ComparisonText.h"
+#include "loan/offers/ComparisonText.h"
 #include "platform/language/Translations.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "cli/FrequencyWords.h"
 
-#include "calculator/core/Frequency.h"
-#include "calculator/core/LoanMath.h"
+#include "loan/core/Frequency.h"
+#include "loan/core/LoanMath.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 // the frequency in the command-line program lives in this file's .cpp.
 #pragma once
 
-#include "calculator/schedule/Loan.h"
-#include "calculator/schedule/PaymentDates.h"
+#include "loan/schedule/Loan.h"
+#include "loan/schedule/PaymentDates.h"
 
 #include <QDate>
 #include <QString>

@@ -3,9 +3,9 @@
 // user's locale, so that a script behaves the same everywhere.
 #pragma once
 
-#include "calculator/schedule/ExtraPayments.h"
-#include "calculator/schedule/Loan.h"
-#include "calculator/schedule/Money.h"
+#include "loan/schedule/ExtraPayments.h"
+#include "loan/schedule/Loan.h"
+#include "loan/schedule/Money.h"
 #include "cli/CommandOptions.h"
 #include "cli/StandardStreams.h"
 

@@ -5,7 +5,7 @@
 // with the status of a value that cannot be read (2) or is refused (1).
 #pragma once
 
-#include "calculator/offers/Offer.h"
+#include "loan/offers/Offer.h"
 #include "cli/LoanOptions.h"
 
 #include <QStringView>

@@ -9,7 +9,7 @@
 #include "cli/OptionTable.h"
 #include "cli/ScheduleFacts.h"
 
-#include "calculator/core/CalcErrors.h"
+#include "loan/core/CalcErrors.h"
 #include "platform/language/Translations.h"
 
 #include <QCoreApplication>

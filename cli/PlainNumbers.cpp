@@ -1,6 +1,6 @@
 #include "cli/PlainNumbers.h"
 
-#include "calculator/core/NumberText.h"
+#include "loan/core/NumberText.h"
 
 namespace norvale::cli {
 

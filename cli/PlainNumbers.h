@@ -2,7 +2,7 @@
 // currency sign, whatever the user's locale, so that scripts read them.
 #pragma once
 
-#include "calculator/core/NumberLocale.h"
+#include "loan/core/NumberLocale.h"
 
 #include <QString>
 

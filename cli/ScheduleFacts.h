@@ -3,9 +3,9 @@
 // pairs (the names are data, not translated).
 #pragma once
 
-#include "calculator/schedule/PaymentDates.h"
-#include "calculator/schedule/Schedule.h"
-#include "calculator/schedule/ScheduleColumns.h"
+#include "loan/schedule/PaymentDates.h"
+#include "loan/schedule/Schedule.h"
+#include "loan/schedule/ScheduleColumns.h"
 #include "cli/FigureOutput.h"
 
 #include <QList>

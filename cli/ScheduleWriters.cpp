@@ -1,7 +1,7 @@
 #include "cli/ScheduleWriters.h"
 
-#include "calculator/schedule/ScheduleText.h"
-#include "calculator/schedule/YearSubtotals.h"
+#include "loan/schedule/ScheduleText.h"
+#include "loan/schedule/YearSubtotals.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "cli/FigureOutput.h"
 #include "cli/PlainNumbers.h"
 
-#include "calculator/whatif/SolveAnswer.h"
+#include "loan/whatif/SolveAnswer.h"
 #include "platform/language/Translations.h"
 
 #include <QCoreApplication>

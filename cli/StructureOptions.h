@@ -3,7 +3,7 @@
 // --balloon-payment P, --recast and --accelerated-biweekly.
 #pragma once
 
-#include "calculator/schedule/LoanStructure.h"
+#include "loan/schedule/LoanStructure.h"
 #include "cli/CommandOptions.h"
 #include "cli/LoanOptions.h"
 

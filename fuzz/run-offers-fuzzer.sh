@@ -15,14 +15,14 @@ cp -n "$here"/offers/corpus/* "$work/corpus/" 2>/dev/null || true
 # readers do not use; the core's number texts and frequency table.
 sources=(
   "$here/offers/fuzz_offers.cpp"
-  "$root"/calculator/apr/*.cpp
-  "$root/calculator/offers/OfferFigures.cpp"
-  "$root"/calculator/schedule/*.cpp
-  "$root"/calculator/core/*.cpp
+  "$root"/loan/apr/*.cpp
+  "$root/loan/offers/OfferFigures.cpp"
+  "$root"/loan/schedule/*.cpp
+  "$root"/loan/core/*.cpp
   "$root/cli/OfferText.cpp" "$root/cli/FrequencyWords.cpp" "$root/cli/LoanOptions.cpp"
 )
 moc="$(pkg-config --variable=libexecdir Qt6Core)/moc"
-"$moc" "$root/calculator/core/LoanModel.h" -o "$work/generated/moc_LoanModel.cpp"
+"$moc" "$root/loan/core/LoanModel.h" -o "$work/generated/moc_LoanModel.cpp"
 
 # One object per source, rebuilt when its source is newer, two at a time.
 flags=(-std=c++20 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined

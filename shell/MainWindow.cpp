@@ -1,8 +1,8 @@
 #include "shell/MainWindow.h"
 
-#include "calculator/panel/AmountEdit.h"
-#include "calculator/panel/CalculatorPanel.h"
-#include "calculator/panel/FixedDecimalEdit.h"
+#include "windows/panel/AmountEdit.h"
+#include "windows/panel/CalculatorPanel.h"
+#include "windows/panel/FixedDecimalEdit.h"
 #include "platform/ArialFont.h"
 #include "platform/Desktop.h"
 #include "platform/FollowColourScheme.h"

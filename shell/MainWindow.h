@@ -2,7 +2,7 @@
 // menus; the program's start-up, closing and error reporting live here too.
 #pragma once
 
-#include "calculator/core/NumberLocale.h"
+#include "loan/core/NumberLocale.h"
 #include "platform/Application.h"
 
 #include <QMainWindow>

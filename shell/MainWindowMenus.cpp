@@ -2,7 +2,7 @@
 // kept in their places.
 #include "shell/MainWindow.h"
 
-#include "calculator/panel/CalculatorPanel.h"
+#include "windows/panel/CalculatorPanel.h"
 #include "shell/WebLinks.h"
 #include "shell/widgets/Pictures.h"
 

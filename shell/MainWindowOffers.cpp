@@ -2,8 +2,8 @@
 // its first offer follows the calculator panel's loan model.
 #include "shell/MainWindow.h"
 
-#include "calculator/offerswindow/CompareOffersWindow.h"
-#include "calculator/panel/CalculatorPanel.h"
+#include "windows/offers/CompareOffersWindow.h"
+#include "windows/panel/CalculatorPanel.h"
 
 namespace norvale {
 

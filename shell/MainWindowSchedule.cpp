@@ -3,10 +3,10 @@
 // every successful pass publishes to and a failed one leaves as it was.
 #include "shell/MainWindow.h"
 
-#include "calculator/panel/CalculatorPanel.h"
+#include "windows/panel/CalculatorPanel.h"
 
-#include "calculator/schedulewindow/ScheduleWindow.h"
-#include "calculator/whatif/WhatIfPanel.h"
+#include "windows/schedule/ScheduleWindow.h"
+#include "windows/whatif/WhatIfPanel.h"
 
 namespace norvale {
 

@@ -1,7 +1,7 @@
 // The toolbar, the status bar and the web links of the main window.
 #include "shell/MainWindow.h"
 
-#include "calculator/panel/CalculatorPanel.h"
+#include "windows/panel/CalculatorPanel.h"
 #include "platform/ArialFont.h"
 #include "platform/ColourScheme.h"
 #include "platform/FollowColourScheme.h"

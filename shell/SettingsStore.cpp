@@ -1,7 +1,7 @@
 #include "shell/SettingsStore.h"
 
-#include "calculator/core/CalcErrors.h"
-#include "calculator/core/NumberText.h"
+#include "loan/core/CalcErrors.h"
+#include "loan/core/NumberText.h"
 #include "shell/settings/ProfileFile.h"
 
 namespace norvale {

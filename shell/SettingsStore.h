@@ -3,8 +3,8 @@
 // Frequency, section "GeneralValues" with Run.
 #pragma once
 
-#include "calculator/core/Frequency.h"
-#include "calculator/core/NumberLocale.h"
+#include "loan/core/Frequency.h"
+#include "loan/core/NumberLocale.h"
 
 #include <QString>
 #include <exception>

@@ -4,8 +4,8 @@
 // also changes the amount borrowed each time so that every output changes.
 // Target ratio <= 3.
 #include "bench/support/RatioReporter.h"
-#include "calculator/panel/AmountEdit.h"
-#include "calculator/panel/CalculatorPanel.h"
+#include "windows/panel/AmountEdit.h"
+#include "windows/panel/CalculatorPanel.h"
 
 #include <QApplication>
 #include <QLabel>

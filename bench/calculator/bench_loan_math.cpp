@@ -2,8 +2,8 @@
 // exponential in extended precision, on the same inputs. The error checks,
 // divisions and roundings around them should cost little (ratio <= 1.5).
 #include "bench/support/RatioReporter.h"
-#include "calculator/core/Frequency.h"
-#include "calculator/core/LoanMath.h"
+#include "loan/core/Frequency.h"
+#include "loan/core/LoanMath.h"
 
 #include <benchmark/benchmark.h>
 

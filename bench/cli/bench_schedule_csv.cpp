@@ -4,9 +4,9 @@
 // /dev/null in the same 64 KiB chunks (a write to /dev/null reads nothing,
 // so also against copying them through a chunk first, as a writer must).
 #include "bench/support/RatioReporter.h"
-#include "calculator/core/Frequency.h"
-#include "calculator/schedule/Schedule.h"
-#include "calculator/schedule/ScheduleText.h"
+#include "loan/core/Frequency.h"
+#include "loan/schedule/Schedule.h"
+#include "loan/schedule/ScheduleText.h"
 
 #include <QFile>
 

@@ -3,8 +3,8 @@
 // offers of 10,950 daily payments from editing one field to the repaint
 // against the same with 12-payment offers (ratio <= 2). Offscreen.
 #include "bench/support/RatioReporter.h"
-#include "calculator/apr/LoanApr.h"
-#include "calculator/offerswindow/CompareOffersWindow.h"
+#include "loan/apr/LoanApr.h"
+#include "windows/offers/CompareOffersWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

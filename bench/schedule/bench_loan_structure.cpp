@@ -3,8 +3,8 @@
 // recomputing a 10,950-payment schedule after a keystroke in a rate-change
 // field against the same schedule without a structure (ratio <= 2).
 #include "bench/support/RatioReporter.h"
-#include "calculator/schedule/LoanStructure.h"
-#include "calculator/schedule/Schedule.h"
+#include "loan/schedule/LoanStructure.h"
+#include "loan/schedule/Schedule.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // bytes each), and recomputing a 10,950-payment schedule after a keystroke
 // in the extra field against the same schedule without extras (ratio <= 2).
 #include "bench/support/RatioReporter.h"
-#include "calculator/schedule/Schedule.h"
+#include "loan/schedule/Schedule.h"
 
 #include <benchmark/benchmark.h>
 

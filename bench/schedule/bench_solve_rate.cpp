@@ -2,7 +2,7 @@
 // payments once: a bounded Newton needs a handful of payment evaluations
 // (median ratio <= 50).
 #include "bench/support/RatioReporter.h"
-#include "calculator/schedule/Solvers.h"
+#include "loan/schedule/Solvers.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // (Daily 365, 30 years) against 12 payments (ratio <= 1.5), and painting
 // the chart for 1,000,000 periods against 1,000 (ratio <= 2). Offscreen.
 #include "bench/support/RatioReporter.h"
-#include "calculator/schedulewindow/ScheduleChart.h"
-#include "calculator/schedulewindow/ScheduleTableView.h"
-#include "calculator/schedulewindow/ScheduleWindow.h"
+#include "windows/schedule/ScheduleChart.h"
+#include "windows/schedule/ScheduleTableView.h"
+#include "windows/schedule/ScheduleWindow.h"
 
 #include <QApplication>
 #include <QImage>

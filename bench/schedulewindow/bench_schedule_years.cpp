@@ -4,9 +4,9 @@
 // anyway (ratio <= 1.5: one more pass over the rows, gathering sums and
 // largest amounts by year). The model only; nothing here runs in CI.
 #include "bench/support/RatioReporter.h"
-#include "calculator/schedule/Schedule.h"
-#include "calculator/schedulewindow/ScheduleFormat.h"
-#include "calculator/schedulewindow/ScheduleTableModel.h"
+#include "loan/schedule/Schedule.h"
+#include "windows/common/ScheduleFormat.h"
+#include "windows/schedule/ScheduleTableModel.h"
 
 #include <QCoreApplication>
 

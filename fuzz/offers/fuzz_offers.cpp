@@ -4,9 +4,9 @@
 // input. Either gives a value or one line of words; what they give is then
 // carried on (the rates solved, a short offer's figures computed) so the
 // solver meets odd flows too. Nothing may crash, hang or throw.
-#include "calculator/apr/AnnualRates.h"
-#include "calculator/apr/FlowsFile.h"
-#include "calculator/offers/OfferFigures.h"
+#include "loan/apr/AnnualRates.h"
+#include "loan/apr/FlowsFile.h"
+#include "loan/offers/OfferFigures.h"
 #include "cli/OfferText.h"
 
 #include <QByteArrayView>

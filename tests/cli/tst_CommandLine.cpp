@@ -5,9 +5,9 @@
 // and the libraries it loads.
 #include "CliProcess.h"
 
-#include "calculator/core/Frequency.h"
-#include "calculator/schedule/Schedule.h"
-#include "calculator/schedule/ScheduleText.h"
+#include "loan/core/Frequency.h"
+#include "loan/schedule/Schedule.h"
+#include "loan/schedule/ScheduleText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,9 +3,9 @@
 // with extras, one-offs and first payment dates.
 #include "CliProcess.h"
 
-#include "calculator/core/Frequency.h"
-#include "calculator/schedule/Schedule.h"
-#include "calculator/schedulewindow/ScheduleExport.h"
+#include "loan/core/Frequency.h"
+#include "loan/schedule/Schedule.h"
+#include "windows/schedule/ScheduleExport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // norvale-loan apr and compare run as a script runs them: the published APR
 // examples from flows files, loans with fees and dates (figures from
-// tests/apr/reference.py and tests/offers/reference.py), the comparison's
+// tests/loan/apr/reference.py and tests/loan/offers/reference.py), the comparison's
 // CSV and JSON, and usage errors as one line on standard error with
 // nothing on standard output.
 #include "tests/cli/CliProcess.h"

@@ -6,9 +6,9 @@
 // option --help lists. Figures come from reference.py beside this test.
 #include "CliProcess.h"
 
-#include "calculator/core/Frequency.h"
-#include "calculator/schedule/Schedule.h"
-#include "calculator/schedule/YearSubtotals.h"
+#include "loan/core/Frequency.h"
+#include "loan/schedule/Schedule.h"
+#include "loan/schedule/YearSubtotals.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,5 +1,5 @@
 // norvale-loan schedule with loan structures: the summary's figures (from
-// tests/schedule/structure_reference.py) and the options refused in words.
+// tests/loan/schedule/structure_reference.py) and the options refused in words.
 #include "CliProcess.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 // The main window's frame: layout, menus, status bar, hints, dialogs.
 #include "tests/shell/ShellFixture.h"
 
-#include "calculator/panel/AmountEdit.h"
-#include "calculator/panel/CalculatorPanel.h"
-#include "calculator/panel/FixedDecimalEdit.h"
+#include "windows/panel/AmountEdit.h"
+#include "windows/panel/CalculatorPanel.h"
+#include "windows/panel/FixedDecimalEdit.h"
 #include "shell/AboutBox.h"
 #include "shell/widgets/HtmlLabel.h"
 #include "shell/widgets/PictureButton.h"

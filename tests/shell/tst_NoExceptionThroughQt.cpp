@@ -6,7 +6,7 @@
 // cannot show, text that is no number, and a settings file that cannot be
 // written at exit. Each must end in its message box with nothing escaped.
 #include "shell/MainWindow.h"
-#include "tests/calculator/PanelTestWindow.h"
+#include "tests/windows/panel/PanelTestWindow.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/SmallFileSystem.h"
 

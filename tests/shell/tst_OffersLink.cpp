@@ -3,9 +3,9 @@
 // offer is the main window's loan and follows every pass that succeeds.
 #include "tests/shell/ShellFixture.h"
 
-#include "calculator/offerswindow/CompareOffersWindow.h"
-#include "calculator/panel/CalculatorPanel.h"
-#include "calculator/panel/FixedDecimalEdit.h"
+#include "windows/offers/CompareOffersWindow.h"
+#include "windows/panel/CalculatorPanel.h"
+#include "windows/panel/FixedDecimalEdit.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -4,12 +4,12 @@
 // is the same whether it was opened or not.
 #include "tests/shell/ShellFixture.h"
 
-#include "calculator/panel/AmountEdit.h"
-#include "calculator/panel/CalculatorPanel.h"
-#include "calculator/panel/FixedDecimalEdit.h"
-#include "calculator/schedulewindow/ScheduleTableModel.h"
-#include "calculator/schedulewindow/ScheduleTableView.h"
-#include "calculator/schedulewindow/ScheduleWindow.h"
+#include "windows/panel/AmountEdit.h"
+#include "windows/panel/CalculatorPanel.h"
+#include "windows/panel/FixedDecimalEdit.h"
+#include "windows/schedule/ScheduleTableModel.h"
+#include "windows/schedule/ScheduleTableView.h"
+#include "windows/schedule/ScheduleWindow.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 // The six keys of the settings file: their order, number forms and defaults.
-#include "calculator/core/NumberLocale.h"
+#include "loan/core/NumberLocale.h"
 #include "shell/settings/ProfileFile.h"
 #include "shell/SettingsStore.h"
 

@@ -2,9 +2,9 @@
 // written, what the user is told.
 #include "tests/shell/ShellFixture.h"
 
-#include "calculator/panel/AmountEdit.h"
-#include "calculator/panel/CalculatorPanel.h"
-#include "calculator/panel/FixedDecimalEdit.h"
+#include "windows/panel/AmountEdit.h"
+#include "windows/panel/CalculatorPanel.h"
+#include "windows/panel/FixedDecimalEdit.h"
 
 #include "InstallLocation.h"
 

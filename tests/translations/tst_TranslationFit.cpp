@@ -3,7 +3,7 @@
 // text in the room it has, and in the windows of fixed positions no two
 // texts overlap. Where a translation does not fit, the translation is
 // shortened: the windows keep their sizes.
-#include "calculator/offerswindow/CompareOffersWindow.h"
+#include "windows/offers/CompareOffersWindow.h"
 #include "shell/AboutBox.h"
 #include "shell/widgets/HtmlLabel.h"
 #include "shell/widgets/PictureButton.h"

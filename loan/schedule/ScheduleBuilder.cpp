@@ -1,0 +1,420 @@
+// The schedule's rows, one period at a time, in whole cents.
+#include "loan/schedule/Schedule.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <new>
+
+namespace norvale::schedule {
+
+namespace {
+
+QString tooLargeMessage()
+{
+    return QCoreApplication::translate("ScheduleMessages", "The schedule's figures grow too large to compute in cents.");
+}
+
+// One-offs sorted by payment number, several on one number added up, so
+// the builder walks them with a cursor instead of searching each period.
+std::vector<OneOffExtra> mergedOneOffs(const QList<OneOffExtra> &oneOffs)
+{
+    std::vector<OneOffExtra> merged(oneOffs.begin(), oneOffs.end());
+    std::sort(merged.begin(), merged.end(), [](const OneOffExtra &a, const OneOffExtra &b) {
+        return a.paymentNumber < b.paymentNumber;
+    });
+    std::vector<OneOffExtra> result;
+    for (const OneOffExtra &extra : merged) {
+        if (!result.empty() && result.back().paymentNumber == extra.paymentNumber)
+            result.back().amount =
+                std::min(result.back().amount, maxCents - extra.amount) + extra.amount;
+        else
+            result.push_back(extra);
+    }
+    return result;
+}
+
+// The last payment, at most count, that the recurring extra falls on; 0 when
+// it falls on none.
+qint64 lastRecurringPayment(const RecurringExtra &recurring, qint64 count)
+{
+    if (recurring.amount <= 0 || recurring.from > count)
+        return 0;
+    return recurring.from + (count - recurring.from) / recurring.every * recurring.every;
+}
+
+} // namespace
+
+// Where the builder stands between stretches of periods that share one
+// rate and one payment.
+struct Walk {
+    Cents balance = 0;
+    Cents cumulative = 0;
+    Cents totalPaid = 0;
+    Cents totalExtra = 0;
+    // The regular payment in force.
+    Cents payment = 0;
+    // The next period to compute.
+    qint32 period = 1;
+    qint32 rateStep = 0;
+    ScheduleRow *out = nullptr;
+    std::vector<OneOffExtra>::const_iterator nextOneOff;
+    std::vector<OneOffExtra>::const_iterator oneOffsEnd;
+    // The balance reached 0.00.
+    bool closed = false;
+    // The last row carried an extra and extras lower the payment.
+    bool recastDue = false;
+};
+
+class ScheduleBuilder {
+public:
+    static Schedule build(const Loan &loan, const ExtraPayments &extras,
+                          const LoanStructure &structure);
+    static Schedule failed(QString message)
+    {
+        Schedule schedule;
+        schedule.m_errorMessage = std::move(message);
+        return schedule;
+    }
+
+private:
+    static bool fillRows(Schedule &schedule, Cents payment);
+    // The structure's stretches one after the other; a message when a
+    // recomputed payment fails, "" when the figures grow too large.
+    static std::optional<QString> fillStructured(Schedule &schedule, Cents payment,
+                                                 qint64 amortizeOver);
+    // Periods walk.period..end at one rate; stops early when the balance
+    // is repaid or, with recast, after a row that carried an extra.
+    template <bool checked, bool structured>
+    static bool runStretch(Schedule &schedule, Walk &walk, qint32 end, const PeriodicRate &rate,
+                           bool interestOnly, bool recast);
+    // Whether a stretch from walk at rate can skip the overflow checks.
+    static bool boundedStretch(const Walk &walk, const PeriodicRate &rate, qint64 count,
+                               bool interestOnly);
+    static void startWalk(Schedule &schedule, Walk &walk, const std::vector<OneOffExtra> &oneOffs);
+    static void summarise(Schedule &schedule, Cents payment, Cents lastPayment, Cents totalPaid,
+                          Cents totalExtra);
+};
+
+Schedule ScheduleBuilder::build(const Loan &loan, const ExtraPayments &extras,
+                                const LoanStructure &structure)
+{
+    const Result<Loan> checked = checkedLoan(loan);
+    if (!checked)
+        return failed(checked.message());
+    if (const QString problem = extraPaymentsProblem(extras, loan.count); !problem.isEmpty())
+        return failed(problem);
+    if (const QString problem = loanStructureProblem(structure, loan); !problem.isEmpty())
+        return failed(problem);
+    const Loan scheduled = structure.acceleratedBiweekly ? acceleratedBiweeklyLoan(loan) : loan;
+    // The payment the loan starts from: over the balloon's longer count, as
+    // typed, half the monthly one, or the plain loan's.
+    Loan paymentLoan = loan;
+    if (structure.balloonOver > 0)
+        paymentLoan.count = structure.balloonOver;
+    const Result<Cents> payment = structure.balloonPayment > 0
+                                      ? Result<Cents>(structure.balloonPayment)
+                                      : regularPayment(paymentLoan);
+    if (!payment)
+        return failed(payment.message());
+    Schedule schedule;
+    schedule.m_loan = scheduled;
+    schedule.m_givenLoan = loan;
+    schedule.m_extras = extras;
+    schedule.m_structure = structure;
+    schedule.m_appliedChanges = appliedRateChanges(structure.rateChanges, scheduled.count);
+    schedule.m_rates << loan.rateMillionths;
+    for (const RateChange &change : std::as_const(schedule.m_appliedChanges))
+        schedule.m_rates << change.rateMillionths;
+    try {
+        if (structure.isPlain()) {
+            if (!fillRows(schedule, *payment))
+                return failed(tooLargeMessage());
+        } else {
+            const Cents start =
+                structure.acceleratedBiweekly ? divideHalfUp(*payment, 2) : *payment;
+            const std::optional<QString> problem =
+                fillStructured(schedule, start, paymentLoan.count);
+            if (problem)
+                return failed(problem->isEmpty() ? tooLargeMessage() : *problem);
+        }
+    } catch (const std::bad_alloc &) {
+        return failed(QCoreApplication::translate("ScheduleMessages", "There is not enough memory for a schedule of %1 payments.")
+                          .arg(scheduled.count));
+    }
+    if (schedule.m_repeatCount > 0)
+        schedule.m_rows.shrinkToFit();
+    schedule.m_valid = true;
+    return schedule;
+}
+
+void ScheduleBuilder::startWalk(Schedule &schedule, Walk &walk,
+                                const std::vector<OneOffExtra> &oneOffs)
+{
+    schedule.m_rows.reserve(static_cast<std::size_t>(schedule.m_loan.count));
+    walk.out = schedule.m_rows.data();
+    walk.balance = schedule.m_loan.amount;
+    walk.nextOneOff = oneOffs.begin();
+    walk.oneOffsEnd = oneOffs.end();
+}
+
+bool ScheduleBuilder::fillRows(Schedule &schedule, const Cents payment)
+{
+    const Loan &loan = schedule.m_loan;
+    const PeriodicRate rate(loan.rateMillionths, loan.frequency);
+    const std::vector<OneOffExtra> oneOffs = mergedOneOffs(schedule.m_extras.oneOffs);
+    Walk walk;
+    startWalk(schedule, walk, oneOffs);
+    walk.payment = payment;
+    const auto count = static_cast<qint32>(loan.count);
+    const bool ok = boundedStretch(walk, rate, loan.count, false)
+                        ? runStretch<false, false>(schedule, walk, count, rate, false, false)
+                        : runStretch<true, false>(schedule, walk, count, rate, false, false);
+    if (!ok)
+        return false;
+    schedule.m_rows.setSize(static_cast<std::size_t>(walk.out - schedule.m_rows.data()));
+    summarise(schedule, payment, payment, walk.totalPaid, walk.totalExtra);
+    return true;
+}
+
+bool ScheduleBuilder::boundedStretch(const Walk &walk, const PeriodicRate &rate, qint64 count,
+                                     bool interestOnly)
+{
+    // When the first payment covers the first interest, the balance never
+    // rises, so no interest exceeds the first one; if the periods left of
+    // such interests and what is owed and paid so far fit, no sum in the
+    // stretch can overflow and the checks go.
+    Cents firstInterest = 0;
+    const qint64 left = count - walk.period + 1;
+    return static_cast<quint64>(walk.balance) <= rate.narrowLimit() &&
+           rate.interestOn(walk.balance, firstInterest) &&
+           (interestOnly || walk.payment >= firstInterest) &&
+           static_cast<__int128>(walk.balance) + walk.cumulative + walk.totalPaid +
+                   static_cast<__int128>(firstInterest) * (left + 1) <=
+               maxCents;
+}
+
+std::optional<QString> ScheduleBuilder::fillStructured(Schedule &schedule, Cents payment,
+                                                       const qint64 amortizeOver)
+{
+    const Loan &loan = schedule.m_loan;
+    const LoanStructure &structure = schedule.m_structure;
+    const std::vector<OneOffExtra> oneOffs = mergedOneOffs(schedule.m_extras.oneOffs);
+    Walk walk;
+    startWalk(schedule, walk, oneOffs);
+    walk.payment = payment;
+    const auto count = static_cast<qint32>(loan.count);
+    const auto interestOnly = static_cast<qint32>(structure.interestOnly);
+    const bool recast = structure.extraEffect == ExtraEffect::LowerPayment;
+    // A typed balloon payment stays as typed, whatever the rate.
+    const bool recomputes = structure.balloonPayment == 0;
+    const QList<RateChange> &changes = schedule.m_appliedChanges;
+    qsizetype nextChange = 0;
+    qint64 rate = loan.rateMillionths;
+    // The first payment that pays principal, for the summary.
+    std::optional<Cents> firstRegular;
+
+    while (!walk.closed && walk.period <= count) {
+        const qint32 period = walk.period;
+        bool recompute = walk.recastDue || (interestOnly > 0 && period == interestOnly + 1);
+        walk.recastDue = false;
+        if (nextChange < changes.size() && changes[nextChange].paymentNumber == period) {
+            rate = changes[nextChange].rateMillionths;
+            ++walk.rateStep;
+            ++nextChange;
+            recompute = true;
+        }
+        const bool inInterestOnly = period <= interestOnly;
+        if (recompute && recomputes && !inInterestOnly) {
+            // The level payment that repays the balance over the payments
+            // left to the amortization's end, at the rate now in force.
+            const Loan rest{walk.balance, loan.frequency, amortizeOver - period + 1, rate};
+            const Result<Cents> level = regularPayment(rest);
+            if (!level)
+                return level.message();
+            walk.payment = *level;
+        }
+        if (!inInterestOnly && !firstRegular)
+            firstRegular = walk.payment;
+        qint32 end = inInterestOnly ? interestOnly : count;
+        if (nextChange < changes.size())
+            end = std::min(end, static_cast<qint32>(changes[nextChange].paymentNumber - 1));
+        const PeriodicRate periodic(rate, loan.frequency);
+        const bool ok =
+            boundedStretch(walk, periodic, loan.count, inInterestOnly)
+                ? runStretch<false, true>(schedule, walk, end, periodic, inInterestOnly, recast)
+                : runStretch<true, true>(schedule, walk, end, periodic, inInterestOnly, recast);
+        if (!ok)
+            return QString();
+    }
+    schedule.m_rows.setSize(static_cast<std::size_t>(walk.out - schedule.m_rows.data()));
+    summarise(schedule, firstRegular.value_or(walk.payment), walk.payment, walk.totalPaid,
+              walk.totalExtra);
+    return std::nullopt;
+}
+
+template <bool checked, bool structured>
+bool ScheduleBuilder::runStretch(Schedule &schedule, Walk &walk, const qint32 end,
+                                 const PeriodicRate &rate, const bool interestOnly,
+                                 const bool recast)
+{
+    const Loan &loan = schedule.m_loan;
+    const Cents perPayment = schedule.m_extras.perPayment;
+    const RecurringExtra &recurring = schedule.m_extras.recurring;
+    const qint64 lastRecurring = lastRecurringPayment(recurring, loan.count);
+    auto nextOneOff = walk.nextOneOff;
+    const auto oneOffsEnd = walk.oneOffsEnd;
+    const Cents payment = walk.payment;
+
+    ScheduleRow *const firstRow = schedule.m_rows.data();
+    ScheduleRow *out = walk.out;
+    Cents balance = walk.balance;
+    Cents cumulative = walk.cumulative;
+    Cents totalPaid = walk.totalPaid;
+    Cents totalExtra = walk.totalExtra;
+    const auto count = static_cast<qint32>(loan.count);
+    qint32 period = walk.period;
+    for (; period <= end; ++period) {
+        ScheduleRow row;
+        row.period = period;
+        if constexpr (structured)
+            row.rateStep = walk.rateStep;
+        Cents owed;
+        if constexpr (checked) {
+            if (!rate.interestOn(balance, row.interest) ||
+                __builtin_add_overflow(balance, row.interest, &owed))
+                return false;
+        } else {
+            row.interest = rate.narrowInterestOn(balance);
+            owed = balance + row.interest;
+        }
+        bool last;
+        if (structured && interestOnly) {
+            // The balance is above 0.00 here, so this is never the last.
+            last = false;
+            row.payment = row.interest;
+        } else {
+            last = period == count || owed <= payment;
+            row.payment = last ? owed : payment;
+        }
+        row.principal = row.payment - row.interest;
+        if (row.principal <= 0 && !last && !(structured && interestOnly))
+            schedule.m_warnings |= ScheduleWarning::NeverAmortises;
+        // A payment below the interest adds to the balance.
+        if constexpr (checked) {
+            if (__builtin_sub_overflow(balance, row.principal, &balance))
+                return false;
+        } else {
+            balance -= row.principal;
+        }
+
+        Cents extra = perPayment;
+        if (nextOneOff != oneOffsEnd && nextOneOff->paymentNumber == period) {
+            extra = std::min(extra, maxCents - nextOneOff->amount) + nextOneOff->amount;
+            ++nextOneOff;
+        }
+        if (period <= lastRecurring && period >= recurring.from &&
+            (period - recurring.from) % recurring.every == 0)
+            extra = std::min(extra, maxCents - recurring.amount) + recurring.amount;
+        row.extra = std::min(extra, balance);
+        balance -= row.extra;
+        row.balance = balance;
+        if constexpr (checked) {
+            if (__builtin_add_overflow(cumulative, row.interest, &cumulative) ||
+                __builtin_add_overflow(totalPaid, row.payment, &totalPaid) ||
+                __builtin_add_overflow(totalPaid, row.extra, &totalPaid))
+                return false;
+        } else {
+            cumulative += row.interest;
+            totalPaid += row.payment + row.extra;
+        }
+        totalExtra += row.extra;
+        row.cumulativeInterest = cumulative;
+        *out++ = row;
+        if (balance == 0) {
+            walk.closed = true;
+            ++period;
+            break;
+        }
+        if constexpr (structured) {
+            if (recast && row.extra > 0) {
+                walk.recastDue = true;
+                ++period;
+                break;
+            }
+        }
+
+        // With nothing paid off and no extra or change to come, every row
+        // up to the last is this one again: keep it once instead of
+        // repeating it.
+        const qint32 repeats = count - 1 - period;
+        if (row.principal == 0 && row.extra == 0 && perPayment == 0 && nextOneOff == oneOffsEnd &&
+            period >= lastRecurring && repeats > 0 && end == count &&
+            !(structured && interestOnly)) {
+            const __int128 repeatedInterest = static_cast<__int128>(row.interest) * repeats;
+            const __int128 repeatedPaid = static_cast<__int128>(row.payment) * repeats;
+            if (cumulative + repeatedInterest > maxCents || totalPaid + repeatedPaid > maxCents)
+                return false;
+            schedule.m_repeatAfter = out - firstRow - 1;
+            schedule.m_repeatCount = repeats;
+            cumulative += static_cast<Cents>(repeatedInterest);
+            totalPaid += static_cast<Cents>(repeatedPaid);
+            period += repeats;
+        }
+    }
+    walk.period = period;
+    walk.out = out;
+    walk.balance = balance;
+    walk.cumulative = cumulative;
+    walk.totalPaid = totalPaid;
+    walk.totalExtra = totalExtra;
+    walk.nextOneOff = nextOneOff;
+    return true;
+}
+
+void ScheduleBuilder::summarise(Schedule &schedule, Cents payment, Cents lastPayment,
+                                Cents totalPaid, Cents totalExtra)
+{
+    ScheduleSummary &summary = schedule.m_summary;
+    summary.regularPayment = payment;
+    summary.endingPayment = lastPayment;
+    summary.paymentsMade = schedule.rowCount();
+    summary.lastPayment = schedule.m_rows.back().payment;
+    summary.totalInterest = schedule.m_rows.back().cumulativeInterest;
+    summary.totalPaid = totalPaid;
+    summary.totalExtra = totalExtra;
+    summary.payoffYears =
+        static_cast<long double>(summary.paymentsMade) / paymentsPerYear(schedule.m_loan.frequency);
+    if (payment == 0 && schedule.m_loan.amount > 0)
+        schedule.m_warnings |= ScheduleWarning::PaymentRoundsToZero;
+    // A balloon asked for is a figure of the summary, not a warning.
+    const LoanStructure &structure = schedule.m_structure;
+    if (structure.hasBalloon()) {
+        if (summary.paymentsMade == schedule.m_loan.count)
+            summary.balloon = summary.lastPayment;
+    } else if (summary.lastPayment - lastPayment > lastPayment) {
+        schedule.m_warnings |= ScheduleWarning::Balloon;
+    }
+}
+
+Schedule buildSchedule(const Loan &loan, const ExtraPayments &extras)
+{
+    return ScheduleBuilder::build(loan, extras, {});
+}
+
+Schedule buildSchedule(const Loan &loan, const ExtraPayments &extras,
+                       const LoanStructure &structure)
+{
+    return ScheduleBuilder::build(loan, extras, structure);
+}
+
+Schedule buildSchedule(const LoanInputs &inputs, const ExtraPayments &extras,
+                       const LoanStructure &structure)
+{
+    const Result<Loan> loan = loanFromInputs(inputs);
+    if (!loan)
+        return ScheduleBuilder::failed(loan.message());
+    return buildSchedule(*loan, extras, structure);
+}
+
+} // namespace norvale::schedule

@@ -1,0 +1,89 @@
+// The list of one-off extra payments (payment number and amount) with the
+// two fields and the buttons that add, change and remove its rows. Typed
+// values are checked on entry; a refused one is named in the editor's
+// message line and changes nothing. One row per payment: an extra for a
+// payment that has one already is added to it or replaces it, as the user
+// chooses.
+#pragma once
+
+#include "loan/core/NumberLocale.h"
+#include "loan/schedule/ExtraPayments.h"
+
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace norvale::whatif {
+
+class OneOffExtrasEditor : public QWidget {
+    Q_OBJECT
+public:
+    explicit OneOffExtrasEditor(calc::NumberLocale locale, QWidget *parent = nullptr);
+
+    // The loan's number of payments (0 or below: no loan). Rows beyond it stay
+    // in the list, greyed, but are left out of extrasWithinLoan().
+    void setPaymentCount(qint64 count);
+    // The payment that repays the loan with its extras (0: not known). Rows
+    // after it are greyed too: the schedule never reaches them.
+    void setScheduleEnd(qint64 lastPayment);
+
+    // Every row, ordered by payment number.
+    const QList<schedule::OneOffExtra> &rows() const { return m_rows; }
+    // The rows a schedule of the current loan can use.
+    QList<schedule::OneOffExtra> extrasWithinLoan() const;
+    // The message line: why an entry was refused, or which rows are left out.
+    QString message() const;
+
+signals:
+    // The rows changed.
+    void changed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void addEntry();
+    void changeSelected();
+    void removeSelected();
+    void showSelected();
+    // The two fields as an extra, or nothing after saying why in the message line.
+    std::optional<schedule::OneOffExtra> readEntry();
+    std::optional<qint64> readPaymentNumber();
+    // Says why in the message line and puts the focus on the field.
+    void refuse(QLineEdit *field, const QString &why);
+    // Puts extra in the list; when another row (not skipRow) has its payment,
+    // asks whether to add to that row or replace it. The row it ended in, or
+    // -1 when the user cancelled.
+    qsizetype place(const schedule::OneOffExtra &extra, qsizetype skipRow = -1);
+    // Where the row went.
+    qsizetype insertSorted(const schedule::OneOffExtra &extra);
+    // Why a row is greyed, or empty when the schedule uses it.
+    QString whyLeftOut(qint64 paymentNumber) const;
+    QString wholeNumber(qint64 value) const;
+    // Rebuilds the rows, selecting selectRow (none when out of range) and,
+    // with fillFields, showing it in the fields.
+    void refreshTable(qsizetype selectRow, bool fillFields = true);
+    void showRowsBeyondLoan();
+    void updateButtons();
+    QString moneyText(schedule::Cents cents) const;
+
+    calc::NumberLocale m_locale;
+    qint64 m_count = 0;
+    qint64 m_scheduleEnd = 0;
+    QList<schedule::OneOffExtra> m_rows;
+
+    QLineEdit *m_number = nullptr;
+    QLineEdit *m_amount = nullptr;
+    QPushButton *m_add = nullptr;
+    QPushButton *m_change = nullptr;
+    QPushButton *m_remove = nullptr;
+    QTableWidget *m_table = nullptr;
+    QLabel *m_message = nullptr;
+};
+
+} // namespace norvale::whatif
