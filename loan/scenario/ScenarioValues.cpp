@@ -1,0 +1,141 @@
+#include "loan/scenario/ScenarioValues.h"
+
+#include "loan/offers/OfferEntry.h"
+#include "loan/schedule/Loan.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace norvale::scenario {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ScenarioFile", text);
+}
+
+template <typename T> Result<T> refused(const QString &path, const QJsonValue &value, const char *what)
+{
+    return Result<T>::failure(tr("%1: %2 is not %3").arg(path, jsonText(value), tr(what)),
+                              ErrorKind::Input);
+}
+
+// Whole digits and up to `decimals` decimals as a count of the smallest
+// unit; empty when the text is not in that form or too long to be exact.
+std::optional<qint64> plainUnits(const QString &text, int decimals, int wholeDigits)
+{
+    static const QRegularExpression form(QStringLiteral("^([0-9]+)(?:\\.([0-9]+))?$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString whole = match.captured(1);
+    const QString fraction = match.captured(2);
+    if (whole.size() > wholeDigits || fraction.size() > decimals)
+        return std::nullopt;
+    qint64 units = whole.toLongLong();
+    for (int i = 0; i < decimals; ++i)
+        units = units * 10 + (i < fraction.size() ? fraction[i].digitValue() : 0);
+    return units;
+}
+
+} // namespace
+
+QString jsonText(const QJsonValue &value)
+{
+    if (value.isUndefined())
+        return tr("nothing");
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
+}
+
+Result<schedule::Cents> readMoney(const QJsonValue &value, const QString &path)
+{
+    // Thirteen whole digits: a trillion and more, the largest amount any
+    // window takes, with room to say "too large" in the window's words.
+    const std::optional<qint64> cents =
+        value.isString() ? plainUnits(value.toString(), 2, 13) : std::nullopt;
+    if (!cents)
+        return refused<schedule::Cents>(path, value, QT_TRANSLATE_NOOP("ScenarioFile", "an amount"));
+    return schedule::Cents{*cents};
+}
+
+Result<qint64> readRate(const QJsonValue &value, const QString &path)
+{
+    const std::optional<qint64> millionths =
+        value.isString() ? plainUnits(value.toString(), 6, 9) : std::nullopt;
+    if (!millionths)
+        return refused<qint64>(path, value, QT_TRANSLATE_NOOP("ScenarioFile", "a rate"));
+    return *millionths;
+}
+
+Result<qint64> readWholeNumber(const QJsonValue &value, const QString &path)
+{
+    // JSON numbers are doubles: beyond 2^53 they are no longer whole for sure.
+    constexpr double largest = 9'007'199'254'740'992.0;
+    const double number = value.toDouble(-1);
+    if (!value.isDouble() || number < 0 || number > largest || std::floor(number) != number)
+        return refused<qint64>(path, value, QT_TRANSLATE_NOOP("ScenarioFile", "a whole number"));
+    return static_cast<qint64>(number);
+}
+
+Result<calc::Frequency> readFrequency(const QJsonValue &value, const QString &path)
+{
+    const std::optional<calc::Frequency> frequency =
+        value.isString() ? calc::frequencyFromText(value.toString()) : std::nullopt;
+    if (!frequency)
+        return refused<calc::Frequency>(path, value,
+                                        QT_TRANSLATE_NOOP("ScenarioFile", "a payment frequency"));
+    return *frequency;
+}
+
+Result<QDate> readDate(const QJsonValue &value, const QString &path)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    const QString text = value.toString();
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!value.isString() || !form.match(text).hasMatch() || !date.isValid())
+        return refused<QDate>(path, value,
+                              QT_TRANSLATE_NOOP("ScenarioFile", "a date (YYYY-MM-DD)"));
+    return date;
+}
+
+Result<bool> readFlag(const QJsonValue &value, const QString &path)
+{
+    if (!value.isBool())
+        return refused<bool>(path, value, QT_TRANSLATE_NOOP("ScenarioFile", "true or false"));
+    return value.toBool();
+}
+
+Result<QString> readName(const QJsonValue &value, const QString &path)
+{
+    if (!value.isString())
+        return refused<QString>(path, value, QT_TRANSLATE_NOOP("ScenarioFile", "a text"));
+    return value.toString();
+}
+
+QString offerProblem(const offers::Offer &offer, const QString &path)
+{
+    const auto tooLarge = [&path](const char *key) {
+        return tr("%1.%2: larger than a comparison takes").arg(path, QLatin1String(key));
+    };
+    if (offer.loan.amount > offers::maxOfferCents)
+        return tooLarge("amount");
+    if (offer.loan.rateMillionths > offers::maxOfferPercentMillionths)
+        return tooLarge("rate");
+    if (offer.fees.pointsMillionths > offers::maxOfferPercentMillionths)
+        return tooLarge("points");
+    if (offer.fees.paidAtClosing > offers::maxOfferCents)
+        return tooLarge("fees-paid");
+    if (offer.fees.financed > offers::maxOfferCents)
+        return tooLarge("fees-financed");
+    if (offer.extraPerPayment > offers::maxOfferCents)
+        return tooLarge("extra");
+    return {};
+}
+
+} // namespace norvale::scenario
