@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/StandardStreams.h"
+#include "loan/offers/Offer.h"
 
 #include <QStringList>
 
@@ -18,8 +19,11 @@ ExitStatus runSolveCommand(const QStringList &arguments, StandardOutput &out);
 
 // apr: the APR with points and fees, or of dated cash flows.
 ExitStatus runAprCommand(const QStringList &arguments, StandardOutput &out);
-// compare: offers side by side, and the refinance break-even.
-ExitStatus runCompareCommand(const QStringList &arguments, StandardOutput &out);
+// compare: offers side by side, and the refinance break-even; without
+// --offer, a scenario's offers (see ScenarioDefaults.h).
+ExitStatus runCompareCommand(const QStringList &arguments, StandardOutput &out,
+                             const QList<offers::Offer> &scenarioOffers = {},
+                             bool scenarioCurrentLoan = false);
 
 // Ends a command on a usage error or a refusal: the line on standard error.
 ExitStatus failWith(const QString &command, ExitStatus status, const QString &message);

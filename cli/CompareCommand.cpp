@@ -85,7 +85,8 @@ QString compareJson(const offers::Comparison &comparison)
 
 } // namespace
 
-ExitStatus runCompareCommand(const QStringList &arguments, StandardOutput &out)
+ExitStatus runCompareCommand(const QStringList &arguments, StandardOutput &out,
+                             const QList<offers::Offer> &scenarioOffers, bool scenarioCurrentLoan)
 {
     const OptionsOrError read = readOptions(arguments, commandOptionSpecs(command));
     if (!read.options)
@@ -97,12 +98,15 @@ ExitStatus runCompareCommand(const QStringList &arguments, StandardOutput &out)
         return failWith(command, ExitStatus::Usage,
                         Words::tr("unexpected word \"%1\"").arg(options.words().first()));
     const QStringList texts = options.values(QStringLiteral("offer"));
-    if (texts.size() < offers::minOffers || texts.size() > offers::maxOffers)
+    // A scenario's offers stand when the command line gives none; its
+    // refinance flag goes with them.
+    const bool fromScenario = texts.isEmpty() && !scenarioOffers.isEmpty();
+    if (!fromScenario && (texts.size() < offers::minOffers || texts.size() > offers::maxOffers))
         return failWith(command, ExitStatus::Usage,
                         Words::tr("give %1 to %2 --offer options")
                             .arg(offers::minOffers)
                             .arg(offers::maxOffers));
-    QList<offers::Offer> offered;
+    QList<offers::Offer> offered = fromScenario ? scenarioOffers : QList<offers::Offer>();
     for (qsizetype k = 0; k < texts.size(); ++k) {
         const Read<offers::Offer> offer = readOfferText(texts[k]);
         if (!offer.value)
@@ -127,7 +131,8 @@ ExitStatus runCompareCommand(const QStringList &arguments, StandardOutput &out)
         readFormatOption(options, {OutputFormat::Csv, OutputFormat::Json}, OutputFormat::Csv);
     if (!format.value)
         return failWith(command, format.error.status, format.error.message);
-    const bool currentLoan = options.has(QStringLiteral("current-loan"));
+    const bool currentLoan = options.has(QStringLiteral("current-loan")) ||
+                             (fromScenario && scenarioCurrentLoan);
     const offers::Comparison comparison = offers::compareOffers(offered, horizon, currentLoan);
     for (int k = 0; k < comparison.figures.size(); ++k) {
         if (!comparison.figures[k].ok())

@@ -207,6 +207,33 @@ Read<QList<schedule::OneOffExtra>> readOneOffOptions(const CommandOptions &optio
     return {oneOffs, {}};
 }
 
+Read<schedule::RecurringExtra> readRecurringOption(const CommandOptions &options, qint64 count)
+{
+    using Recurring = Read<schedule::RecurringExtra>;
+    const QString name = QStringLiteral("recurring");
+    if (!options.has(name))
+        return {schedule::RecurringExtra{}, {}};
+    const QString text = options.value(name);
+    const QStringList parts = text.split(u':');
+    if (parts.size() != 3)
+        return Recurring::fail(
+            Words::tr("--%1 \"%2\" is not AMOUNT:EVERY:FROM (write it like 1200:12:12)")
+                .arg(name, text));
+    const Read<schedule::Cents> amount = readMoneyOption(name, parts[0]);
+    if (!amount.value)
+        return Recurring::failWith(amount);
+    const Read<qint64> every = readWholeOption(name, parts[1], 1);
+    if (!every.value)
+        return Recurring::failWith(every);
+    const Read<qint64> from = readWholeOption(name, parts[2], 1);
+    if (!from.value)
+        return Recurring::failWith(from);
+    if (*from.value > count)
+        return Recurring::refuse(
+            Words::tr("--%1 \"%2\": the loan has payments 1 to %3").arg(name, text).arg(count));
+    return {schedule::RecurringExtra{*amount.value, *every.value, *from.value}, {}};
+}
+
 Read<QDate> readDateOption(const QString &name, const QString &text)
 {
     // Exactly ten characters: fromString alone would take "2025-1-5" too.

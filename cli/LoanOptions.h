@@ -78,6 +78,10 @@ Read<qint64> readWholeOption(const QString &name, const QString &text, qint64 le
 // --one-off K:AMOUNT, K a payment number from 1 to count.
 Read<QList<schedule::OneOffExtra>> readOneOffOptions(const CommandOptions &options, qint64 count);
 
+// --recurring A:EVERY:FROM, FROM a payment number from 1 to count; none
+// when absent.
+Read<schedule::RecurringExtra> readRecurringOption(const CommandOptions &options, qint64 count);
+
 // A date written YYYY-MM-DD.
 Read<QDate> readDateOption(const QString &name, const QString &text);
 

@@ -71,6 +71,9 @@ QList<OptionEntry> commandOptions(const QString &command)
             << valued("extra", "X", Words::tr("an extra amount paid with every payment"))
             << valued("one-off", "K:AMOUNT",
                       Words::tr("an extra amount paid with payment number K (repeatable)"), true)
+            << valued("recurring", "A:EVERY:FROM",
+                      Words::tr("an extra amount A paid with every EVERY-th payment\nfrom "
+                                "payment FROM on, e.g. 1200:12:12"))
             << valued("first-date", "DATE",
                       Words::tr("the due date of the first payment, YYYY-MM-DD; adds a Date\n"
                                 "column (refused for daily-360, which has no calendar)"))
@@ -129,6 +132,10 @@ QList<OptionEntry> commandOptions(const QString &command)
                                   "and payments left); adds the break-even rows"))
                 << formatEntry(Words::tr("csv (default) or json"));
     }
+    if (!entries.isEmpty())
+        entries << valued("scenario", "FILE",
+                          Words::tr("a scenario saved by the calculator: its values are the\n"
+                                    "defaults of the options given here"));
     return entries;
 }
 

@@ -64,6 +64,11 @@ Read<ScheduleRequest> readRequest(const CommandOptions &options)
     if (!oneOffs.value)
         return Request::failWith(oneOffs);
     request.extras.oneOffs = *oneOffs.value;
+    const Read<schedule::RecurringExtra> recurring =
+        readRecurringOption(options, request.inputs.count);
+    if (!recurring.value)
+        return Request::failWith(recurring);
+    request.extras.recurring = *recurring.value;
     const Read<schedule::LoanStructure> structure = readStructureOptions(options);
     if (!structure.value)
         return Request::failWith(structure);

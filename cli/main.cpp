@@ -3,6 +3,8 @@
 // leaves main.
 #include "cli/Commands.h"
 #include "cli/HelpTexts.h"
+#include "cli/OptionTable.h"
+#include "cli/ScenarioDefaults.h"
 #include "platform/language/Translations.h"
 
 #include <QCoreApplication>
@@ -24,16 +26,21 @@ ExitStatus run(const QStringList &arguments, StandardOutput &out)
     // "help payment" is "payment --help".
     if (first == u"help" && rest.size() == 1 && rest.first() != u"help")
         return run({rest.first(), QStringLiteral("--help")}, out);
-    if (first == u"payment")
-        return runPaymentCommand(rest, out);
-    if (first == u"schedule")
-        return runScheduleCommand(rest, out);
-    if (first == u"solve")
-        return runSolveCommand(rest, out);
-    if (first == u"apr")
-        return runAprCommand(rest, out);
-    if (first == u"compare")
-        return runCompareCommand(rest, out);
+    if (commandNames().contains(first)) {
+        const Read<ScenarioDefaults> given = withScenarioDefaults(first, rest);
+        if (!given.value)
+            return failWith(first, given.error.status, given.error.message);
+        const QStringList &arguments = given.value->arguments;
+        if (first == u"payment")
+            return runPaymentCommand(arguments, out);
+        if (first == u"schedule")
+            return runScheduleCommand(arguments, out);
+        if (first == u"solve")
+            return runSolveCommand(arguments, out);
+        if (first == u"apr")
+            return runAprCommand(arguments, out);
+        return runCompareCommand(arguments, out, given.value->offers, given.value->currentLoan);
+    }
     if (first == u"--help" || first == u"-h" || first == u"help")
         return writeAll(out, programHelp());
     if (first == u"--version")
