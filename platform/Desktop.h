@@ -1,5 +1,5 @@
 // Everything the program asks of the user's desktop goes through this one
-// interface: modal message boxes, the save dialog, the shell's "open", the
+// interface: modal message boxes, the save and open dialogs, the shell's "open", the
 // beep, starting a program and the request to end the program. The program
 // uses the Qt implementation; tests install a scripted fake, so no test ever
 // waits on a modal window.
@@ -39,6 +39,14 @@ struct SaveDialogRequest {
     bool pathMustExist = true;
 };
 
+struct OpenDialogRequest {
+    QVector<FileFilter> filters;
+    int selectedFilter = 0; // index into filters
+    // The folder the dialog starts in; empty: the dialog's own choice.
+    QString folder;
+};
+
+// What a save or open dialog gave back.
 struct SaveDialogResult {
     bool accepted = false;
     QString fileName;
@@ -51,6 +59,8 @@ public:
 
     virtual MessageAnswer showMessage(const MessageRequest &request) = 0;
     virtual SaveDialogResult runSaveDialog(const SaveDialogRequest &request) = 0;
+    // A file to open, which must exist.
+    virtual SaveDialogResult runOpenDialog(const OpenDialogRequest &request) = 0;
     // The shell's "open" of a web address, mail address or file; false when
     // nothing could open it.
     virtual bool openTarget(const QString &target) = 0;

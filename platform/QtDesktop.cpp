@@ -83,28 +83,26 @@ MessageAnswer QtDesktop::showMessage(const MessageRequest &request)
     return MessageAnswer::Ok;
 }
 
-SaveDialogResult QtDesktop::runSaveDialog(const SaveDialogRequest &request)
-{
-    QFileDialog dialog;
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    QStringList filters;
-    for (const FileFilter &filter : request.filters) {
-        // Qt reads the patterns from the text in brackets; a name that shows
-        // them already ("All Files (*.*)") is used as it is.
-        const QString shown = QStringLiteral("(%1)").arg(filter.pattern);
-        filters << (filter.name.endsWith(shown) ? filter.name
-                                                : QStringLiteral("%1 %2").arg(filter.name, shown));
-    }
-    dialog.setNameFilters(filters);
-    if (request.selectedFilter >= 0 && request.selectedFilter < filters.size())
-        dialog.selectNameFilter(filters.at(request.selectedFilter));
-    QFileDialog::Options options;
-    if (!request.overwritePrompt)
-        options |= QFileDialog::DontConfirmOverwrite;
-    dialog.setOptions(options);
-    dialog.selectFile(request.proposedFileName);
+namespace {
 
+// Qt reads the patterns from the text in brackets; a name that shows them
+// already ("All Files (*.*)") is used as it is.
+QStringList nameFilters(const QVector<FileFilter> &filters)
+{
+    QStringList names;
+    for (const FileFilter &filter : filters) {
+        const QString shown = QStringLiteral("(%1)").arg(filter.pattern);
+        names << (filter.name.endsWith(shown) ? filter.name
+                                              : QStringLiteral("%1 %2").arg(filter.name, shown));
+    }
+    return names;
+}
+
+SaveDialogResult runFileDialog(QFileDialog &dialog, const QStringList &filters, int selectedFilter)
+{
+    dialog.setNameFilters(filters);
+    if (selectedFilter >= 0 && selectedFilter < filters.size())
+        dialog.selectNameFilter(filters.at(selectedFilter));
     SaveDialogResult result;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return result;
@@ -112,8 +110,33 @@ SaveDialogResult QtDesktop::runSaveDialog(const SaveDialogRequest &request)
     result.fileName = dialog.selectedFiles().constFirst();
     result.selectedFilter = int(filters.indexOf(dialog.selectedNameFilter()));
     if (result.selectedFilter < 0)
-        result.selectedFilter = request.selectedFilter;
+        result.selectedFilter = selectedFilter;
     return result;
+}
+
+} // namespace
+
+SaveDialogResult QtDesktop::runSaveDialog(const SaveDialogRequest &request)
+{
+    QFileDialog dialog;
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QFileDialog::Options options;
+    if (!request.overwritePrompt)
+        options |= QFileDialog::DontConfirmOverwrite;
+    dialog.setOptions(options);
+    dialog.selectFile(request.proposedFileName);
+    return runFileDialog(dialog, nameFilters(request.filters), request.selectedFilter);
+}
+
+SaveDialogResult QtDesktop::runOpenDialog(const OpenDialogRequest &request)
+{
+    QFileDialog dialog;
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!request.folder.isEmpty())
+        dialog.setDirectory(request.folder);
+    return runFileDialog(dialog, nameFilters(request.filters), request.selectedFilter);
 }
 
 bool QtDesktop::openTarget(const QString &target)

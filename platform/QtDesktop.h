@@ -10,6 +10,7 @@ class QtDesktop final : public Desktop {
 public:
     MessageAnswer showMessage(const MessageRequest &request) override;
     SaveDialogResult runSaveDialog(const SaveDialogRequest &request) override;
+    SaveDialogResult runOpenDialog(const OpenDialogRequest &request) override;
     bool openTarget(const QString &target) override;
     void beep() override;
     bool startProgram(const QString &program, const QStringList &arguments) override;

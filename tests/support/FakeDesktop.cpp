@@ -16,10 +16,12 @@ void FakeDesktop::clear()
 {
     messageAnswers.clear();
     saveAnswers.clear();
+    openAnswers.clear();
     openResults.clear();
     startResults.clear();
     messages.clear();
     saveDialogs.clear();
+    openDialogs.clear();
     openedTargets.clear();
     startedPrograms.clear();
     beeps = 0;
@@ -45,6 +47,12 @@ SaveDialogResult FakeDesktop::runSaveDialog(const SaveDialogRequest &request)
 {
     saveDialogs.append(request);
     return saveAnswers.isEmpty() ? SaveDialogResult{} : saveAnswers.dequeue();
+}
+
+SaveDialogResult FakeDesktop::runOpenDialog(const OpenDialogRequest &request)
+{
+    openDialogs.append(request);
+    return openAnswers.isEmpty() ? SaveDialogResult{} : openAnswers.dequeue();
 }
 
 bool FakeDesktop::openTarget(const QString &target)

@@ -25,6 +25,8 @@ public:
     // a program start succeeds.
     QQueue<MessageAnswer> messageAnswers;
     QQueue<SaveDialogResult> saveAnswers;
+    // An open dialog is cancelled when this is empty.
+    QQueue<SaveDialogResult> openAnswers;
     QQueue<bool> openResults;
     QQueue<bool> startResults;
     // Called while a message box "is up", with the request; lets a test look
@@ -34,6 +36,7 @@ public:
     // What the program asked for.
     QVector<MessageRequest> messages;
     QVector<SaveDialogRequest> saveDialogs;
+    QVector<OpenDialogRequest> openDialogs;
     QStringList openedTargets;
     QVector<StartedProgram> startedPrograms;
     int beeps = 0;
@@ -43,6 +46,7 @@ public:
 
     MessageAnswer showMessage(const MessageRequest &request) override;
     SaveDialogResult runSaveDialog(const SaveDialogRequest &request) override;
+    SaveDialogResult runOpenDialog(const OpenDialogRequest &request) override;
     bool openTarget(const QString &target) override;
     void beep() override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
