@@ -151,6 +151,19 @@ void CompareOffersWindow::setOffer(int index, const offers::Offer &offer)
     scheduleRecompute();
 }
 
+void CompareOffersWindow::setOffers(const QList<offers::Offer> &offered, bool currentLoan)
+{
+    if (offered.size() < offers::minOffers || offered.size() > offers::maxOffers)
+        return;
+    setOfferCount(int(offered.size()));
+    for (int k = 0; k < offered.size(); ++k)
+        setOffer(k, offered[k]);
+    setCurrentLoan(currentLoan);
+    // Confirmed as shown: the scenario holds them already.
+    m_confirmed = offered;
+    m_confirmedCurrentLoan = currentLoan;
+}
+
 void CompareOffersWindow::setHorizonYears(int years)
 {
     m_horizon->setValue(years);
@@ -207,6 +220,12 @@ void CompareOffersWindow::recompute()
     m_comparison = offers::compareFigures(offered, figures, horizon, current);
     showEntryProblems(problems);
     showComparison();
+    // Only what the user finished typing reaches the scenario.
+    if (problems.isEmpty() && (offered != m_confirmed || current != m_confirmedCurrentLoan)) {
+        m_confirmed = offered;
+        m_confirmedCurrentLoan = current;
+        emit offersConfirmed(m_confirmed, m_confirmedCurrentLoan);
+    }
 }
 
 void CompareOffersWindow::showEntryProblems(const QStringList &problems)

@@ -58,6 +58,13 @@ public:
     void setOffer(int index, const offers::Offer &offer);
     void setHorizonYears(int years);
     void setCurrentLoan(bool current);
+    // Shows these offers (2 to 4) and whether the first is the current loan;
+    // the first no longer follows the main window (a scenario opened or an
+    // edit undone).
+    void setOffers(const QList<offers::Offer> &offers, bool currentLoan);
+    // The offers as last confirmed: every field of every column read.
+    const QList<offers::Offer> &confirmedOffers() const { return m_confirmed; }
+    bool confirmedCurrentLoan() const { return m_confirmedCurrentLoan; }
 
     // Recomputes at once what an edit has scheduled (the window does it by
     // itself a moment after the last edit).
@@ -69,6 +76,11 @@ public:
 
     // How long after the last edit the figures follow.
     static constexpr int settleMilliseconds = 150;
+
+signals:
+    // The figures followed an edit and every field could be read: the
+    // offers as the user now has them.
+    void offersConfirmed(const QList<norvale::offers::Offer> &offers, bool currentLoan);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -111,6 +123,8 @@ private:
     QTimer m_settle;
     QTimer m_fitRows;
     offers::Comparison m_comparison;
+    QList<offers::Offer> m_confirmed;
+    bool m_confirmedCurrentLoan = false;
     // The last figures of each column and what they were computed for: an
     // edit recomputes only the offer it changed.
     struct KeptFigures {

@@ -135,6 +135,20 @@ bool CalculatorPanel::applyValue(calc::LoanField field, double value)
     return true;
 }
 
+void CalculatorPanel::showLoan(const calc::LoanInputs &inputs)
+{
+    try {
+        m_edtLoan->setValue(inputs.amount);
+        m_edtTerm->setValue(inputs.count);
+        m_edtInterest->setValue(inputs.rate);
+        setFrequencyTextFromCode(calc::frequencyText(inputs.frequency));
+        // As if the list had been left: its text sets the frequency.
+        calculate(m_cbFrequency);
+    } catch (...) {
+        handlePassFailure(std::current_exception());
+    }
+}
+
 void CalculatorPanel::setDefaultInputs()
 {
     m_edtLoan->setValue(calc::defaults::loan);

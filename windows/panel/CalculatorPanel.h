@@ -37,6 +37,9 @@ public:
     // the field runs. False, changing nothing, when the value is not finite.
     // Never throws: a failed pass is handled as when the user leaves a field.
     bool applyValue(calc::LoanField field, double value);
+    // Puts a whole loan into the four inputs and runs one pass over them
+    // (a scenario opened or an edit undone). Never throws, as applyValue.
+    void showLoan(const calc::LoanInputs &inputs);
     // The default inputs in the fields, the list and the frequency.
     void setDefaultInputs();
     // The reset: default inputs, focus to the amount field, a pass.

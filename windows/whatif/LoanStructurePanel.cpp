@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -175,8 +176,31 @@ void LoanStructurePanel::readBalloon(LoanStructure &structure)
         why.isEmpty() ? QString() : why + u' ' + tr("No balloon until the entry is corrected."));
 }
 
+void LoanStructurePanel::setStructure(const LoanStructure &structure)
+{
+    {
+        const QScopedValueRollback showing(m_showingStructure, true);
+        m_rateChanges->setRows(structure.rateChanges);
+        m_interestOnly->setValue(static_cast<int>(structure.interestOnly));
+        const int kind = structure.balloonOver > 0       ? AmortizeOver
+                         : structure.balloonPayment > 0 ? BalloonPayment
+                                                         : NoBalloon;
+        m_balloonKind->setCurrentIndex(kind);
+        m_balloonValue->setText(
+            kind == AmortizeOver     ? QString::number(structure.balloonOver)
+            : kind == BalloonPayment ? schedule::typedMoneyText(structure.balloonPayment, m_locale)
+                                     : QString());
+        m_extraEffect->setCurrentIndex(
+            structure.extraEffect == schedule::ExtraEffect::LowerPayment ? 1 : 0);
+        m_biweekly->setChecked(structure.acceleratedBiweekly);
+    }
+    passOn();
+}
+
 void LoanStructurePanel::passOn()
 {
+    if (m_showingStructure)
+        return;
     LoanStructure structure;
     structure.rateChanges = m_rateChanges->rows();
     // Interest only while something is left to repay after it.

@@ -35,6 +35,9 @@ public:
     void setLoan(const schedule::LoanInputs &inputs);
     // The payment that repays the loan (0: not known).
     void setScheduleEnd(qint64 lastPayment);
+    // Shows a structure in the fields and the list, then passes it on once
+    // (a scenario opened or an edit undone).
+    void setStructure(const schedule::LoanStructure &structure);
 
 signals:
     void structureChanged(const norvale::schedule::LoanStructure &structure);
@@ -52,6 +55,8 @@ private:
     qint64 m_count = 0;
     bool m_monthly = true;
     schedule::LoanStructure m_structure;
+    // While setStructure fills the fields, their edits are not passed on one by one.
+    bool m_showingStructure = false;
 
     RateChangesEditor *m_rateChanges = nullptr;
     QSpinBox *m_interestOnly = nullptr;

@@ -97,6 +97,28 @@ void OneOffExtrasEditor::setScheduleEnd(qint64 lastPayment)
     showRowsBeyondLoan();
 }
 
+void OneOffExtrasEditor::setRows(const QList<schedule::OneOffExtra> &rows)
+{
+    QList<schedule::OneOffExtra> merged;
+    for (const schedule::OneOffExtra &extra : rows) {
+        const auto same = std::find_if(merged.begin(), merged.end(), [&extra](const auto &kept) {
+            return kept.paymentNumber == extra.paymentNumber;
+        });
+        if (same == merged.end())
+            merged.append(extra);
+        else
+            same->amount += extra.amount;
+    }
+    std::sort(merged.begin(), merged.end(), [](const auto &a, const auto &b) {
+        return a.paymentNumber < b.paymentNumber;
+    });
+    if (merged == m_rows)
+        return;
+    m_rows = merged;
+    refreshTable(-1, false);
+    emit changed();
+}
+
 void OneOffExtrasEditor::refuse(QLineEdit *field, const QString &why)
 {
     m_message->setText(why);

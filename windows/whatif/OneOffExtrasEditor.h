@@ -30,6 +30,9 @@ public:
     // The payment that repays the loan with its extras (0: not known). Rows
     // after it are greyed too: the schedule never reaches them.
     void setScheduleEnd(qint64 lastPayment);
+    // Replaces every row (in any order; several on one payment add up), as
+    // a scenario brings them; changed() follows a difference.
+    void setRows(const QList<schedule::OneOffExtra> &rows);
 
     // Every row, ordered by payment number.
     const QList<schedule::OneOffExtra> &rows() const { return m_rows; }

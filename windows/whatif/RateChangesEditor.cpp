@@ -76,6 +76,25 @@ void RateChangesEditor::setScheduleEnd(qint64 lastPayment)
     refreshTable(selectedRow());
 }
 
+void RateChangesEditor::setRows(const QList<schedule::RateChange> &rows)
+{
+    QList<schedule::RateChange> sorted;
+    for (const schedule::RateChange &change : rows) {
+        sorted.removeIf([&change](const schedule::RateChange &kept) {
+            return kept.paymentNumber == change.paymentNumber;
+        });
+        sorted.append(change);
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) {
+        return a.paymentNumber < b.paymentNumber;
+    });
+    if (sorted == m_rows)
+        return;
+    m_rows = sorted;
+    refreshTable(-1);
+    emit changed();
+}
+
 QString RateChangesEditor::message() const
 {
     return m_message->text();

@@ -31,6 +31,9 @@ public:
     // The payment that repays the loan (0: not known); rows after it are
     // greyed too.
     void setScheduleEnd(qint64 lastPayment);
+    // Replaces every row (in any order; of two on one payment the later
+    // holds), as a scenario brings them; changed() follows a difference.
+    void setRows(const QList<schedule::RateChange> &rows);
 
     // Every row, ordered by payment number.
     const QList<schedule::RateChange> &rows() const { return m_rows; }

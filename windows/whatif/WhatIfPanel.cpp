@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -200,8 +202,42 @@ schedule::RecurringExtra WhatIfPanel::recurringWithinLoan()
     return {m_recurringAmount, m_recurringEvery->value(), from};
 }
 
+void WhatIfPanel::setExtras(const schedule::ExtraPayments &extras)
+{
+    {
+        const QScopedValueRollback showing(m_showingExtras, true);
+        const auto text = [this](schedule::Cents cents) {
+            return cents == 0 ? QString() : schedule::typedMoneyText(cents, m_locale);
+        };
+        m_perPaymentEdit->setText(text(extras.perPayment));
+        m_recurringEdit->setText(text(extras.recurring.amount));
+        if (extras.recurring.amount != 0) {
+            m_recurringEvery->setValue(static_cast<int>(extras.recurring.every));
+            m_recurringFrom->setValue(static_cast<int>(extras.recurring.from));
+        }
+        m_oneOffs->setRows(extras.oneOffs);
+    }
+    passOnExtras();
+}
+
+void WhatIfPanel::setFirstPaymentDate(QDate date)
+{
+    {
+        const QSignalBlocker checkBox(m_hasFirstDate);
+        const QSignalBlocker dateEdit(m_firstDate);
+        m_hasFirstDate->setChecked(date.isValid());
+        m_firstDate->setEnabled(date.isValid());
+        if (date.isValid())
+            m_firstDate->setDate(date);
+    }
+    showDateNote();
+    passOnDate();
+}
+
 void WhatIfPanel::passOnExtras()
 {
+    if (m_showingExtras)
+        return;
     schedule::ExtraPayments extras;
     extras.perPayment = m_perPayment;
     extras.recurring = recurringWithinLoan();

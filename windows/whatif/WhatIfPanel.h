@@ -63,6 +63,11 @@ public slots:
     // The payment at which the schedule with the extras ends (0: none), so
     // one-off extras after it can be shown as not reached.
     void setScheduleEnd(qint64 lastPayment);
+    // Shows these extras in the fields and the list, then passes them on
+    // once (a scenario opened or an edit undone).
+    void setExtras(const norvale::schedule::ExtraPayments &extras);
+    // An invalid date: no dates.
+    void setFirstPaymentDate(QDate date);
 
 signals:
     void extrasChanged(const norvale::schedule::ExtraPayments &extras);
@@ -113,6 +118,8 @@ private:
     bool m_answerShown = false;
     // The answer was put in the main window; the next loan is its result.
     bool m_answerUsed = false;
+    // While setExtras fills the fields, their edits are not passed on one by one.
+    bool m_showingExtras = false;
 
     QLineEdit *m_perPaymentEdit = nullptr;
     QLabel *m_perPaymentMessage = nullptr;
