@@ -10,6 +10,8 @@
 #include "shell/AboutBox.h"
 #include "shell/HintTimingStyle.h"
 #include "shell/HintTracker.h"
+#include "shell/scenario/RecentFiles.h"
+#include "shell/scenario/ScenarioDocument.h"
 #include "shell/settings/ProfileFile.h"
 #include "shell/settings/SettingsLocation.h"
 #include "shell/SettingsStore.h"
@@ -66,6 +68,7 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
     m_panel->move(7, 40);
     createNotebook(client);
     createStatusBar(client);
+    createScenario();
     createMenus();
     setTabOrder(m_panel, m_notebook);
 
@@ -84,6 +87,11 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The scenario goes with the window's children; what it says on its
+    // way out must not reach a window half taken down.
+    m_document->disconnect(this);
+    m_document->undoStack()->disconnect(this);
+    m_document->model()->disconnect(this);
     // The update checker, a child, goes with the window; the exception hook
     // must not point at a window that is gone.
     if (Application *app = Application::instance(); app && app->exceptionHandler() == this)
@@ -127,9 +135,11 @@ void MainWindow::finishCreation()
         m_panel->calculate(this);
     } catch (...) {
         reportUncaught(this, std::current_exception());
+        followScenario();
         return; // the first-run steps wait for a start whose pass succeeds
     }
     m_run = true;
+    followScenario();
 }
 
 namespace {
@@ -236,6 +246,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_sessionEnding) {
         event->accept();
+        return;
+    }
+    if (!keepOrDropChanges()) {
+        event->ignore();
         return;
     }
     // A failed save reports its error and leaves the window open.

@@ -8,7 +8,10 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
 
+
+class QAction;
 class QMenu;
 class QTabWidget;
 
@@ -26,6 +29,13 @@ class ScheduleWindow;
 }
 namespace offerswindow {
 class CompareOffersWindow;
+}
+namespace whatif {
+class WhatIfPanel;
+}
+namespace scenario {
+class RecentFiles;
+class ScenarioDocument;
 }
 namespace update {
 struct UpdateComponent;
@@ -61,10 +71,18 @@ public:
     // of the program asked for it.
     void bringToFront();
 
+    // The scenario every window shows, its file and undo stack.
+    scenario::ScenarioDocument *document() const { return m_document; }
+    // Opens a scenario file, first asking about unsaved changes; says why
+    // in a box when the file is refused. False when nothing was opened.
+    bool openScenario(const QString &path);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void finishCreation();
@@ -73,6 +91,29 @@ private:
     void createNotebook(QWidget *client);
     void createStatusBar(QWidget *client);
     void createMenus();
+
+    // The scenario file (MainWindowFile.cpp).
+    void addFileEntries(QMenu *file);
+    void createEditMenu();
+    void listRecentFiles();
+    void showScenarioTitle();
+    // After unsaved changes are saved or dropped: true; false when the user
+    // cancelled or the save failed.
+    bool keepOrDropChanges();
+    void newScenario();
+    void openScenarioFromDialog();
+    bool saveScenario();
+    bool saveScenarioAs();
+    bool saveScenarioTo(const QString &path);
+
+    // The windows as views of the scenario (MainWindowScenario.cpp).
+    void createScenario();
+    void followScenario();
+    void showScenarioLoan();
+    void showScenarioExtras();
+    void showScenarioOffers();
+    void followScenarioInWhatIf(whatif::WhatIfPanel *whatIf);
+    void followScenarioInOffers(offerswindow::CompareOffersWindow *window);
     // A pass that fails for a reason other than the arithmetic shows the
     // general error.
     void reportFailedPasses();
@@ -128,6 +169,12 @@ private:
     // The inputs of the last pass that succeeded, for the schedule window.
     QPointer<schedulewindow::ScheduleWindow> m_scheduleWindow;
     QPointer<offerswindow::CompareOffersWindow> m_offersWindow;
+    QPointer<whatif::WhatIfPanel> m_whatIf;
+    scenario::ScenarioDocument *m_document = nullptr;
+    std::unique_ptr<scenario::RecentFiles> m_recentFiles;
+    QMenu *m_recentMenu = nullptr;
+    QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
 };
 
 } // namespace norvale

@@ -68,6 +68,7 @@ void MainWindow::createMenus()
 
     QMenu *file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File1"));
+    addFileEntries(file);
     reset(addEntry(file, "mnuFileReset", tr("&Reset"), {}, glyphs::reset));
     QAction *schedule = addEntry(file, "mnuFileSchedule", tr("Amortization &Schedule..."),
                                  {}, glyphs::schedule);
@@ -81,6 +82,8 @@ void MainWindow::createMenus()
     addSeparator(file, "N3", true);
     connect(addEntry(file, "mnuFileExit", tr("E&xit"), {}, glyphs::exit),
             &QAction::triggered, this, &QWidget::close);
+
+    createEditMenu();
 
     QMenu *internet = bar->addMenu(tr("&Norvale Online"));
     internet->setObjectName(QStringLiteral("Internet1"));

@@ -12,6 +12,7 @@ void MainWindow::showCompareOffers()
     if (!m_offersWindow) {
         m_offersWindow = new offerswindow::CompareOffersWindow(m_locale, this);
         m_offersWindow->setLoanModel(m_panel->loanModel());
+        followScenarioInOffers(m_offersWindow);
     }
     m_offersWindow->showOver(this);
 }

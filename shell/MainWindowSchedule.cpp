@@ -44,6 +44,9 @@ void MainWindow::addWhatIfPanel(schedulewindow::ScheduleWindow *window)
         const auto shown = window->schedule();
         whatIf->setScheduleEnd(shown && shown->isValid() ? shown->summary().paymentsMade : 0);
     });
+    followScenarioInWhatIf(whatIf);
+    window->addAction(m_undoAction);
+    window->addAction(m_redoAction);
 }
 
 } // namespace norvale
