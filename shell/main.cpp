@@ -5,22 +5,39 @@
 #include "shell/MainWindow.h"
 #include "shell/widgets/Pictures.h"
 
+#include <QFileInfo>
+
 namespace {
+
+// "norvale-loan-calculator FILE": the scenario file to open, made absolute
+// so that the running copy, in a folder of its own, finds it too.
+QString scenarioArgument()
+{
+    for (const QString &argument : QCoreApplication::arguments().mid(1))
+        if (!argument.startsWith(u'-'))
+            return QFileInfo(argument).absoluteFilePath();
+    return {};
+}
 
 int run(norvale::Application &app)
 {
-    // A second copy brings the running one to the front and ends quietly:
-    // no window, no settings written.
+    const QString file = scenarioArgument();
+    // A second copy brings the running one to the front, handing it the
+    // file to open, and ends quietly: no window, no settings written.
     norvale::SingleInstance instance(norvale::Application::title);
     if (!instance.acquire()) {
-        instance.notifyRunningCopy();
+        instance.notifyRunningCopy(5000, file);
         return 0;
     }
 
     norvale::MainWindow window(QCoreApplication::applicationDirPath());
+    QObject::connect(&instance, &norvale::SingleInstance::openRequested, &window,
+                     &norvale::MainWindow::openScenario);
     QObject::connect(&instance, &norvale::SingleInstance::activationRequested, &window,
                      &norvale::MainWindow::bringToFront);
     window.show();
+    if (!file.isEmpty())
+        window.openScenario(file);
     return app.exec();
 }
 

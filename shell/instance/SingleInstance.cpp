@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
@@ -28,8 +29,29 @@ namespace norvale {
 namespace {
 
 const QByteArray activateRequest = QByteArrayLiteral("activate\n");
+// "open " and the file's path, UTF-8 and percent-encoded, so the line holds
+// no line break of its own.
+const QByteArray openRequestStart = QByteArrayLiteral("open ");
 const QByteArray activateReply = QByteArrayLiteral("ok\n");
 constexpr qsizetype maxLineLength = 64;
+// A request line with a path: room for the longest path a system takes,
+// encoded three bytes a character.
+constexpr qsizetype maxRequestLength = 3 * 4096 + 64;
+
+QByteArray openRequest(const QString &path)
+{
+    return openRequestStart + path.toUtf8().toPercentEncoding("/") + '\n';
+}
+
+// The path of an open request line; empty for any other line.
+QString requestedPath(const QByteArray &line)
+{
+    if (!line.startsWith(openRequestStart) || !line.endsWith('\n'))
+        return {};
+    const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(
+        line.mid(openRequestStart.size(), line.size() - openRequestStart.size() - 1)));
+    return QFileInfo(path).isAbsolute() ? path : QString();
+}
 // A knocking copy that says nothing is dropped after this long.
 constexpr int idleConnectionMs = 5000;
 // Unix socket paths are limited to about 108 bytes.
@@ -138,14 +160,14 @@ bool fromThisUser(int socket)
            size == sizeof peer && peer.uid == ::geteuid();
 }
 
-// Sends an activation request on a connected socket and reads the answer.
-bool knock(int socket, const QDeadlineTimer &deadline)
+// Sends a request on a connected socket and reads the answer.
+bool knock(int socket, const QByteArray &request, const QDeadlineTimer &deadline)
 {
     qsizetype sent = 0;
-    while (sent < activateRequest.size()) {
+    while (sent < request.size()) {
         const ssize_t count = retryOnInterrupt([&] {
-            return ::send(socket, activateRequest.constData() + sent,
-                          size_t(activateRequest.size() - sent), MSG_NOSIGNAL);
+            return ::send(socket, request.constData() + sent, size_t(request.size() - sent),
+                          MSG_NOSIGNAL);
         });
         if (count > 0)
             sent += count;
@@ -170,7 +192,8 @@ bool knock(int socket, const QDeadlineTimer &deadline)
 // connection closed. One that says nothing is dropped after a while.
 class KnockingCopy : public QObject {
 public:
-    KnockingCopy(FileDescriptor socket, QObject *parent, std::function<void()> onActivate)
+    KnockingCopy(FileDescriptor socket, QObject *parent,
+                 std::function<void(const QString &)> onActivate)
         : QObject(parent), m_socket(std::move(socket)),
           m_readable(m_socket.get(), QSocketNotifier::Read), m_onActivate(std::move(onActivate))
     {
@@ -183,7 +206,7 @@ public:
 private:
     void read()
     {
-        char buffer[maxLineLength];
+        char buffer[1024];
         for (;;) {
             const ssize_t count =
                 retryOnInterrupt([&] { return ::recv(m_socket.get(), buffer, sizeof buffer, 0); });
@@ -194,10 +217,15 @@ private:
                 return;
             }
             m_received.append(buffer, count);
-            if (!m_received.contains('\n') && m_received.size() < maxLineLength)
+            // Only a request with a path may be longer than a short line.
+            const qsizetype limit =
+                m_received.startsWith(openRequestStart) ? maxRequestLength : maxLineLength;
+            if (!m_received.contains('\n') && m_received.size() < limit)
                 continue;
             // A whole line, or more than a line may hold without its end.
-            const bool activate = firstLine(m_received) == activateRequest;
+            const QByteArray line = firstLine(m_received);
+            const QString path = requestedPath(line);
+            const bool activate = line == activateRequest || !path.isEmpty();
             if (activate) {
                 // Three bytes into an empty socket buffer: they go at once
                 // or the other end is gone.
@@ -206,11 +234,11 @@ private:
                                   size_t(activateReply.size()), MSG_NOSIGNAL);
                 });
             }
-            const std::function<void()> onActivate = m_onActivate;
+            const std::function<void(const QString &)> onActivate = m_onActivate;
             close();
             // Last: the handler may end the event loop or this copy.
             if (activate)
-                onActivate();
+                onActivate(path);
             return;
         }
     }
@@ -230,7 +258,7 @@ private:
     QSocketNotifier m_readable;
     QTimer m_idle;
     QByteArray m_received;
-    std::function<void()> m_onActivate;
+    std::function<void(const QString &)> m_onActivate;
 };
 
 } // namespace
@@ -364,12 +392,19 @@ void SingleInstance::acceptConnections()
         // pass its permissions.
         if (!fromThisUser(socket.get()))
             continue;
-        new KnockingCopy(std::move(socket), this, [this] { emit activationRequested(); });
+        new KnockingCopy(std::move(socket), this, [this](const QString &path) {
+            if (!path.isEmpty())
+                emit openRequested(path);
+            emit activationRequested();
+        });
     }
 }
 
-bool SingleInstance::notifyRunningCopy(int timeoutMs)
+bool SingleInstance::notifyRunningCopy(int timeoutMs, const QString &openPath)
 {
+    const QByteArray request = openPath.isEmpty() ? activateRequest : openRequest(openPath);
+    if (request.size() > maxRequestLength)
+        return false;
     sockaddr_un address{};
     if (!socketAddress(QFile::encodeName(m_serverName), address))
         return false;
@@ -381,7 +416,7 @@ bool SingleInstance::notifyRunningCopy(int timeoutMs)
         // A local connect is made or refused at once; it never waits.
         if (::connect(socket.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) ==
             0)
-            return knock(socket.get(), deadline);
+            return knock(socket.get(), request, deadline);
         // The running copy may hold the lock and not be listening yet, or
         // have its queue of knocks full for the moment.
         if (deadline.hasExpired())

@@ -29,9 +29,9 @@ public:
     bool acquire();
 
     // From a copy whose acquire() was false: asks the running copy to come to
-    // the front. True when the running copy confirmed the request within
-    // timeoutMs.
-    bool notifyRunningCopy(int timeoutMs = 5000);
+    // the front, and with openPath (absolute) to open that file first. True
+    // when the running copy confirmed the request within timeoutMs.
+    bool notifyRunningCopy(int timeoutMs = 5000, const QString &openPath = {});
 
     // Per-user paths derived from the lock name: the socket's and the lock
     // file's.
@@ -45,6 +45,9 @@ public:
 signals:
     // A later copy asked this one to come to the front.
     void activationRequested();
+    // A later copy was started with a file: open it (sent just before
+    // activationRequested).
+    void openRequested(const QString &path);
 
 private:
     void listen();

@@ -47,10 +47,14 @@ QString uniqueLockName()
         .arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
 }
 
-std::unique_ptr<QProcess> startCopy(const QString &lockName, const QString &markerPath)
+std::unique_ptr<QProcess> startCopy(const QString &lockName, const QString &markerPath,
+                                    const QString &fileToOpen = {})
 {
     auto process = std::make_unique<QProcess>();
-    process->start(QStringLiteral(NORVALE_INSTANCE_HELPER), {lockName, markerPath});
+    QStringList arguments{lockName, markerPath};
+    if (!fileToOpen.isEmpty())
+        arguments << fileToOpen;
+    process->start(QStringLiteral(NORVALE_INSTANCE_HELPER), arguments);
     return process;
 }
 
@@ -192,6 +196,9 @@ class TestSingleInstance : public QObject {
 private slots:
     void initTestCase();
     void laterCopyBringsFirstToFront();
+    void laterCopyHandsOverItsFile();
+    void openRequests_data();
+    void openRequests();
     void nextStartAfterFirstCopyEnds_data();
     void nextStartAfterFirstCopyEnds();
     void lockWithinOneProcess_data();
@@ -243,6 +250,68 @@ void TestSingleInstance::laterCopyBringsFirstToFront()
     QVERIFY(first->waitForFinished(finishMs));
     QCOMPARE(first->exitCode(), 0);
     QCOMPARE(readFile(marker), QByteArray("activated\n"));
+}
+
+void TestSingleInstance::laterCopyHandsOverItsFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString lockName = uniqueLockName();
+    const QString marker = dir.filePath(QStringLiteral("activated"));
+    // Spaces, a percent sign and letters beyond ASCII travel unchanged.
+    const QString file = dir.filePath(QStringLiteral("Zürich 100% loan.norvale-loan"));
+
+    auto first = startCopy(lockName, marker);
+    QCOMPARE(nextLine(*first), QStringLiteral("first"));
+    auto second = startCopy(lockName, dir.filePath(QStringLiteral("unused")), file);
+    QVERIFY(second->waitForFinished(finishMs));
+    QCOMPARE(nextLine(*second), QStringLiteral("not first"));
+    QCOMPARE(nextLine(*second), QStringLiteral("notified"));
+    QVERIFY(first->waitForFinished(finishMs));
+    QCOMPARE(first->exitCode(), 0);
+    QCOMPARE(readFile(marker), "open " + file.toUtf8() + "\nactivated\n");
+}
+
+void TestSingleInstance::openRequests_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QStringList>("opened");
+
+    QTest::newRow("an absolute path") << QByteArray("open /home/a%20b/s.norvale-loan\n")
+                                      << QByteArray("ok\n")
+                                      << QStringList{"/home/a b/s.norvale-loan"};
+    QTest::newRow("a path longer than a short line")
+        << "open /" + QByteArray(500, 'x') + "\n" << QByteArray("ok\n")
+        << QStringList{u'/' + QString(500, u'x')};
+    QTest::newRow("a relative path is no request")
+        << QByteArray("open s.norvale-loan\n") << QByteArray() << QStringList{};
+    QTest::newRow("no path is no request") << QByteArray("open \n") << QByteArray() << QStringList{};
+    QTest::newRow("a line break inside the path ends the line there")
+        << QByteArray("open /a\nb\n") << QByteArray("ok\n") << QStringList{"/a"};
+}
+
+void TestSingleInstance::openRequests()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, reply);
+    QFETCH(QStringList, opened);
+
+    SingleInstance running(uniqueLockName());
+    QVERIFY(running.acquire());
+    QStringList heard;
+    connect(&running, &SingleInstance::openRequested, this,
+            [&heard](const QString &path) { heard << path; });
+    QSignalSpy activated(&running, &SingleInstance::activationRequested);
+
+    RawKnock knock(running.serverName());
+    QVERIFY(knock.isConnected());
+    QVERIFY(knock.send(request));
+    QVERIFY2(knock.waitForClose(2500), "the listening copy left the connection open");
+    QCOMPARE(knock.received(), reply);
+    QTest::qWait(50);
+    QCOMPARE(heard, opened);
+    QCOMPARE(activated.count(), opened.isEmpty() ? 0 : 1);
 }
 
 void TestSingleInstance::nextStartAfterFirstCopyEnds_data()
