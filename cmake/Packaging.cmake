@@ -47,6 +47,12 @@ set_target_properties(norvale-loan-calculator PROPERTIES
 set(resources ${PROJECT_SOURCE_DIR}/resources)
 install(FILES ${resources}/${NORVALE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The scenario file's type, so a file manager opens it with the program,
+# and the description of its format.
+install(FILES ${resources}/${NORVALE_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${NORVALE_APP_ID}.xml)
+install(FILES ${resources}/norvale-loan-scenario.schema.json
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/norvale-loan-calculator)
 foreach(size ${NORVALE_ICON_SIZES})
   install(FILES ${resources}/icons/norvale-loan-calculator-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

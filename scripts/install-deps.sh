@@ -15,6 +15,8 @@ packages=(
   # used by the tests: signing tool, a real proxy and a real web server,
   # an X server and a keyboard for the run of the real program
   minisign tinyproxy python3 xvfb xdotool
+  # checks the scenario files written against the JSON Schema the package ships
+  python3-jsonschema
   # the Debian package and its checkers (cpack's dpkg-shlibdeps needs dpkg-dev and file)
   dpkg-dev file lintian desktop-file-utils appstream
   # resources/take-screenshot.sh captures the window with ImageMagick's import

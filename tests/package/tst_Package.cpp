@@ -198,6 +198,8 @@ void TestPackage::filesAreExactlyTheListedOnes()
         baseLibraryPaths[1],
         QStringLiteral("usr/share/applications/example.brannick.NorvaleLoanCalculator.desktop"),
         QStringLiteral("usr/share/metainfo/example.brannick.NorvaleLoanCalculator.metainfo.xml"),
+        QStringLiteral("usr/share/mime/packages/example.brannick.NorvaleLoanCalculator.xml"),
+        QStringLiteral("usr/share/norvale-loan-calculator/norvale-loan-scenario.schema.json"),
         QStringLiteral("usr/share/doc/norvale-loan-calculator/copyright"),
         QStringLiteral("usr/share/doc/norvale-loan-calculator/changelog.gz"),
         QStringLiteral("usr/share/icons/hicolor/scalable/apps/norvale-loan-calculator.svg"),
@@ -270,15 +272,24 @@ void TestPackage::desktopEntryAndMetainfoMeet()
 
     QFile entry(m_desktopEntry);
     QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
-    QString exec, entryIcon;
+    QString exec, entryIcon, mimeTypes;
     for (const QString &line : QString::fromUtf8(entry.readAll()).split(u'\n')) {
         if (line.startsWith(QStringLiteral("Exec=")))
             exec = line.mid(5);
         else if (line.startsWith(QStringLiteral("Icon=")))
             entryIcon = line.mid(5);
+        else if (line.startsWith(QStringLiteral("MimeType=")))
+            mimeTypes = line.mid(9);
     }
-    // The menu starts the packaged program, and both name an icon the package holds.
-    QCOMPARE(QStringLiteral("usr/bin/") + exec, programPath);
+    // The menu starts the packaged program with the file opened, if any, and
+    // the entry takes the scenario type the package registers.
+    QCOMPARE(exec, QFileInfo(programPath).fileName() + QStringLiteral(" %f"));
+    QCOMPARE(mimeTypes, QStringLiteral("application/x-norvale-loan-scenario;"));
+    QFile mime(m_root.filePath(QStringLiteral("usr/share/mime/packages/") + appId + QStringLiteral(".xml")));
+    QVERIFY(mime.open(QIODevice::ReadOnly));
+    const QByteArray mimeXml = mime.readAll();
+    QVERIFY(mimeXml.contains("type=\"application/x-norvale-loan-scenario\""));
+    QVERIFY(mimeXml.contains("<glob pattern=\"*.norvale-loan\"/>"));
     QCOMPARE(icon, entryIcon);
     QVERIFY(QSvgRenderer(m_root.filePath(QStringLiteral("usr/share/icons/hicolor/scalable/apps/")
                                          + entryIcon + QStringLiteral(".svg")))

@@ -3,6 +3,7 @@
 // kind of wrong file is refused in words that name the key and the value.
 #include "loan/scenario/ScenarioFile.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -190,6 +191,29 @@ private slots:
         QVERIFY(!read.ok());
         QVERIFY2(read.message().contains(words), qPrintable(read.message()));
         QCOMPARE(read.kind(), kind);
+    }
+
+    void writtenFilesMeetTheShippedSchema()
+    {
+        QTemporaryDir dir;
+        QStringList files{QFINDTESTDATA("example.norvale-loan")};
+        int n = 0;
+        for (const Scenario &scenario : {fullScenario(), Scenario()}) {
+            QFile file(dir.filePath(QStringLiteral("s%1.norvale-loan").arg(++n)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(scenarioFileBytes(scenario));
+            files << file.fileName();
+        }
+        // Debian's Python, which python3-jsonschema serves, before any other.
+        const QString interpreter = QFile::exists(QStringLiteral("/usr/bin/python3"))
+                                        ? QStringLiteral("/usr/bin/python3")
+                                        : QStringLiteral("python3");
+        QProcess python;
+        python.start(interpreter,
+                     QStringList{QFINDTESTDATA("validate.py"), QStringLiteral(NORVALE_SCENARIO_SCHEMA)} + files);
+        QVERIFY(python.waitForFinished(60000));
+        QVERIFY2(python.exitCode() == 0,
+                 (python.readAllStandardOutput() + python.readAllStandardError()).constData());
     }
 
     void aFileThatCannotBeReadIsNamed()
