@@ -1,7 +1,6 @@
 #include "cli/FrequencyWords.h"
 
 #include "loan/core/Frequency.h"
-#include "loan/core/LoanMath.h"
 
 #include <array>
 
@@ -67,16 +66,6 @@ QStringList frequencyShortWords()
     for (const ShortWord &shortWord : shortWords)
         words << shortWord.word.toString();
     return words;
-}
-
-double mainWindowPaymentOf(const schedule::LoanInputs &inputs)
-{
-    return calc::calcPayment(inputs.count, inputs.frequency, inputs.amount, inputs.rate);
-}
-
-long double termYearsOf(const schedule::LoanInputs &inputs)
-{
-    return static_cast<long double>(inputs.count) / calc::termLabelDivisor(inputs.frequency);
 }
 
 schedule::PaymentDates paymentDatesOf(const schedule::Loan &loan, QDate firstPayment)

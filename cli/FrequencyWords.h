@@ -23,11 +23,6 @@ void setDefaultFrequency(schedule::LoanInputs &inputs);
 // The short words, in list order ("daily-365", ..., "yearly").
 QStringList frequencyShortWords();
 
-// The main window's payment per period for the inputs, rounded to double;
-// throws calc::MathError where the window's arithmetic fails.
-double mainWindowPaymentOf(const schedule::LoanInputs &inputs);
-// The count in years as the main window's term label counts them.
-long double termYearsOf(const schedule::LoanInputs &inputs);
 
 // The due dates of the loan's payments from firstPayment; none when the
 // frequency has no calendar or the date is invalid.

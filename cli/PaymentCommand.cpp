@@ -1,6 +1,6 @@
 // payment: the payment per period and the totals of the loan's cent-exact
 // schedule (the figures schedule --summary prints), then the calculator
-// window's totals, which multiply its unrounded payment by the count.
+// window's totals, from the window's own calculation pass.
 #include "cli/Commands.h"
 #include "cli/FigureOutput.h"
 #include "cli/FrequencyWords.h"
@@ -10,6 +10,7 @@
 #include "cli/ScheduleFacts.h"
 
 #include "loan/core/CalcErrors.h"
+#include "loan/core/PassFigures.h"
 #include "platform/language/Translations.h"
 
 #include <QCoreApplication>
@@ -72,11 +73,9 @@ ExitStatus runPaymentCommand(const QStringList &arguments, StandardOutput &out)
     const UntranslatedScope english;
     Figures figures = summaryItems(facts);
     try {
-        const long double payment = mainWindowPaymentOf(*inputs.value);
-        const long double count = inputs.value->count;
-        figures << windowAmount(QStringLiteral("main_window_total_interest"),
-                                payment * count - inputs.value->amount)
-                << windowAmount(QStringLiteral("main_window_total_paid"), payment * count);
+        const calc::PassFigures window = calc::passFigures(*inputs.value);
+        figures << windowAmount(QStringLiteral("main_window_total_interest"), window.totalInterest)
+                << windowAmount(QStringLiteral("main_window_total_paid"), window.totalPaid);
     } catch (const calc::MathError &) {
         figures << Figure::missing(QStringLiteral("main_window_total_interest"),
                                    QStringLiteral("the window's arithmetic refuses these inputs"))

@@ -3,6 +3,7 @@
 #include "loan/core/CalcErrors.h"
 #include "loan/core/LoanMath.h"
 #include "loan/core/NumberText.h"
+#include "loan/core/PassFigures.h"
 #include "windows/panel/AmountEdit.h"
 #include "windows/panel/FixedDecimalEdit.h"
 #include "windows/panel/FrequencyList.h"
@@ -100,12 +101,12 @@ void CalculatorPanel::showResults()
     const int count = calc::parseInteger(calc::generalFloatText(m_edtTerm->value(), m_locale));
     const double rate = m_edtInterest->value();
 
-    const double payment = calc::calcPayment(count, frequency, amount, rate);
-    m_edtPayment->setValue(payment);
-    // The totals come from the payment as computed, not as shown in cents.
-    m_edtTotalPaid->setValue(static_cast<long double>(payment) * count);
-    m_edtInterestPaid->setValue(static_cast<long double>(count) * payment - amount);
-    m_loanModel->publish(calc::LoanInputs{amount, frequency, count, rate});
+    const calc::LoanInputs inputs{amount, frequency, count, rate};
+    const calc::PassFigures figures = calc::passFigures(inputs);
+    m_edtPayment->setValue(figures.payment);
+    m_edtTotalPaid->setValue(figures.totalPaid);
+    m_edtInterestPaid->setValue(figures.totalInterest);
+    m_loanModel->publish(inputs);
 }
 
 bool CalculatorPanel::applyValue(calc::LoanField field, double value)
