@@ -50,7 +50,16 @@ QString jsonText(const QJsonValue &value)
     if (value.isUndefined())
         return tr("nothing");
     const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
+    QString text = QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
+    // A value quoted in a one-line message: no character that moves the
+    // line or the terminal (JSON leaves DEL and the Unicode separators
+    // as they are), and no more than a line's worth of it.
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = u'?';
+    constexpr qsizetype longest = 60;
+    return text.size() > longest ? text.left(longest) + QStringLiteral("…") : text;
 }
 
 Result<schedule::Cents> readMoney(const QJsonValue &value, const QString &path)

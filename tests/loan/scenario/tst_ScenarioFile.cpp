@@ -119,6 +119,12 @@ private slots:
             << "format: \"norvale-loan-offers\" is not \"norvale-loan-scenario\"" << ErrorKind::Format;
         QTest::newRow("no format") << QByteArray("{\"version\": 1}") << "format: missing"
                                    << ErrorKind::Format;
+        QTest::newRow("a control character is not quoted as it is")
+            << QByteArray("{\"format\": \"n\x7F\\u2028\", \"version\": 1}")
+            << "format: \"n??\" is not" << ErrorKind::Format;
+        QTest::newRow("a long value is quoted cut short")
+            << withMember({}).replace("\"8.75\"", "\"" + QByteArray(300, '9') + "\"")
+            << "rate: \"" + QString(59, u'9') + "… is not a rate" << ErrorKind::Input;
         QTest::newRow("newer version")
             << QByteArray("{\"format\": \"norvale-loan-scenario\", \"version\": 2}")
             << "made by a newer version (2); this program reads version 1" << ErrorKind::Format;
