@@ -248,7 +248,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (!keepOrDropChanges()) {
+    if (!keepOrDropChanges(true)) {
         event->ignore();
         return;
     }

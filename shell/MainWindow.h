@@ -97,9 +97,14 @@ private:
     void createEditMenu();
     void listRecentFiles();
     void showScenarioTitle();
+    // True when the scenario holds changes only its file would keep: with a
+    // file, any; without one, anything beyond the main window's four inputs,
+    // which the settings file keeps at exit as it always has.
+    bool hasChangesOnlyAFileKeeps() const;
     // After unsaved changes are saved or dropped: true; false when the user
-    // cancelled or the save failed.
-    bool keepOrDropChanges();
+    // cancelled or the save failed. Closing asks only about changes only a
+    // file keeps; New and Open about any, which the new scenario replaces.
+    bool keepOrDropChanges(bool closing = false);
     void newScenario();
     void openScenarioFromDialog();
     bool saveScenario();

@@ -50,9 +50,9 @@ void MainWindow::addFileEntries(QMenu *file)
     };
     connect(add("mnuFileNew", tr("&New"), QKeySequence::New), &QAction::triggered, this,
             &MainWindow::newScenario);
-    connect(add("mnuFileOpen", tr("&Open..."), QKeySequence::Open), &QAction::triggered, this,
+    connect(add("mnuFileOpen", tr("O&pen..."), QKeySequence::Open), &QAction::triggered, this,
             &MainWindow::openScenarioFromDialog);
-    m_recentMenu = file->addMenu(tr("Open &Recent"));
+    m_recentMenu = file->addMenu(tr("Open Rec&ent"));
     m_recentMenu->setObjectName(QStringLiteral("mnuFileOpenRecent"));
     m_recentMenu->menuAction()->setObjectName(QStringLiteral("mnuFileOpenRecent"));
     connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::listRecentFiles);
@@ -69,15 +69,25 @@ void MainWindow::createEditMenu()
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("Edit1"));
     QUndoStack *stack = m_document->undoStack();
-    m_undoAction = stack->createUndoAction(this, tr("&Undo"));
+    m_undoAction = edit->addAction(tr("&Undo"));
     m_undoAction->setObjectName(QStringLiteral("mnuEditUndo"));
     m_undoAction->setShortcut(QKeySequence::Undo);
-    m_redoAction = stack->createRedoAction(this, tr("&Redo"));
+    connect(m_undoAction, &QAction::triggered, stack, &QUndoStack::undo);
+    m_redoAction = edit->addAction(tr("&Redo"));
     m_redoAction->setObjectName(QStringLiteral("mnuEditRedo"));
     m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                 QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    edit->addAction(m_undoAction);
-    edit->addAction(m_redoAction);
+    connect(m_redoAction, &QAction::triggered, stack, &QUndoStack::redo);
+    // Named after the edit they take back or do again; plain when there is none.
+    const auto name = [this, stack] {
+        m_undoAction->setEnabled(stack->canUndo());
+        m_undoAction->setText(stack->canUndo() ? tr("&Undo %1").arg(stack->undoText()) : tr("&Undo"));
+        m_redoAction->setEnabled(stack->canRedo());
+        m_redoAction->setText(stack->canRedo() ? tr("&Redo %1").arg(stack->redoText()) : tr("&Redo"));
+    };
+    connect(stack, &QUndoStack::indexChanged, this, name);
+    connect(stack, &QUndoStack::cleanChanged, this, name);
+    name();
 }
 
 void MainWindow::listRecentFiles()
@@ -92,10 +102,21 @@ void MainWindow::listRecentFiles()
     m_recentMenu->menuAction()->setEnabled(!m_recentFiles->paths().isEmpty());
 }
 
+bool MainWindow::hasChangesOnlyAFileKeeps() const
+{
+    if (!m_document->isModified())
+        return false;
+    if (!m_document->filePath().isEmpty())
+        return true;
+    scenario::Scenario loanOnly;
+    loanOnly.loan = m_document->model()->scenario().loan;
+    return m_document->model()->scenario() != loanOnly;
+}
+
 void MainWindow::showScenarioTitle()
 {
     const QString path = m_document->filePath();
-    const bool modified = m_document->isModified();
+    const bool modified = hasChangesOnlyAFileKeeps();
     // Without a file, the program's own title, as it has always been, with
     // a mark once something has changed.
     if (path.isEmpty())
@@ -105,9 +126,9 @@ void MainWindow::showScenarioTitle()
     setWindowModified(modified);
 }
 
-bool MainWindow::keepOrDropChanges()
+bool MainWindow::keepOrDropChanges(bool closing)
 {
-    if (!m_document->isModified())
+    if (closing ? !hasChangesOnlyAFileKeeps() : !m_document->isModified())
         return true;
     MessageRequest question;
     const QString name = m_document->filePath().isEmpty()
@@ -154,13 +175,16 @@ bool MainWindow::openScenario(const QString &path)
     const Status opened = m_document->open(path);
     if (!opened) {
         // A file that has gone stays off the recent list.
-        if (!QFileInfo::exists(path))
+        if (!QFileInfo::exists(path)) {
             m_recentFiles->remove(path);
+            listRecentFiles();
+        }
         showMessage(tr("The scenario could not be opened.\n\n%1").arg(opened.message()),
                     Application::title, MessageIcon::Warning);
         return false;
     }
     m_recentFiles->add(m_document->filePath());
+    listRecentFiles();
     return true;
 }
 
@@ -195,6 +219,7 @@ bool MainWindow::saveScenarioTo(const QString &path)
         return false;
     }
     m_recentFiles->add(m_document->filePath());
+    listRecentFiles();
     return true;
 }
 

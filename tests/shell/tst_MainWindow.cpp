@@ -93,10 +93,13 @@ private slots:
         QStringList bar;
         for (const QAction *action : window->menuBar()->actions())
             bar << action->text();
-        QCOMPARE(bar, QStringList({"&File", "&Norvale Online", "&Help"}));
+        QCOMPARE(bar, QStringList({"&File", "&Edit", "&Norvale Online", "&Help"}));
         auto menu = [&](const char *name) { return window->findChild<QMenu *>(QLatin1String(name)); };
+        // The scenario file's entries first, then the entries as they have always been.
         QCOMPARE(visibleEntries(menu("File1")),
-                 QStringList({"&Reset", "Amortization &Schedule...", "Compare &Offers...", "-", "E&xit"}));
+                 QStringList({"&New", "O&pen...", "Open Rec&ent", "Sa&ve", "Save &As...", "-", "&Reset",
+                              "Amortization &Schedule...", "Compare &Offers...", "-", "E&xit"}));
+        QCOMPARE(visibleEntries(menu("Edit1")), QStringList({"&Undo", "&Redo"}));
         QCOMPARE(visibleEntries(menu("Internet1")),
                  QStringList({"&Norvale on the Web", "Brannick &Blog ...", "-", "Check for &New Version ..."}));
         QCOMPARE(visibleEntries(menu("BrannickontheWeb1")), QStringList({"&Home Page"}));

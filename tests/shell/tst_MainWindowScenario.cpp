@@ -16,6 +16,7 @@
 #include "windows/whatif/WhatIfPanel.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QUndoStack>
@@ -128,6 +129,11 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("house.norvale-loan[*] - ") + Application::title);
         QVERIFY(!window->isWindowModified());
         QVERIFY(fixture.desktop.messages.isEmpty());
+        // Listed first under Open Recent, which a click opens again.
+        auto *recent = window->findChild<QMenu *>(QStringLiteral("mnuFileOpenRecent"));
+        QVERIFY(recent->menuAction()->isEnabled());
+        QCOMPARE(recent->actions().value(0)->text(), QStringLiteral("house.norvale-loan"));
+        QCOMPARE(recent->actions().value(0)->toolTip(), path);
     }
 
     void savedAgainIsTheSameBytes()
@@ -188,8 +194,14 @@ private slots:
         QVERIFY(!window->isWindowModified());
         stack->redo();
         QCOMPARE(window->panel()->edtLoan()->value(), 123456.78);
-        QCOMPARE(window->findChild<QAction *>(QStringLiteral("mnuEditUndo"))->shortcut(),
-                 QKeySequence(QKeySequence::Undo));
+        auto *undo = window->findChild<QAction *>(QStringLiteral("mnuEditUndo"));
+        QCOMPARE(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Loan Amount"));
+        undo->trigger();
+        QCOMPARE(undo->text(), QStringLiteral("&Undo"));
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(window->findChild<QAction *>(QStringLiteral("mnuEditRedo"))->text(),
+                 QStringLiteral("&Redo Loan Amount"));
     }
 
     void unsavedChangesAreAskedAbout_data()
@@ -213,7 +225,7 @@ private slots:
         ShellFixture fixture;
         MainWindow *window = fixture.createAndShow();
         window->panel()->applyValue(calc::LoanField::Amount, 5000);
-        QVERIFY(window->isWindowModified());
+        QVERIFY(window->document()->isModified());
         const QString saved = fixture.folder.filePath("kept.norvale-loan");
         fixture.desktop.messageAnswers.enqueue(answer);
         if (saveDialogAccepted)
@@ -230,18 +242,33 @@ private slots:
             QCOMPARE(scenario::readScenarioFile(readAll(saved))->loan.amount, schedule::Cents{5000'00});
     }
 
-    void closingWithChangesCanBeCancelled()
+    void closingAsksOnlyAboutWhatOnlyAFileKeeps()
     {
+        // The main window's inputs alone: the settings file keeps them at
+        // exit, as it always has, and closing asks nothing.
+        {
+            ShellFixture fixture;
+            MainWindow *window = fixture.createAndShow();
+            window->panel()->applyValue(calc::LoanField::Rate, 4.25);
+            QCOMPARE(window->windowTitle(), Application::title);
+            QVERIFY(window->close());
+            QVERIFY(fixture.desktop.messages.isEmpty());
+            QVERIFY(fixture.readSettings().contains("4.25"));
+        }
+        // An extra would be lost: the question, and Cancel keeps the window.
         ShellFixture fixture;
         MainWindow *window = fixture.createAndShow();
-        window->panel()->applyValue(calc::LoanField::Rate, 4.25);
+        openWhatIf(window)->setFirstPaymentDate(QDate(2027, 5, 1));
+        QVERIFY(window->isWindowModified());
         fixture.desktop.messageAnswers.enqueue(MessageAnswer::Cancel);
         QVERIFY(!window->close());
         QVERIFY(window->isVisible());
+        QCOMPARE(fixture.desktop.messages.size(), 1);
         // Nothing was written at the cancelled close: the settings stay as they were.
         QVERIFY(fixture.readSettings().isEmpty());
         fixture.desktop.messageAnswers.enqueue(MessageAnswer::No);
         QVERIFY(window->close());
+        QVERIFY(!fixture.readSettings().isEmpty());
     }
 
     void aRefusedFileChangesNothing()
