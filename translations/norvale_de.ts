@@ -643,6 +643,10 @@ Jahre läuft; eine Zeile je Kennzahl.
         <source>%1 %2 is below %3</source>
         <translation>%1 %2 liegt unter %3</translation>
     </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not AMOUNT:EVERY:FROM (write it like 1200:12:12)</source>
+        <translation>--%1 „%2“ ist nicht AMOUNT:EVERY:FROM (schreiben Sie es wie 1200:12:12)</translation>
+    </message>
 </context>
 <context>
     <name>LoanStructure</name>
@@ -988,6 +992,18 @@ Saldo und die restlichen Raten); fügt die Zeilen zur Gewinnschwelle hinzu</tran
         <source>csv (default) or json</source>
         <translation>csv (Standard) oder json</translation>
     </message>
+    <message>
+        <source>an extra amount A paid with every EVERY-th payment
+from payment FROM on, e.g. 1200:12:12</source>
+        <translation>ein Zusatzbetrag A mit jeder EVERY-ten Rate
+ab Rate FROM, z. B. 1200:12:12</translation>
+    </message>
+    <message>
+        <source>a scenario saved by the calculator: its values are the
+defaults of the options given here</source>
+        <translation>ein vom Rechner gespeichertes Szenario: seine Werte sind die
+Vorgaben der hier angegebenen Optionen</translation>
+    </message>
 </context>
 <context>
     <name>PaymentCommand</name>
@@ -1012,6 +1028,51 @@ Saldo und die restlichen Raten); fügt die Zeilen zur Gewinnschwelle hinzu</tran
     <message>
         <source>No rate up to a million per cent per period makes the payments worth the amount financed.</source>
         <translation>Kein Zinssatz bis zu einer Million Prozent je Periode bringt den Barwert der Zahlungen auf den Nettokreditbetrag.</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioDefaults</name>
+    <message>
+        <source>--scenario: %1</source>
+        <translation>--scenario: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioDocument</name>
+    <message>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 wurde nicht gespeichert: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioFile</name>
+    <message>
+        <source>an amount</source>
+        <translation>kein Betrag</translation>
+    </message>
+    <message>
+        <source>a rate</source>
+        <translation>kein Zinssatz</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>a payment frequency</source>
+        <translation>keine Zahlweise</translation>
+    </message>
+    <message>
+        <source>a date (YYYY-MM-DD)</source>
+        <translation>kein Datum (JJJJ-MM-TT)</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>weder true noch false</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>kein Text</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +2002,86 @@ unter:  %1</translation>
         <source>Compare &amp;Offers...</source>
         <translation>&amp;Angebote vergleichen...</translation>
     </message>
+    <message>
+        <source>Loan scenarios (*.norvale-loan)</source>
+        <translation>Kreditszenarien (*.norvale-loan)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>O&amp;pen...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open Rec&amp;ent</source>
+        <translation>&amp;Letzte Dateien</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation>%1[*] - %2</translation>
+    </message>
+    <message>
+        <source>the scenario</source>
+        <translation>das Szenario</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 first?</source>
+        <translation>Die Änderungen an %1 zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>The scenario could not be opened.
+
+%1</source>
+        <translation>Das Szenario konnte nicht geöffnet werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Loan scenario</source>
+        <translation>Kreditszenario</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>norvale::UpdateDialog</name>
@@ -2304,6 +2445,155 @@ Das erste Angebot folgt dem Kredit des Hauptfensters, bis Sie es bearbeiten; „
     <message>
         <source>%1 payment frequency</source>
         <translation>%1: Zahlweise</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::scenario</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a list</source>
+        <translation>%1: %2 ist keine Liste</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not an object</source>
+        <translation>%1: %2 ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>format: %1 is not &quot;%2&quot;; this is not a scenario file</source>
+        <translation>format: %1 ist nicht „%2“; dies ist keine Szenariodatei</translation>
+    </message>
+    <message>
+        <source>format: missing; this is not a scenario file</source>
+        <translation>format: fehlt; dies ist keine Szenariodatei</translation>
+    </message>
+    <message>
+        <source>version: %1 is not a version</source>
+        <translation>version: %1 ist keine Version</translation>
+    </message>
+    <message>
+        <source>made by a newer version (%1); this program reads version %2</source>
+        <translation>von einer neueren Version erstellt (%1); dieses Programm liest Version %2</translation>
+    </message>
+    <message>
+        <source>extras: %1</source>
+        <translation>Sondertilgungen: %1</translation>
+    </message>
+    <message>
+        <source>structure: %1</source>
+        <translation>Struktur: %1</translation>
+    </message>
+    <message>
+        <source>offers: %1 offers; a comparison takes %2 to %3</source>
+        <translation>offers: %1 Angebote; ein Vergleich nimmt %2 bis %3</translation>
+    </message>
+    <message>
+        <source>current-loan: true, but there are no offers</source>
+        <translation>current-loan: true, aber es gibt keine Angebote</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>kein JSON: %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>not a scenario file: the file is not one JSON object</source>
+        <translation>keine Szenariodatei: die Datei ist nicht ein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a scenario file</source>
+        <translation>%1 ist zu groß für eine Szenariodatei</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not %3</source>
+        <translation>%1: %2 ist %3</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>%1.%2: larger than a comparison takes</source>
+        <translation>%1.%2: größer, als ein Vergleich nimmt</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Loan Amount</source>
+        <translation>Kreditbetrag</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Number of Payments</source>
+        <translation>Anzahl der Raten</translation>
+    </message>
+    <message>
+        <source>Payment Frequency</source>
+        <translation>Zahlweise</translation>
+    </message>
+    <message>
+        <source>Extra Payments</source>
+        <translation>Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Extra per Payment</source>
+        <translation>Sondertilgung je Rate</translation>
+    </message>
+    <message>
+        <source>One-off Extras</source>
+        <translation>Einmalige Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Recurring Extra</source>
+        <translation>Wiederkehrende Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Rate Changes</source>
+        <translation>Zinsänderungen</translation>
+    </message>
+    <message>
+        <source>Interest-only Payments</source>
+        <translation>Tilgungsfreie Raten</translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>Schlussrate</translation>
+    </message>
+    <message>
+        <source>What Extras Do</source>
+        <translation>Wirkung der Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Accelerated Biweekly</source>
+        <translation>Beschleunigt 14-täglich</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::scenario::Members</name>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1: fehlt</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::scenario::ScenarioEdits</name>
+    <message>
+        <source>First Payment Date</source>
+        <translation>Erster Zahlungstermin</translation>
+    </message>
+    <message>
+        <source>Offers</source>
+        <translation>Angebote</translation>
     </message>
 </context>
 <context>

@@ -643,6 +643,10 @@ fila por cifra.
         <source>%1 %2 is below %3</source>
         <translation>%1 %2 es menor que %3</translation>
     </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not AMOUNT:EVERY:FROM (write it like 1200:12:12)</source>
+        <translation>--%1 «%2» no es AMOUNT:EVERY:FROM (escríbalo como 1200:12:12)</translation>
+    </message>
 </context>
 <context>
     <name>LoanStructure</name>
@@ -988,6 +992,18 @@ hoy y las cuotas que quedan); añade las filas del punto de equilibrio</translat
         <source>csv (default) or json</source>
         <translation>csv (por defecto) o json</translation>
     </message>
+    <message>
+        <source>an extra amount A paid with every EVERY-th payment
+from payment FROM on, e.g. 1200:12:12</source>
+        <translation>un importe extra A pagado con cada EVERY-ésima cuota
+desde la cuota FROM, p. ej. 1200:12:12</translation>
+    </message>
+    <message>
+        <source>a scenario saved by the calculator: its values are the
+defaults of the options given here</source>
+        <translation>un escenario guardado por la calculadora: sus valores son
+los predeterminados de las opciones dadas aquí</translation>
+    </message>
 </context>
 <context>
     <name>PaymentCommand</name>
@@ -1012,6 +1028,51 @@ hoy y las cuotas que quedan); añade las filas del punto de equilibrio</translat
     <message>
         <source>No rate up to a million per cent per period makes the payments worth the amount financed.</source>
         <translation>Ningún tipo de hasta un millón por ciento por periodo hace que el valor de las cuotas iguale el importe financiado.</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioDefaults</name>
+    <message>
+        <source>--scenario: %1</source>
+        <translation>--scenario: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioDocument</name>
+    <message>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 no se ha guardado: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioFile</name>
+    <message>
+        <source>an amount</source>
+        <translation>un importe</translation>
+    </message>
+    <message>
+        <source>a rate</source>
+        <translation>un tipo de interés</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un número entero</translation>
+    </message>
+    <message>
+        <source>a payment frequency</source>
+        <translation>una periodicidad</translation>
+    </message>
+    <message>
+        <source>a date (YYYY-MM-DD)</source>
+        <translation>una fecha (AAAA-MM-DD)</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ni false</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un texto</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +2002,86 @@ en:  %1</translation>
         <source>Compare &amp;Offers...</source>
         <translation>Comparar &amp;ofertas...</translation>
     </message>
+    <message>
+        <source>Loan scenarios (*.norvale-loan)</source>
+        <translation>Escenarios de préstamo (*.norvale-loan)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>O&amp;pen...</source>
+        <translation>A&amp;brir...</translation>
+    </message>
+    <message>
+        <source>Open Rec&amp;ent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation>%1[*] - %2</translation>
+    </message>
+    <message>
+        <source>the scenario</source>
+        <translation>el escenario</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 first?</source>
+        <translation>¿Guardar primero los cambios de %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>The scenario could not be opened.
+
+%1</source>
+        <translation>No se ha podido abrir el escenario.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Loan scenario</source>
+        <translation>Escenario de préstamo</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
 </context>
 <context>
     <name>norvale::UpdateDialog</name>
@@ -2304,6 +2445,155 @@ La primera oferta sigue el préstamo de la ventana principal hasta que usted la 
     <message>
         <source>%1 payment frequency</source>
         <translation>%1: periodicidad de las cuotas</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::scenario</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a list</source>
+        <translation>%1: %2 no es una lista</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not an object</source>
+        <translation>%1: %2 no es un objeto</translation>
+    </message>
+    <message>
+        <source>format: %1 is not &quot;%2&quot;; this is not a scenario file</source>
+        <translation>format: %1 no es «%2»; no es un archivo de escenario</translation>
+    </message>
+    <message>
+        <source>format: missing; this is not a scenario file</source>
+        <translation>format: falta; no es un archivo de escenario</translation>
+    </message>
+    <message>
+        <source>version: %1 is not a version</source>
+        <translation>version: %1 no es una versión</translation>
+    </message>
+    <message>
+        <source>made by a newer version (%1); this program reads version %2</source>
+        <translation>creado por una versión más reciente (%1); este programa lee la versión %2</translation>
+    </message>
+    <message>
+        <source>extras: %1</source>
+        <translation>amortizaciones extra: %1</translation>
+    </message>
+    <message>
+        <source>structure: %1</source>
+        <translation>estructura: %1</translation>
+    </message>
+    <message>
+        <source>offers: %1 offers; a comparison takes %2 to %3</source>
+        <translation>offers: %1 ofertas; una comparación admite de %2 a %3</translation>
+    </message>
+    <message>
+        <source>current-loan: true, but there are no offers</source>
+        <translation>current-loan: true, pero no hay ofertas</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>no es JSON: %1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>not a scenario file: the file is not one JSON object</source>
+        <translation>no es un archivo de escenario: el archivo no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a scenario file</source>
+        <translation>%1 es demasiado grande para ser un archivo de escenario</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not %3</source>
+        <translation>%1: %2 no es %3</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>%1.%2: larger than a comparison takes</source>
+        <translation>%1.%2: mayor de lo que admite una comparación</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Préstamo</translation>
+    </message>
+    <message>
+        <source>Loan Amount</source>
+        <translation>Importe del préstamo</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Tipo de interés</translation>
+    </message>
+    <message>
+        <source>Number of Payments</source>
+        <translation>Número de cuotas</translation>
+    </message>
+    <message>
+        <source>Payment Frequency</source>
+        <translation>Periodicidad</translation>
+    </message>
+    <message>
+        <source>Extra Payments</source>
+        <translation>Amortizaciones extra</translation>
+    </message>
+    <message>
+        <source>Extra per Payment</source>
+        <translation>Amortización extra por cuota</translation>
+    </message>
+    <message>
+        <source>One-off Extras</source>
+        <translation>Amortizaciones extra puntuales</translation>
+    </message>
+    <message>
+        <source>Recurring Extra</source>
+        <translation>Amortización extra periódica</translation>
+    </message>
+    <message>
+        <source>Rate Changes</source>
+        <translation>Cambios de tipo</translation>
+    </message>
+    <message>
+        <source>Interest-only Payments</source>
+        <translation>Cuotas solo de intereses</translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>Pago final</translation>
+    </message>
+    <message>
+        <source>What Extras Do</source>
+        <translation>Efecto de las amortizaciones extra</translation>
+    </message>
+    <message>
+        <source>Accelerated Biweekly</source>
+        <translation>Quincenal acelerado</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::scenario::Members</name>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1: falta</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::scenario::ScenarioEdits</name>
+    <message>
+        <source>First Payment Date</source>
+        <translation>Fecha de la primera cuota</translation>
+    </message>
+    <message>
+        <source>Offers</source>
+        <translation>Ofertas</translation>
     </message>
 </context>
 <context>

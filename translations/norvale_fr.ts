@@ -642,6 +642,10 @@ chiffre.
         <source>%1 %2 is below %3</source>
         <translation>%1 %2 est inférieur à %3</translation>
     </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not AMOUNT:EVERY:FROM (write it like 1200:12:12)</source>
+        <translation>--%1 « %2 » n&apos;est pas AMOUNT:EVERY:FROM (écrivez-le comme 1200:12:12)</translation>
+    </message>
 </context>
 <context>
     <name>LoanStructure</name>
@@ -987,6 +991,18 @@ actuel et les échéances restantes) ; ajoute les lignes du point mort</translat
         <source>csv (default) or json</source>
         <translation>csv (par défaut) ou json</translation>
     </message>
+    <message>
+        <source>an extra amount A paid with every EVERY-th payment
+from payment FROM on, e.g. 1200:12:12</source>
+        <translation>un montant supplémentaire A payé avec chaque EVERY-ième
+échéance à partir de l&apos;échéance FROM, p. ex. 1200:12:12</translation>
+    </message>
+    <message>
+        <source>a scenario saved by the calculator: its values are the
+defaults of the options given here</source>
+        <translation>un scénario enregistré par le calculateur : ses valeurs sont
+les valeurs par défaut des options données ici</translation>
+    </message>
 </context>
 <context>
     <name>PaymentCommand</name>
@@ -1011,6 +1027,51 @@ actuel et les échéances restantes) ; ajoute les lignes du point mort</translat
     <message>
         <source>No rate up to a million per cent per period makes the payments worth the amount financed.</source>
         <translation>Aucun taux, jusqu&apos;à un million de pour cent par période, ne rend la valeur des échéances égale au montant financé.</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioDefaults</name>
+    <message>
+        <source>--scenario: %1</source>
+        <translation>--scenario : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioDocument</name>
+    <message>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 n&apos;a pas été enregistré : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioFile</name>
+    <message>
+        <source>an amount</source>
+        <translation>un montant</translation>
+    </message>
+    <message>
+        <source>a rate</source>
+        <translation>un taux</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un nombre entier</translation>
+    </message>
+    <message>
+        <source>a payment frequency</source>
+        <translation>une périodicité</translation>
+    </message>
+    <message>
+        <source>a date (YYYY-MM-DD)</source>
+        <translation>une date (AAAA-MM-JJ)</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un texte</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +2001,86 @@ Si vous le souhaitez, contactez Brannick Software    <byte value="xd"/>
         <source>Compare &amp;Offers...</source>
         <translation>Comparer des &amp;offres...</translation>
     </message>
+    <message>
+        <source>Loan scenarios (*.norvale-loan)</source>
+        <translation>Scénarios de prêt (*.norvale-loan)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>O&amp;pen...</source>
+        <translation>Ou&amp;vrir...</translation>
+    </message>
+    <message>
+        <source>Open Rec&amp;ent</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir %1</translation>
+    </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation>%1[*] - %2</translation>
+    </message>
+    <message>
+        <source>the scenario</source>
+        <translation>le scénario</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 first?</source>
+        <translation>Enregistrer d&apos;abord les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>The scenario could not be opened.
+
+%1</source>
+        <translation>Le scénario n&apos;a pas pu être ouvert.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Loan scenario</source>
+        <translation>Scénario de prêt</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
 </context>
 <context>
     <name>norvale::UpdateDialog</name>
@@ -2303,6 +2444,155 @@ La première offre suit le prêt de la fenêtre principale jusqu&apos;à ce que 
     <message>
         <source>%1 payment frequency</source>
         <translation>%1 : périodicité des échéances</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::scenario</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a list</source>
+        <translation>%1 : %2 n&apos;est pas une liste</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not an object</source>
+        <translation>%1 : %2 n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>format: %1 is not &quot;%2&quot;; this is not a scenario file</source>
+        <translation>format : %1 n&apos;est pas « %2 » ; ce n&apos;est pas un fichier de scénario</translation>
+    </message>
+    <message>
+        <source>format: missing; this is not a scenario file</source>
+        <translation>format : manquant ; ce n&apos;est pas un fichier de scénario</translation>
+    </message>
+    <message>
+        <source>version: %1 is not a version</source>
+        <translation>version : %1 n&apos;est pas une version</translation>
+    </message>
+    <message>
+        <source>made by a newer version (%1); this program reads version %2</source>
+        <translation>créé par une version plus récente (%1) ; ce programme lit la version %2</translation>
+    </message>
+    <message>
+        <source>extras: %1</source>
+        <translation>remboursements anticipés : %1</translation>
+    </message>
+    <message>
+        <source>structure: %1</source>
+        <translation>structure : %1</translation>
+    </message>
+    <message>
+        <source>offers: %1 offers; a comparison takes %2 to %3</source>
+        <translation>offers : %1 offres ; une comparaison en prend de %2 à %3</translation>
+    </message>
+    <message>
+        <source>current-loan: true, but there are no offers</source>
+        <translation>current-loan : true, mais il n&apos;y a aucune offre</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>pas du JSON : %1 à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>not a scenario file: the file is not one JSON object</source>
+        <translation>pas un fichier de scénario : le fichier n&apos;est pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a scenario file</source>
+        <translation>%1 est trop grand pour un fichier de scénario</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not %3</source>
+        <translation>%1 : %2 n&apos;est pas %3</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>%1.%2: larger than a comparison takes</source>
+        <translation>%1.%2 : plus grand qu&apos;une comparaison n&apos;en prend</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Loan Amount</source>
+        <translation>Montant du prêt</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Taux d&apos;intérêt</translation>
+    </message>
+    <message>
+        <source>Number of Payments</source>
+        <translation>Nombre d&apos;échéances</translation>
+    </message>
+    <message>
+        <source>Payment Frequency</source>
+        <translation>Périodicité</translation>
+    </message>
+    <message>
+        <source>Extra Payments</source>
+        <translation>Remboursements anticipés</translation>
+    </message>
+    <message>
+        <source>Extra per Payment</source>
+        <translation>Remboursement anticipé par échéance</translation>
+    </message>
+    <message>
+        <source>One-off Extras</source>
+        <translation>Remboursements anticipés ponctuels</translation>
+    </message>
+    <message>
+        <source>Recurring Extra</source>
+        <translation>Remboursement anticipé périodique</translation>
+    </message>
+    <message>
+        <source>Rate Changes</source>
+        <translation>Changements de taux</translation>
+    </message>
+    <message>
+        <source>Interest-only Payments</source>
+        <translation>Échéances d&apos;intérêts seuls</translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>Paiement final</translation>
+    </message>
+    <message>
+        <source>What Extras Do</source>
+        <translation>Effet des remboursements anticipés</translation>
+    </message>
+    <message>
+        <source>Accelerated Biweekly</source>
+        <translation>Bimensuel accéléré</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::scenario::Members</name>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1 : manquant</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::scenario::ScenarioEdits</name>
+    <message>
+        <source>First Payment Date</source>
+        <translation>Date de la première échéance</translation>
+    </message>
+    <message>
+        <source>Offers</source>
+        <translation>Offres</translation>
     </message>
 </context>
 <context>
