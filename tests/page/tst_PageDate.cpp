@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QTest>
 
+using namespace norvale;
 using namespace norvale::update;
 
 Q_DECLARE_METATYPE(norvale::update::PageDateFormat)
@@ -115,9 +116,10 @@ void TestPageDate::readsDates()
 {
     QFETCH(QByteArray, text);
     QFETCH(QDate, date);
-    QCOMPARE(parseProductDate(text, PageDateFormat::MonthDayYear),
-             double(QDate(1899, 12, 30).daysTo(date)));
-    QCOMPARE(parseProductDate(text, PageDateFormat::None), 0.0);
+    const Result<double> read = parseProductDate(text, PageDateFormat::MonthDayYear);
+    QVERIFY2(read.ok(), qPrintable(read.message()));
+    QCOMPARE(*read, double(QDate(1899, 12, 30).daysTo(date)));
+    QCOMPARE(*parseProductDate(text, PageDateFormat::None), 0.0);
 }
 
 void TestPageDate::rejectsDates_data()
@@ -150,15 +152,14 @@ void TestPageDate::rejectsDates()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, message);
-    try {
-        parseProductDate(text, PageDateFormat::MonthDayYear);
-        QFAIL("the date was accepted");
-    } catch (const PageDateError &error) {
-        QCOMPARE(error.message(), message);
-        QCOMPARE(QString::fromUtf8(error.what()), message);
-    }
+    const Result<double> read = parseProductDate(text, PageDateFormat::MonthDayYear);
+    QVERIFY2(!read.ok(), "the date was accepted");
+    QCOMPARE(read.message(), message);
+    QCOMPARE(read.kind(), ErrorKind::Format);
     // Not read at all, the same text is no error.
-    QCOMPARE(parseProductDate(text, PageDateFormat::None), 0.0);
+    const Result<double> unread = parseProductDate(text, PageDateFormat::None);
+    QVERIFY(unread.ok());
+    QCOMPARE(*unread, 0.0);
 }
 
 QTEST_APPLESS_MAIN(TestPageDate)

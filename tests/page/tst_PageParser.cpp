@@ -309,12 +309,10 @@ void TestPageParser::badDateKeepsScannedValues()
     const QByteArrayList lines = {metaLine("version", "1.01"), metaLine("date", "Feb 30, 2004"),
                                   metaLine("url", "http://h/setup.exe")};
     PageInfo info;
-    try {
+    const norvale::Status read =
         parsePageInfo(lines, programPageTags(), PageDateFormat::MonthDayYear, info);
-        QFAIL("an impossible date was accepted");
-    } catch (const PageDateError &error) {
-        QCOMPARE(error.message(), QStringLiteral("Invalid argument to date encode"));
-    }
+    QVERIFY2(!read.ok(), "an impossible date was accepted");
+    QCOMPARE(read.message(), QStringLiteral("Invalid argument to date encode"));
     QCOMPARE(differences(info, pageWith({{&PageInfo::productVersion, "1.01"},
                                          {&PageInfo::productDateText, "Feb 30, 2004"},
                                          {&PageInfo::downloadUrl, "http://h/setup.exe"}})),
@@ -322,7 +320,7 @@ void TestPageParser::badDateKeepsScannedValues()
 
     // Without date reading the same page is no error and gives no date.
     PageInfo undated;
-    parsePageInfo(lines, programPageTags(), PageDateFormat::None, undated);
+    QVERIFY(parsePageInfo(lines, programPageTags(), PageDateFormat::None, undated).ok());
     QCOMPARE(undated.productDateText, QByteArray("Feb 30, 2004"));
     QCOMPARE(undated.productDate, 0.0);
 }

@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QTest>
+
+#include <optional>
 
 namespace norvale::test {
 
@@ -83,7 +86,8 @@ bool CheckerAgainstServer::start()
         return false;
     desktop = std::make_unique<FakeDesktop>();
     hook = std::make_unique<AbortOnException>();
-    checker = std::make_unique<update::UpdateChecker>();
+    presenter = std::make_unique<update::UpdatePresenter>();
+    checker = &presenter->checker();
     update::configureAsProgram(*checker);
     return true;
 }
@@ -101,10 +105,42 @@ void CheckerAgainstServer::useServerAsProxy()
 
 void CheckerAgainstServer::stop()
 {
-    checker.reset();
+    checker = nullptr;
+    presenter.reset();
     hook.reset();
     desktop.reset();
     server.reset();
+}
+
+Status finish(update::UpdatePresenter &presenter, const std::function<void()> &start)
+{
+    std::optional<Status> end;
+    const QMetaObject::Connection connection = QObject::connect(
+        &presenter, &update::UpdatePresenter::finished, [&](const Status &status) { end = status; });
+    start();
+    QTest::qWaitFor([&] { return end.has_value(); }, 120000);
+    QObject::disconnect(connection);
+    return end.value_or(Status::failure(QStringLiteral("not finished")));
+}
+
+Status getInfo(update::UpdatePresenter &presenter)
+{
+    return finish(presenter, [&] { presenter.getInfo(); });
+}
+
+Status getUpdate(update::UpdatePresenter &presenter)
+{
+    return finish(presenter, [&] { presenter.getUpdate(); });
+}
+
+Status downloadUpdate(update::UpdatePresenter &presenter, const QString &fileName)
+{
+    return finish(presenter, [&] { presenter.downloadUpdate(fileName); });
+}
+
+Status displayReadMe(update::UpdatePresenter &presenter, bool ask)
+{
+    return finish(presenter, [&] { presenter.displayReadMe(ask); });
 }
 
 QStringList boxes(const QVector<MessageRequest> &messages)

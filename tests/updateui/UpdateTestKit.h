@@ -10,7 +10,7 @@
 #include "tests/support/FakeDesktop.h"
 #include "tests/support/TestFiles.h"
 #include "update/ui/ProgramConfiguration.h"
-#include "update/ui/UpdateChecker.h"
+#include "update/ui/UpdatePresenter.h"
 
 #include <QByteArray>
 #include <QList>
@@ -73,13 +73,15 @@ QStringList visibleDialogs();
 
 // What every update test stands on: a scripted server on 127.0.0.1, the
 // fake desktop answering for the user, the aborting exception hook and an
-// update checker set up as the program sets it up. Started afresh for
-// each test; a test may end the checker early to see what it leaves behind.
+// update presenter with its checker set up as the program sets them up.
+// Started afresh for each test; a test may end the presenter early to see
+// what it leaves behind.
 struct CheckerAgainstServer {
     std::unique_ptr<ScriptedHttpServer> server;
     std::unique_ptr<FakeDesktop> desktop;
     std::unique_ptr<AbortOnException> hook;
-    std::unique_ptr<update::UpdateChecker> checker;
+    std::unique_ptr<update::UpdatePresenter> presenter;
+    update::UpdateChecker *checker = nullptr; // the presenter's
 
     // False when the server finds no port to listen on.
     bool start();
@@ -87,9 +89,17 @@ struct CheckerAgainstServer {
     void fetchPageFrom(const QByteArray &target);
     // The checker reaches every address through the server as its proxy.
     void useServerAsProxy();
-    // The checker first and the server last, as the program ends them.
+    // The presenter first and the server last, as the program ends them.
     void stop();
 };
+
+// Runs one operation of the presenter and waits (in the test, never in the
+// program) for its finished(); a failure "not finished" after two minutes.
+Status finish(update::UpdatePresenter &presenter, const std::function<void()> &start);
+Status getInfo(update::UpdatePresenter &presenter);
+Status getUpdate(update::UpdatePresenter &presenter);
+Status downloadUpdate(update::UpdatePresenter &presenter, const QString &fileName);
+Status displayReadMe(update::UpdatePresenter &presenter, bool ask);
 
 // The message boxes the fake desktop showed, each as "caption|text".
 QStringList boxes(const QVector<MessageRequest> &messages);

@@ -5,7 +5,7 @@
 // download succeeds.
 #include "tests/support/SmallFileSystem.h"
 #include "tests/updateui/UpdateTestKit.h"
-#include "update/ui/UpdateChecker.h"
+#include "update/ui/UpdatePresenter.h"
 
 #include "tests/support/TestMain.h"
 
@@ -62,7 +62,7 @@ void TestDownloadFullDisk::fullDiskKeepsTheUsersFile()
     };
 
     answerYesAndChoose();
-    QVERIFY(!info.getUpdate().ok());
+    QVERIFY(!getUpdate(*rig.presenter).ok());
     QCOMPARE(boxes(desktop.messages),
              QStringList({"Update Available|Current version is 1.00.\rVersion 1.01 is "
                           "available.\rDownload the update?",
@@ -73,7 +73,7 @@ void TestDownloadFullDisk::fullDiskKeepsTheUsersFile()
 
     disk.release();
     answerYesAndChoose();
-    QVERIFY(info.getUpdate().ok());
+    QVERIFY(getUpdate(*rig.presenter).ok());
     QCOMPARE(readFile(chosen), body);
     QCOMPARE(entries(disk.path()), QStringList{"update.EXE"});
 }

@@ -6,7 +6,7 @@
 // cancelled.
 #include "tests/updateui/UpdateTestKit.h"
 #include "update/ui/DownloadProgressDialog.h"
-#include "update/ui/UpdateChecker.h"
+#include "update/ui/UpdatePresenter.h"
 
 #include "tests/support/TestMain.h"
 
@@ -139,12 +139,12 @@ void TestDrippingServer::waitWindowRequestEndsAtItsDeadline()
     WindowWatch watch;
     Heartbeat heartbeat;
     QElapsedTimer clock;
-    UpdateResult result;
+    Status result;
 
     if (request == "page") {
         m_rig.server->route("/page.htm", endless);
         clock.start();
-        result = m_rig.checker->getUpdate();
+        result = getUpdate(*m_rig.presenter);
     } else if (request == "signature") {
         servePage();
         m_rig.server->route("/setup.bin", ScriptedHttpServer::answer(200, "OK", "#!/bin/sh\n"));
@@ -152,23 +152,27 @@ void TestDrippingServer::waitWindowRequestEndsAtItsDeadline()
         m_rig.checker->setOptions(UpdateOption::DisplayUi | UpdateOption::RunUpdate);
         m_rig.desktop->messageAnswers << MessageAnswer::Yes << MessageAnswer::Yes;
         m_rig.desktop->saveAnswers.enqueue({true, path("setup.bin"), 2});
-        QVERIFY(m_rig.checker->getInfo().ok());
+        QVERIFY(getInfo(*m_rig.presenter).ok());
         clock.start();
-        result = m_rig.checker->getUpdate(); // the download succeeds; the start does not
+        result = getUpdate(*m_rig.presenter); // the download succeeds; the start does not
         QCOMPARE(readFile(path("setup.bin")), QByteArray("#!/bin/sh\n"));
         QCOMPARE(m_rig.desktop->startedPrograms.size(), 0);
     } else {
         servePage(m_rig.server->url(QStringLiteral("/readme.txt")).toLatin1());
         m_rig.server->route("/readme.txt", endless);
-        QVERIFY(m_rig.checker->getInfo().ok());
+        QVERIFY(getInfo(*m_rig.presenter).ok());
         clock.start();
-        result = m_rig.checker->displayReadMe(false);
+        result = displayReadMe(*m_rig.presenter, false);
         QVERIFY(!watch.names().contains(QStringLiteral("ReadMeForm")));
     }
     const qint64 elapsed = clock.elapsed();
 
     QCOMPARE(result.ok(), request != "page");
-    QCOMPARE(result.error, timedOut);
+    // The update and the read-me go on without the signature or the text;
+    // the request's reason stays as the last error either way.
+    QCOMPARE(m_rig.checker->lastError(), timedOut);
+    if (!result.ok())
+        QCOMPARE(result.message(), timedOut);
     QCOMPARE(boxes(m_rig.desktop->messages), messages);
     // Not before the deadline (a coarse timer may strike 5 % early).
     QVERIFY2(elapsed >= waitDeadline * 0.9, qPrintable(QString::number(elapsed)));
@@ -177,13 +181,13 @@ void TestDrippingServer::waitWindowRequestEndsAtItsDeadline()
     const auto waited = std::find_if(watch.shown.cbegin(), watch.shown.cend(),
                                      [&](const auto &shown) { return shown.message == waitText; });
     QVERIFY(waited != watch.shown.cend());
-    QVERIFY(!m_rig.checker->waitWindow());
+    QVERIFY(!m_rig.presenter->waitWindow());
     // The program went on handling events all the while ...
     QVERIFY2(heartbeat.beats >= 10, qPrintable(QString::number(heartbeat.beats)));
     // ... and the next request works.
     servePage();
     m_rig.checker->forgetInfo();
-    QVERIFY(m_rig.checker->getInfo().ok());
+    QVERIFY(getInfo(*m_rig.presenter).ok());
     QCOMPARE(m_rig.checker->productVersion(), QStringLiteral("1.01"));
 }
 
@@ -203,32 +207,32 @@ void TestDrippingServer::downloadIsNotCutByADeadline()
     const int pieces = 3 * waitDeadline / pieceEveryMs;
     servePage();
     m_rig.server->route("/setup.bin", dripping(body, pieces));
-    QVERIFY(m_rig.checker->getInfo().ok());
+    QVERIFY(getInfo(*m_rig.presenter).ok());
     QVERIFY(QFile(path("setup.bin")).open(QIODevice::WriteOnly)); // the file the user has
 
     QElapsedTimer clock;
     qint64 lastProgressAt = 0;
     bool clicked = false;
-    connect(m_rig.checker.get(), &UpdateChecker::downloadProgress, this, [&] {
+    connect(m_rig.presenter.get(), &UpdatePresenter::downloadProgress, this, [&] {
         lastProgressAt = clock.elapsed();
         // Cancel once the download has outlived the deadline.
         if (cancel && !clicked && lastProgressAt > 2 * waitDeadline) {
             clicked = true;
-            DownloadProgressDialog *window = m_rig.checker->progressWindow();
+            DownloadProgressDialog *window = m_rig.presenter->progressWindow();
             QTimer::singleShot(0, window, [window] {
                 window->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
             });
         }
     });
     clock.start();
-    const UpdateResult result = m_rig.checker->downloadUpdate(path("setup.bin"));
+    const Status result = downloadUpdate(*m_rig.presenter, path("setup.bin"));
     const bool downloaded = result.ok();
 
     QVERIFY2(lastProgressAt > 2 * waitDeadline, qPrintable(QString::number(lastProgressAt)));
-    QVERIFY(!m_rig.checker->progressWindow());
+    QVERIFY(!m_rig.presenter->progressWindow());
     if (cancel) {
         QVERIFY(!downloaded);
-        QCOMPARE(result.error, QStringLiteral("Connection aborted on request"));
+        QCOMPARE(result.message(), QStringLiteral("Connection aborted on request"));
         QCOMPARE(readFile(path("setup.bin")), QByteArray());
     } else {
         QVERIFY(downloaded);
@@ -241,7 +245,8 @@ void TestDrippingServer::downloadIsNotCutByADeadline()
 // limit.
 void TestDrippingServer::programLimits()
 {
-    UpdateChecker info;
+    UpdatePresenter presenter;
+    UpdateChecker &info = presenter.checker();
     update::configureAsProgram(info);
     info.setHomeUrl(m_rig.server->url(QStringLiteral("/page.htm")));
     servePage();
@@ -253,8 +258,8 @@ void TestDrippingServer::programLimits()
     QCOMPARE(info.progressWindowRequest().totalTimeout, 0);
     // The client's own default is the one the checker starts from.
     QCOMPARE(update::HttpClient().idleTimeout(), 30000);
-    QVERIFY(info.getInfo().ok());
-    QVERIFY(info.downloadUpdate(path("setup.bin")).ok());
+    QVERIFY(getInfo(presenter).ok());
+    QVERIFY(downloadUpdate(presenter, path("setup.bin")).ok());
 }
 
 NORVALE_TEST_MAIN(TestDrippingServer)

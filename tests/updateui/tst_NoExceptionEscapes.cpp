@@ -85,7 +85,7 @@ void TestNoExceptionEscapes::cleanup()
 
 std::unique_ptr<UpdateDialog> TestNoExceptionEscapes::openDialog()
 {
-    auto dialog = std::make_unique<UpdateDialog>(nullptr, m_rig.checker.get(), QString());
+    auto dialog = std::make_unique<UpdateDialog>(nullptr, m_rig.presenter.get(), QString());
     connect(dialog.get(), &UpdateDialog::unexpectedError, this,
             [this](const QString &message) { m_unexpected << message; });
     dialog->show();
@@ -208,7 +208,7 @@ void TestNoExceptionEscapes::retrieveFaults()
         retrieve->click();
         clicked = true;
     });
-    QTRY_VERIFY(clicked);
+    QTRY_VERIFY(clicked && !m_rig.presenter->isBusy());
     QCOMPARE(norvale::test::boxes(m_rig.desktop->messages), boxes);
     if (unexpected.isEmpty()) {
         QCOMPARE(m_unexpected, QStringList());

@@ -2,7 +2,7 @@
 // its settings, the wait window, redirects, and failures as values that
 // never touch the application's exception hook.
 #include "tests/updateui/UpdateTestKit.h"
-#include "update/ui/UpdateChecker.h"
+#include "update/ui/UpdatePresenter.h"
 
 #include "tests/support/TestMain.h"
 
@@ -81,7 +81,7 @@ void TestUpdateChecker::cleanup()
 bool TestUpdateChecker::getInfoOk(const QByteArray &page)
 {
     m_rig.server->route(pageTarget, ScriptedHttpServer::answer(200, "OK", page));
-    return m_rig.checker->getInfo().ok();
+    return getInfo(*m_rig.presenter).ok();
 }
 
 void TestUpdateChecker::activeSkipsTheRequest()
@@ -89,7 +89,7 @@ void TestUpdateChecker::activeSkipsTheRequest()
     QVERIFY(getInfoOk(metaPage({{"version", "1.01"}})));
     QVERIFY(m_rig.checker->isActive());
     WindowWatch watch;
-    QVERIFY(m_rig.checker->getInfo().ok());
+    QVERIFY(getInfo(*m_rig.presenter).ok());
     QCOMPARE(m_rig.server->requests().size(), 1);
     QCOMPARE(watch.names(), QStringList());
     QCOMPARE(m_rig.checker->productVersion(), QStringLiteral("1.01"));
@@ -115,7 +115,8 @@ void TestUpdateChecker::missingSettings()
     QFETCH(bool, emailTagOnly);
     QFETCH(QString, caption);
     QFETCH(QString, text);
-    UpdateChecker info;
+    UpdatePresenter presenter;
+    UpdateChecker &info = presenter.checker();
     if (withHomeUrl)
         info.setHomeUrl(m_rig.server->url());
     else
@@ -123,7 +124,7 @@ void TestUpdateChecker::missingSettings()
     if (emailTagOnly)
         info.infoTags().authorEmailTag = QStringLiteral("email");
 
-    QVERIFY(!info.getInfo().ok());
+    QVERIFY(!getInfo(presenter).ok());
     QCOMPARE(m_rig.desktop->messages.size(), 1);
     QCOMPARE(m_rig.desktop->messages[0].caption, caption);
     QCOMPARE(m_rig.desktop->messages[0].text, text);
@@ -184,7 +185,7 @@ void TestUpdateChecker::forgetInfo()
     m_rig.checker->forgetInfo();
     QVERIFY(!m_rig.checker->isActive());
     // Not active any more: the next getInfo fetches again.
-    QVERIFY(m_rig.checker->getInfo().ok());
+    QVERIFY(getInfo(*m_rig.presenter).ok());
     QCOMPARE(m_rig.server->requests().size(), 2);
 }
 
@@ -194,7 +195,7 @@ void TestUpdateChecker::uiFont()
     QFont formFont(QStringLiteral("Courier"));
     formFont.setPixelSize(17);
     form.setFont(formFont);
-    UpdateChecker info(&form);
+    UpdatePresenter info(&form);
     QVERIFY(info.usesOwnerFont());
     QCOMPARE(info.uiFont().pixelSize(), 17);
 
@@ -213,7 +214,7 @@ void TestUpdateChecker::uiFont()
 
     // An owner that is no form gives no font.
     QObject plainOwner;
-    UpdateChecker ownerless(&plainOwner);
+    UpdatePresenter ownerless(&plainOwner);
     QFont own = ownerless.uiFont();
     own.setPixelSize(23);
     ownerless.setUiFont(own);
@@ -227,13 +228,13 @@ void TestUpdateChecker::waitWindowIsModalAndCloses()
     m_rig.server->route(pageTarget, {ScriptedHttpServer::pause(30),
                                      ScriptedHttpServer::send(ScriptedHttpServer::response(
                                          200, "OK", metaPage({{"version", "1.01"}})))});
-    QVERIFY(m_rig.checker->getInfo().ok());
+    QVERIFY(getInfo(*m_rig.presenter).ok());
     QCOMPARE(watch.shown.size(), 1);
     QCOMPARE(watch.shown[0].name, QStringLiteral("WaitForm"));
     QCOMPARE(watch.shown[0].title, QStringLiteral("Please Wait"));
     QVERIFY(watch.shown[0].modal);
     QCOMPARE(watch.shown[0].message, QStringLiteral("Checking For Update..."));
-    QVERIFY(!m_rig.checker->waitWindow());
+    QVERIFY(!m_rig.presenter->waitWindow());
     QCOMPARE(visibleDialogs(), QStringList());
 }
 
@@ -269,7 +270,7 @@ void TestUpdateChecker::redirect()
                                       {"redirect", m_rig.server->url("/second.htm").toLatin1()}})));
     m_rig.server->route("/second.htm", second);
 
-    QCOMPARE(m_rig.checker->getInfo().ok(), result);
+    QCOMPARE(getInfo(*m_rig.presenter).ok(), result);
     QCOMPARE(m_rig.checker->isActive(), result);
     QCOMPARE(m_rig.server->requests().size(), 2);
     QVERIFY(m_rig.server->requests()[1].startsWith("GET /second.htm "));
@@ -288,16 +289,16 @@ void TestUpdateChecker::redirectLoopEnds()
             metaPage(
                 {{"version", "1.01"},
                  {"redirect", m_rig.server->url(QString::fromLatin1(pageTarget)).toLatin1()}})));
-    const UpdateResult result = m_rig.checker->getInfo();
+    const Status result = getInfo(*m_rig.presenter);
     QVERIFY(!result.ok());
-    QCOMPARE(result.error, QStringLiteral("Too many redirects"));
+    QCOMPARE(result.message(), QStringLiteral("Too many redirects"));
     QCOMPARE(m_rig.server->requests().size(), 1 + UpdateChecker::maxRedirectTags);
     QCOMPARE(m_rig.checker->productVersion(), QString());
-    QVERIFY(!m_rig.checker->waitWindow());
+    QVERIFY(!m_rig.presenter->waitWindow());
 
     // The next try starts from the home address again.
     m_rig.server->route(pageTarget, ScriptedHttpServer::answer(200, "OK", metaPage({})));
-    QVERIFY(m_rig.checker->getInfo().ok());
+    QVERIFY(getInfo(*m_rig.presenter).ok());
 }
 
 void TestUpdateChecker::statusOutcome_data()
@@ -330,10 +331,10 @@ void TestUpdateChecker::statusOutcome()
     m_rig.checker->forgetInfo();
     m_rig.server->route(pageTarget, script);
 
-    const UpdateResult outcome = m_rig.checker->getInfo();
+    const Status outcome = getInfo(*m_rig.presenter);
     QCOMPARE(outcome.ok(), result);
     QCOMPARE(m_rig.checker->isActive(), result);
-    QCOMPARE(outcome.error, lastError);
+    QCOMPARE(outcome.message(), lastError);
     QCOMPARE(texts(m_rig.desktop->messages), messages);
     for (const MessageRequest &message : m_rig.desktop->messages) {
         QCOMPARE(message.caption, Application::title);
@@ -366,7 +367,7 @@ void TestUpdateChecker::proxy()
         m_rig.server->route(pageTarget,
                             ScriptedHttpServer::answer(200, "OK", metaPage({{"version", "1.01"}})));
     }
-    QVERIFY(m_rig.checker->getInfo().ok());
+    QVERIFY(getInfo(*m_rig.presenter).ok());
     QCOMPARE(m_rig.server->requests().size(), 1);
     QVERIFY2(m_rig.server->requests()[0].startsWith(requestLine + "\r\n"),
              m_rig.server->requests()[0].constData());
@@ -377,22 +378,22 @@ void TestUpdateChecker::lineTooLong()
 {
     m_rig.server->route(pageTarget, {ScriptedHttpServer::send("HTTP/1.0 200 OK\r\nX-Filler: " +
                                                               QByteArray(9000, 'a') + "\r\n\r\n")});
-    const UpdateResult result = m_rig.checker->getInfo();
+    const Status result = getInfo(*m_rig.presenter);
     QVERIFY(!result.ok());
     QVERIFY(!m_rig.checker->isActive());
-    QCOMPARE(result.error, QStringLiteral("HTTP line too long"));
+    QCOMPARE(result.message(), QStringLiteral("HTTP line too long"));
     // The client's own box first, then the page's failure as any other.
     QCOMPARE(boxes(m_rig.desktop->messages),
              QStringList({"Exception|Error retrieving update information.\rException: HTTP line "
                           "too long.",
                           Application::title + "|404"}));
     QCOMPARE(m_rig.desktop->messages.first().icon, MessageIcon::Warning);
-    QVERIFY(!m_rig.checker->waitWindow());
+    QVERIFY(!m_rig.presenter->waitWindow());
 
     // The next check works.
     m_rig.server->route(pageTarget,
                         ScriptedHttpServer::answer(200, "OK", metaPage({{"version", "1.01"}})));
-    QVERIFY(m_rig.checker->getInfo().ok());
+    QVERIFY(getInfo(*m_rig.presenter).ok());
 }
 
 // Run from an event, the way the dialog runs it: the page's date that does
@@ -402,11 +403,11 @@ void TestUpdateChecker::badDateComesBackAsAValue()
     m_rig.server->route(pageTarget,
                         ScriptedHttpServer::answer(
                             200, "OK", metaPage({{"version", "1.01"}, {"date", "Sep xx, 2004"}})));
-    std::optional<UpdateResult> result;
-    QTimer::singleShot(0, this, [&] { result = m_rig.checker->getInfo(); });
+    std::optional<Status> result;
+    QTimer::singleShot(0, this, [&] { result = getInfo(*m_rig.presenter); });
     QTRY_VERIFY(result);
-    QVERIFY(result->isUnexpected());
-    QCOMPARE(result->error, QStringLiteral("'xx' is not a valid integer value"));
+    QVERIFY(isUnforeseen(*result));
+    QCOMPARE(result->message(), QStringLiteral("'xx' is not a valid integer value"));
     QVERIFY(!m_rig.checker->isActive());
     QCOMPARE(m_rig.checker->productVersion(), QStringLiteral("1.01"));
     QCOMPARE(visibleDialogs(), QStringList());
@@ -415,7 +416,7 @@ void TestUpdateChecker::badDateComesBackAsAValue()
     m_rig.server->route(pageTarget,
                         ScriptedHttpServer::answer(
                             200, "OK", metaPage({{"version", "1.02"}, {"date", "Sep 26, 2004"}})));
-    QVERIFY(m_rig.checker->getInfo().ok());
+    QVERIFY(getInfo(*m_rig.presenter).ok());
     QCOMPARE(m_rig.checker->productDate(), 38256.0);
 }
 
@@ -428,9 +429,9 @@ void TestUpdateChecker::hookLeftAlone()
     QVERIFY(app->exceptionHandler() == m_rig.hook.get());
     m_rig.server->route(pageTarget, ScriptedHttpServer::answer(404, "Not Found"));
     m_rig.checker->forgetInfo();
-    QVERIFY(!m_rig.checker->getInfo().ok());
+    QVERIFY(!getInfo(*m_rig.presenter).ok());
     QVERIFY(app->exceptionHandler() == m_rig.hook.get());
-    m_rig.checker.reset();
+    m_rig.presenter.reset();
     QVERIFY(app->exceptionHandler() == m_rig.hook.get());
 }
 

@@ -3,7 +3,7 @@
 // builds is fetched as it is.
 #include "BuildConfig.h"
 #include "tests/updateui/UpdateTestKit.h"
-#include "update/ui/UpdateChecker.h"
+#include "update/ui/UpdatePresenter.h"
 #include "update/ui/UpdateDialog.h"
 
 #include "tests/support/TestMain.h"
@@ -101,7 +101,7 @@ void TestUpdateDialog::cleanup()
 
 std::unique_ptr<UpdateDialog> TestUpdateDialog::openDialog(QStringList *unexpected)
 {
-    auto dialog = std::make_unique<UpdateDialog>(nullptr, m_rig.checker.get(), referralTag);
+    auto dialog = std::make_unique<UpdateDialog>(nullptr, m_rig.presenter.get(), referralTag);
     if (unexpected)
         connect(dialog.get(), &UpdateDialog::unexpectedError, this,
                 [unexpected](const QString &message) { *unexpected << message; });
@@ -261,6 +261,7 @@ void TestUpdateDialog::hiddenCheckButton()
     m_rig.server->route(fetchedAddress, pageOffering("1.02"));
 
     button(*dialog, "btnCheckForUpdate")->click();
+    QTRY_VERIFY(!m_rig.presenter->isBusy());
     QCOMPARE(m_rig.server->requests().size(), requests);
     QCOMPARE(label(*dialog, "lblVersion")->text(), version);
     QVERIFY(button(*dialog, "btnRetrieveUpdate")->isVisible());

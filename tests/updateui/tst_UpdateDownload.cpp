@@ -5,7 +5,7 @@
 #include "tests/signature/MinisignTool.h"
 #include "tests/updateui/UpdateTestKit.h"
 #include "update/ui/DownloadProgressDialog.h"
-#include "update/ui/UpdateChecker.h"
+#include "update/ui/UpdatePresenter.h"
 
 #include "tests/support/TestMain.h"
 
@@ -217,7 +217,7 @@ void TestUpdateDownload::questions()
     if (saveAccepted)
         m_rig.desktop->saveAnswers.enqueue(chosenFile(path("update")));
 
-    QCOMPARE(m_rig.checker->getUpdate().ok(), result);
+    QCOMPARE(getUpdate(*m_rig.presenter).ok(), result);
     QCOMPARE(boxes(m_rig.desktop->messages), messages);
     QCOMPARE(QFile::exists(path("update.EXE")), saved);
     if (saved) {
@@ -232,7 +232,7 @@ void TestUpdateDownload::saveDialogSettings()
 {
     servePage();
     m_rig.desktop->messageAnswers.enqueue(MessageAnswer::Yes);
-    QVERIFY(!m_rig.checker->getUpdate().ok());
+    QVERIFY(!getUpdate(*m_rig.presenter).ok());
     QCOMPARE(m_rig.desktop->saveDialogs.size(), 1);
     const SaveDialogRequest &dialog = m_rig.desktop->saveDialogs[0];
     QCOMPARE(dialog.filters.size(), 3);
@@ -284,7 +284,7 @@ void TestUpdateDownload::transferOutcome()
     m_rig.desktop->messageAnswers.enqueue(MessageAnswer::Yes);
     m_rig.desktop->saveAnswers.enqueue(chosenFile(path("update")));
 
-    QCOMPARE(m_rig.checker->getUpdate().ok(), result);
+    QCOMPARE(getUpdate(*m_rig.presenter).ok(), result);
     QCOMPARE(readFile(path("update.EXE")),
              result ? QByteArray("new update bytes") : QByteArray("the update the user has"));
     // Nothing half-written stays beside it.
@@ -313,9 +313,9 @@ void TestUpdateDownload::cancelKeepsTheOldFile()
 
     QList<Progress> seen;
     QList<Progress> afterCancel;
-    connect(m_rig.checker.get(), &UpdateChecker::downloadProgress, this,
+    connect(m_rig.presenter.get(), &UpdatePresenter::downloadProgress, this,
             [&](qint64 bytes, qint64 size) {
-                DownloadProgressDialog *window = m_rig.checker->progressWindow();
+                DownloadProgressDialog *window = m_rig.presenter->progressWindow();
                 seen.append({bytes, size, progressText(window), barValue(window)});
                 if (seen.size() > 1)
                     return;
@@ -329,7 +329,7 @@ void TestUpdateDownload::cancelKeepsTheOldFile()
                 });
             });
 
-    QVERIFY(!m_rig.checker->getUpdate().ok());
+    QVERIFY(!getUpdate(*m_rig.presenter).ok());
     // The click ended the transfer at once: no block came after it.
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen[0].label, QStringLiteral("1,000 of 4,000 bytes received."));
@@ -368,7 +368,7 @@ void TestUpdateDownload::progressDisplay()
         withLength ? "HTTP/1.0 200 OK\r\nContent-Length: 3000\r\n\r\n" : "HTTP/1.0 200 OK\r\n\r\n";
     m_rig.server->route(fileTarget, ScriptedHttpServer::drip(head, body, 3, 60));
     servePage();
-    QVERIFY(m_rig.checker->getInfo().ok());
+    QVERIFY(getInfo(*m_rig.presenter).ok());
 
     WindowWatch watch;
     QStringList startLabels;
@@ -381,14 +381,14 @@ void TestUpdateDownload::progressDisplay()
     };
     QStringList seenLabels;
     QList<int> seenBars;
-    connect(m_rig.checker.get(), &UpdateChecker::downloadProgress, this, [&] {
-        seenLabels << progressText(m_rig.checker->progressWindow());
-        seenBars << barValue(m_rig.checker->progressWindow());
+    connect(m_rig.presenter.get(), &UpdatePresenter::downloadProgress, this, [&] {
+        seenLabels << progressText(m_rig.presenter->progressWindow());
+        seenBars << barValue(m_rig.presenter->progressWindow());
     });
 
     // Two downloads: the second window starts empty again.
-    QVERIFY(m_rig.checker->downloadUpdate(path("first.bin")).ok());
-    QVERIFY(m_rig.checker->downloadUpdate(path("second.bin")).ok());
+    QVERIFY(downloadUpdate(*m_rig.presenter, path("first.bin")).ok());
+    QVERIFY(downloadUpdate(*m_rig.presenter, path("second.bin")).ok());
     QCOMPARE(readFile(path("second.bin")), body);
     QCOMPARE(watch.names(), QStringList({"ProgressForm", "ProgressForm"}));
     QCOMPARE(watch.shown[0].title, QStringLiteral("Download Progress"));
@@ -397,7 +397,7 @@ void TestUpdateDownload::progressDisplay()
     QCOMPARE(startBars, QList<int>({-1, -1}));
     QCOMPARE(seenLabels, labels + labels);
     QCOMPARE(seenBars, bars + bars);
-    QVERIFY(!m_rig.checker->progressWindow());
+    QVERIFY(!m_rig.presenter->progressWindow());
 }
 
 void TestUpdateDownload::progressArithmetic()
@@ -406,15 +406,15 @@ void TestUpdateDownload::progressArithmetic()
         fileTarget,
         ScriptedHttpServer::drip("HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\n", "ab", 2, 30));
     servePage();
-    QVERIFY(m_rig.checker->getInfo().ok());
+    QVERIFY(getInfo(*m_rig.presenter).ok());
     QStringList labels;
     QList<int> bars;
     bool done = false;
-    connect(m_rig.checker.get(), &UpdateChecker::downloadProgress, this, [&] {
+    connect(m_rig.presenter.get(), &UpdatePresenter::downloadProgress, this, [&] {
         if (done)
             return;
         done = true;
-        DownloadProgressDialog *window = m_rig.checker->progressWindow();
+        DownloadProgressDialog *window = m_rig.presenter->progressWindow();
         const auto show = [&](qint64 received, qint64 size) {
             window->showProgress(received, size);
             labels << progressText(window);
@@ -426,7 +426,7 @@ void TestUpdateDownload::progressArithmetic()
         show(5000000000, 4000000000); // more than announced: a full bar
         show(4000, 0);                // no usable length: unchanged
     });
-    QVERIFY(m_rig.checker->downloadUpdate(path("small.bin")).ok());
+    QVERIFY(downloadUpdate(*m_rig.presenter, path("small.bin")).ok());
     QCOMPARE(labels, QStringList({"21,474,837 of 42,949,674 bytes received.",
                                   "3,000,000,000 of 4,000,000,000 bytes received.",
                                   "10 of 100 bytes received.",
@@ -466,13 +466,13 @@ void TestUpdateDownload::folderDownload()
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("target")));
     const QString folder = path(QStringLiteral("target/"));
 
-    const UpdateResult result = m_rig.checker->downloadUpdate(folder);
+    const Status result = downloadUpdate(*m_rig.presenter, folder);
     QCOMPARE(result.ok(), !saved.isEmpty());
     QCOMPARE(entries(m_dir->path()), QStringList{"target"});
     if (saved.isEmpty()) {
         QCOMPARE(entries(folder), QStringList());
         QCOMPARE(m_rig.server->requests().size(), 1); // the page only
-        QVERIFY(!result.error.isEmpty());
+        QVERIFY(!result.message().isEmpty());
     } else {
         QCOMPARE(entries(folder), QStringList{saved});
         QCOMPARE(m_rig.checker->localFileName(), folder + saved);
@@ -488,13 +488,13 @@ void TestUpdateDownload::fileCannotBeCreated()
     m_rig.desktop->saveAnswers.enqueue(chosenFile(path("no-such-folder/update")));
     // From an event, as the dialog's button runs it: the failure comes back
     // as a value for the caller's general message.
-    std::optional<UpdateResult> result;
-    QTimer::singleShot(0, this, [&] { result = m_rig.checker->getUpdate(); });
+    std::optional<Status> result;
+    QTimer::singleShot(0, this, [&] { result = getUpdate(*m_rig.presenter); });
     QTRY_VERIFY(result);
-    QVERIFY(result->isUnexpected());
-    QVERIFY2(result->error.startsWith("Cannot create file \"" +
+    QVERIFY(isUnforeseen(*result));
+    QVERIFY2(result->message().startsWith("Cannot create file \"" +
                                       QDir::toNativeSeparators(path("no-such-folder/update.EXE"))),
-             qPrintable(result->error));
+             qPrintable(result->message()));
     QCOMPARE(boxes(m_rig.desktop->messages), QStringList{downloadQuestion});
     QCOMPARE(m_rig.server->requests().size(), 1);
 }
@@ -547,7 +547,7 @@ void TestUpdateDownload::signatureBeforeStart()
     m_rig.desktop->messageAnswers << MessageAnswer::Yes << MessageAnswer::Yes;
     m_rig.desktop->saveAnswers.enqueue(chosenFile(path("update")));
 
-    QVERIFY(m_rig.checker->getUpdate().ok());
+    QVERIFY(getUpdate(*m_rig.presenter).ok());
     QCOMPARE(readFile(path("update.EXE")), served);
     if (started) {
         QCOMPARE(boxes(m_rig.desktop->messages), QStringList({downloadQuestion, installQuestion}));
@@ -604,7 +604,7 @@ void TestUpdateDownload::readMeFile()
         {{"readmefile", (m_rig.server->url(QStringLiteral("/docs/")) + lastPart).toLatin1()}});
     m_rig.server->enqueue(ScriptedHttpServer::answer(200, "OK", readMe));
     m_rig.server->enqueue(ScriptedHttpServer::answer(200, "OK", signature));
-    const bool result = m_rig.checker->displayReadMe(false).ok();
+    const bool result = displayReadMe(*m_rig.presenter, false).ok();
     qputenv("TMPDIR", savedTmp);
 
     QVERIFY(result);
@@ -647,7 +647,7 @@ void TestUpdateDownload::readMeQuestion()
     m_rig.server->route("/readme.txt", ScriptedHttpServer::answer(200, "OK", "Read me"));
     WindowWatch watch;
 
-    QVERIFY(!m_rig.checker->displayReadMe(true).ok());
+    QVERIFY(!displayReadMe(*m_rig.presenter, true).ok());
     QCOMPARE(boxes(m_rig.desktop->messages), messages);
     QCOMPARE(m_rig.server->requests().size(), 1);
     QVERIFY(!watch.names().contains(QStringLiteral("ReadMeForm")));
@@ -661,7 +661,7 @@ void TestUpdateDownload::readMeWindow()
         ScriptedHttpServer::answer(200, "OK", "Version 1.01\r\n<b>not bold</b>\rLast line\n"));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
-    m_rig.checker->setUiFont(font);
+    m_rig.presenter->setUiFont(font);
 
     WindowWatch watch;
     QString text;
@@ -687,7 +687,7 @@ void TestUpdateDownload::readMeWindow()
         QTimer::singleShot(0, button, &QPushButton::click);
     };
 
-    QVERIFY(m_rig.checker->displayReadMe(false).ok());
+    QVERIFY(displayReadMe(*m_rig.presenter, false).ok());
     QCOMPARE(watch.names(), QStringList({"WaitForm", "WaitForm", "ReadMeForm"}));
     QCOMPARE(watch.shown[1].message, QStringLiteral("Retrieving ReadMe..."));
     QCOMPARE(watch.shown[2].title, QStringLiteral("Read Me"));
@@ -699,7 +699,7 @@ void TestUpdateDownload::readMeWindow()
     QCOMPARE(windowSize, expected);
     QCOMPARE(memoPlace, QRect(10, 10, expected.width() - 25, expected.height() - 80));
     QCOMPARE(buttonPlace, QRect(expected.width() / 2 - 34, expected.height() - 56, 68, 22));
-    QVERIFY(!m_rig.checker->waitWindow());
+    QVERIFY(!m_rig.presenter->waitWindow());
 }
 
 void TestUpdateDownload::readMeFetchFails()
@@ -707,9 +707,9 @@ void TestUpdateDownload::readMeFetchFails()
     servePage({{"readme", m_rig.server->url(QStringLiteral("/readme.txt")).toLatin1()}});
     m_rig.server->route("/readme.txt", ScriptedHttpServer::answer(404, "Not Found"));
     WindowWatch watch;
-    const UpdateResult result = m_rig.checker->displayReadMe(false);
+    const Status result = displayReadMe(*m_rig.presenter, false);
     QVERIFY(result.ok());
-    QCOMPARE(result.error, QStringLiteral("Not Found"));
+    QCOMPARE(m_rig.checker->lastError(), QStringLiteral("Not Found"));
     QCOMPARE(watch.names(), QStringList({"WaitForm", "WaitForm"}));
     QCOMPARE(watch.shown[1].message, QStringLiteral("Retrieving ReadMe..."));
     QCOMPARE(boxes(m_rig.desktop->messages), QStringList());

@@ -1,6 +1,6 @@
-// The windows the update checker builds in code: the wait window, the
+// The windows the update presenter builds in code: the wait window, the
 // download progress window and the read-me window.
-#include "update/ui/UpdateChecker.h"
+#include "update/ui/UpdatePresenter.h"
 
 #include "platform/ScreenPlacement.h"
 #include "update/page/PageLines.h"
@@ -35,7 +35,7 @@ QString readMeText(const QByteArray &body)
 
 } // namespace
 
-std::unique_ptr<RequestWindow> UpdateChecker::createWaitWindow(const QString &text)
+std::unique_ptr<RequestWindow> UpdatePresenter::createWaitWindow(const QString &text)
 {
     auto window = std::make_unique<RequestWindow>();
     window->setObjectName(QStringLiteral("WaitForm"));
@@ -49,14 +49,14 @@ std::unique_ptr<RequestWindow> UpdateChecker::createWaitWindow(const QString &te
     return window;
 }
 
-std::unique_ptr<DownloadProgressDialog> UpdateChecker::createProgressWindow(const QString &caption)
+std::unique_ptr<DownloadProgressDialog> UpdatePresenter::createProgressWindow(const QString &caption)
 {
     auto window = std::make_unique<DownloadProgressDialog>(m_uiFont);
     window->setHeading(caption);
     return window;
 }
 
-std::unique_ptr<QDialog> UpdateChecker::createReadMeWindow(const QByteArray &text)
+std::unique_ptr<QDialog> UpdatePresenter::createReadMeWindow(const QByteArray &text)
 {
     const ReadMeLayout layout = readMeLayout(screenSize());
     auto window = std::make_unique<QDialog>(nullptr, Qt::Dialog | Qt::CustomizeWindowHint |

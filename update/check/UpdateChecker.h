@@ -1,48 +1,53 @@
-// The update checker of the windows: knows the installed version and the
-// address of the maker's update page, fetches and reads that page (getInfo),
-// and downloads, checks and starts the update it offers (getUpdate). The
-// requests themselves are jobs (update/check/) that report their end by a
-// signal; this class shows the modal windows the user sees while one runs
-// (the wait window, the download progress window), opening each with exec()
-// and closing it when the job's end arrives, and it shows the messages the
-// outcome calls for. Every outcome comes back as an UpdateResult; nothing
-// here throws, and nothing goes through the application's exception hook.
+// The update checker without any window: knows the installed version and
+// the address of the maker's update page, fetches and reads that page
+// (following its redirect tags), downloads files and fetches signatures and
+// texts. Each request is a job (this folder); the checker announces every
+// job it starts and ends (requestStarted, requestEnded), so that the windows
+// can show it, and reports each operation's end once by its own signal, as a
+// value. It shows nothing, runs no event loop and never throws.
+//
+// Errors of kind Format (a page date that does not read) and File (a
+// download file that cannot be created) are the ones nobody foresaw; the
+// windows report them with the program's general message (isUnforeseen).
 #pragma once
 
+#include "platform/Result.h"
 #include "update/check/HttpGetJob.h"
+#include "update/check/UpdateOptions.h"
 #include "update/page/PageInfo.h"
-#include "update/ui/UpdateOptions.h"
-#include "update/ui/UpdateResult.h"
+#include "update/page/VersionCompare.h"
 
 #include <QByteArray>
-#include <QFont>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
-#include <optional>
-
-class QDialog;
+#include <functional>
+#include <memory>
 
 namespace norvale::update {
 
-class DownloadProgressDialog;
-class RequestWindow;
+class PageCheckJob;
+
+inline bool isUnforeseen(const Status &status)
+{
+    return !status.ok() && (status.kind() == ErrorKind::Format || status.kind() == ErrorKind::File);
+}
 
 class UpdateChecker : public QObject {
     Q_OBJECT
-    // For a caller that knows the checker only as a QObject (the program,
-    // through the update module).
-    Q_PROPERTY(QString homeUrl READ homeUrl)
-    Q_PROPERTY(QFont uiFont READ uiFont)
 public:
+    // What a request is for, which decides the window it runs under.
+    enum class Request { Page, Signature, ReadMe, Download };
+    Q_ENUM(Request)
+
     // A chain of redirect tags longer than this fails with "Too many redirects".
     static constexpr int maxRedirectTags = 10;
     // The most a detached signature may hold.
     static constexpr qint64 maxSignatureSize = 64 * 1024;
+    // See waitDeadline.
+    static constexpr int defaultWaitDeadline = 60000;
 
-    // With a form as owner, uiFont follows that form's font (usesOwnerFont).
-    explicit UpdateChecker(QObject *owner = nullptr);
+    explicit UpdateChecker(QObject *parent = nullptr);
     ~UpdateChecker() override;
 
     // True once a retrieval has succeeded; the page is then not fetched again
@@ -59,6 +64,8 @@ public:
     void setHomeUrl(const QString &url);
     PageTags &infoTags() { return m_infoTags; }
     const PageTags &infoTags() const { return m_infoTags; }
+    // The e-mail tag alone does not make a page worth fetching.
+    bool anyTagGiven() const;
     // Always holds UpdateOption::DisplayUi.
     UpdateOptions options() const { return m_options; }
     void setOptions(UpdateOptions options) { m_options = options | UpdateOption::DisplayUi; }
@@ -66,12 +73,6 @@ public:
     void setProxyHost(const QString &host) { m_proxyHost = host; }
     qint32 proxyPort() const { return m_proxyPort; }
     void setProxyPort(qint32 port) { m_proxyPort = port; }
-    // While usesOwnerFont is true and the owner is a form, reading copies the
-    // form's font first. Writing stores the font and ends usesOwnerFont.
-    QFont uiFont();
-    void setUiFont(const QFont &font);
-    bool usesOwnerFont() const { return m_usesOwnerFont; }
-    void setUsesOwnerFont(bool ownerFont) { m_usesOwnerFont = ownerFont; }
     VersionFormat versionFormat() const { return m_versionFormat; }
     void setVersionFormat(VersionFormat format) { m_versionFormat = format; }
     // The minisign public key (base64 line) that every started file must be
@@ -86,13 +87,10 @@ public:
     // since that window offers no way out; a download under the progress
     // window has its Cancel button instead, and a large file on a slow line
     // may take as long as it takes.
-    static constexpr int defaultWaitDeadline = 60000;
     int idleTimeout() const { return m_idleTimeout; }
     void setIdleTimeout(int ms) { m_idleTimeout = ms; }
     int waitDeadline() const { return m_waitDeadline; }
     void setWaitDeadline(int ms) { m_waitDeadline = ms; }
-    // Route and limits of a request under the wait window and under the
-    // progress window.
     HttpSettings waitWindowRequest() const;
     HttpSettings progressWindowRequest() const;
 
@@ -107,61 +105,52 @@ public:
     QString productReadMeExt() const { return pageText(m_page.productReadMeExt); }
     QString productVersion() const { return pageText(m_page.productVersion); }
     QString runParams() const { return pageText(m_page.runParams); }
+    bool offersNewerVersion() const;
     // The file name the download address suggests, and where the last
     // update download went.
     QString suggestedFileName() const { return m_downloadFileName; }
     QString localFileName() const { return m_localFileName; }
+    void setLocalFileName(const QString &path) { m_localFileName = path; }
+    // The reason the last failed request gave, also when the operation as a
+    // whole went on without it; empty when none failed.
+    QString lastError() const { return m_lastError; }
+    void setLastError(const QString &reason) { m_lastError = reason; }
 
-    // Fetches and reads the page under the wait window unless active.
-    // Succeeded when the information is present; Unexpected when the page's
-    // date does not read.
-    UpdateResult getInfo();
-    bool offersNewerVersion() const;
-
-    // The whole interactive update: asks, saves the file where the user
-    // chooses, and starts it once its signature holds. Succeeded when the
-    // file was downloaded; Unexpected when it could not be created.
-    UpdateResult getUpdate();
-    // Downloads downloadUrl to the file, or into the folder when the path
-    // ends in a separator. Succeeded when the transfer succeeded.
-    UpdateResult downloadUpdate(const QString &fileName);
-    // Offers and shows the read-me; Failed when there was none, the
-    // information was not available or the user declined.
-    UpdateResult displayReadMe(bool ask);
-
-    // The windows while they are up.
-    QDialog *waitWindow() const;
-    DownloadProgressDialog *progressWindow() const;
+    // Each operation ends with its signal, always from the event loop or
+    // from the end of a job, never before the call returns unless said.
+    // fetchInfo: infoFetched; at once when active. A failed request ends it
+    // as ErrorKind::Network with lastError as its words; a page date that
+    // does not read as ErrorKind::Format.
+    void fetchInfo();
+    // download: downloaded (see DownloadJob for how it ends).
+    void download(const QString &url, const QString &fileName);
+    // fetchSignature: signatureFetched, with the signature of the file at
+    // fileUrl (its address with ".minisig" added), at most maxSignatureSize.
+    void fetchSignature(const QString &fileUrl);
+    // fetchText: textFetched, with the body at url (the read-me text).
+    void fetchText(const QString &url);
 
 signals:
-    // For every block of a download, after the progress window has shown it;
-    // the counts are 64-bit so that files beyond 2 GiB report correctly;
-    // fileSize is 0 or less when the server announced no length.
-    void downloadProgress(qint64 bytesReceived, qint64 fileSize);
+    void requestStarted(norvale::update::Job *job, norvale::update::UpdateChecker::Request kind);
+    // Before the operation goes on, so that its window closes first.
+    void requestEnded(norvale::update::Job *job, norvale::update::UpdateChecker::Request kind);
+
+    void infoFetched(const norvale::Status &status);
+    void downloaded(const norvale::Status &status);
+    void signatureFetched(const norvale::Result<QByteArray> &signature);
+    void textFetched(const norvale::Result<QByteArray> &text);
 
 private:
-    bool anyTagGiven() const;
-    // The page fetched and read once, with its boxes; the redirect tags are
-    // followed by getInfo.
-    UpdateResult fetchPage(RequestWindow &waitWindow, const QString &url);
-    // A GET into memory under a wait window showing text; none when it
-    // failed (the reason in m_lastError).
-    std::optional<QByteArray> fetchUnderWaitWindow(const QString &url, const QString &text,
-                                                   std::unique_ptr<QIODevice> buffer);
-    // One GET into a local file under the progress window headed caption.
-    UpdateResult downloadFile(const QString &url, const QString &fileName, const QString &caption);
-    std::optional<QByteArray> fetchSignature(const QString &fileUrl);
-    bool startVerified(const QString &path, const QString &fileUrl, const QString &runParams);
-    // Fetches productReadMe and shows it in the read-me window.
-    void showReadMeText();
-    // Takes the end of a request: its reason when it failed, and the
-    // client's own line-buffer failure reported in its box.
-    void noteRequestEnd(const HttpGetResult &http);
-
-    // The windows, built and not yet shown.
-    std::unique_ptr<RequestWindow> createWaitWindow(const QString &text);
-    std::unique_ptr<DownloadProgressDialog> createProgressWindow(const QString &caption);
-    std::unique_ptr<QDialog> createReadMeWindow(const QByteArray &text);
+    void fetchPage(const QString &url);
+    void pageFetched(PageCheckJob *job);
+    void endInfo(const Status &status);
+    void fetchIntoMemory(const QString &url, std::unique_ptr<QIODevice> buffer, Request kind,
+                         void (UpdateChecker::*done)(const Result<QByteArray> &));
+    // Starts the job and announces it, unless it ended inside start(); at
+    // its end announces that, then goes on with then.
+    void run(Job *job, Request kind, const std::function<void()> &then);
+    // The job's end: announced, noted in lastError, and the job freed later.
+    void ended(Job *job, Request kind);
 
     bool m_active = false;
     QString m_currentVersion;
@@ -172,20 +161,16 @@ private:
                               UpdateOption::RunUpdate | UpdateOption::ExitDuringUpdate;
     QString m_proxyHost;
     qint32 m_proxyPort = 80;
-    QFont m_uiFont;
-    bool m_usesOwnerFont = true;
     VersionFormat m_versionFormat = VersionFormat::BuildNumber;
     QString m_updateKey;
     int m_idleTimeout = HttpClient::defaultIdleTimeout;
     int m_waitDeadline = defaultWaitDeadline;
 
-    PageInfo m_page;     // redirectUrl among the page values
-    QString m_lastError; // the reason the last failed request gave
+    PageInfo m_page; // redirectUrl among the page values
+    int m_redirects = 0;
+    QString m_lastError;
     QString m_downloadFileName;
     QString m_localFileName;
-
-    QPointer<QDialog> m_waitWindow;
-    QPointer<DownloadProgressDialog> m_progressWindow;
 };
 
 } // namespace norvale::update
