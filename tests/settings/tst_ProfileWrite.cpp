@@ -17,7 +17,6 @@
 
 using norvale::AtomicFileStep;
 using norvale::ProfileFile;
-using norvale::ProfileWriteError;
 using norvale::test::readFile;
 using norvale::test::SmallFileSystem;
 using norvale::test::writeFile;
@@ -60,12 +59,10 @@ struct FaultGuard {
 
 QString flushError(ProfileFile &file)
 {
-    try {
-        file.flush();
-    } catch (const ProfileWriteError &error) {
-        return QString::fromUtf8(error.what());
-    }
-    return QString();
+    const norvale::Status flushed = file.flush();
+    if (!flushed.ok() && flushed.kind() != norvale::ErrorKind::File)
+        return QStringLiteral("an error of another kind: ") + flushed.message();
+    return flushed.message();
 }
 
 void writeProgramValues(ProfileFile &file)
@@ -178,7 +175,7 @@ void TestProfileWrite::writeOrder()
         file.writeString(writes[i], writes[i + 1], writes[i + 2]);
     if (!fileExists)
         QVERIFY2(!QFile::exists(path), "written before the flush");
-    file.flush();
+    QVERIFY(file.flush().ok());
 
     QCOMPARE(readFile(path), after);
     // No temporary file is left beside it.
@@ -225,7 +222,7 @@ void TestProfileWrite::readThenWriteReadsTheSame()
         ProfileFile file(path);
         QCOMPARE(file.value(QStringLiteral("A"), key), std::optional(value));
         file.writeString(QStringLiteral("A"), key, value);
-        file.flush();
+        QVERIFY(file.flush().ok());
     }
     QCOMPARE(readFile(path), after);
     QCOMPARE(ProfileFile(path).value(QStringLiteral("A"), key), std::optional(value));
@@ -256,7 +253,7 @@ void TestProfileWrite::flushWithoutWritesTouchesNothing()
     ProfileFile file(path);
     if (writeAndFlushFirst) {
         file.writeString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("1"));
-        file.flush();
+        QVERIFY(file.flush().ok());
     }
     // Backdate the file, so any rewrite would show in its time stamp.
     const QDateTime past = QDateTime::currentDateTimeUtc().addDays(-3);
@@ -268,7 +265,7 @@ void TestProfileWrite::flushWithoutWritesTouchesNothing()
     const QDateTime folderStamp = QFileInfo(dir.path()).lastModified();
 
     (void)file.value(QStringLiteral("A"), QStringLiteral("k"));
-    file.flush();
+    QVERIFY(file.flush().ok());
 
     if (fileExists) {
         QCOMPARE(readFile(path), content);
