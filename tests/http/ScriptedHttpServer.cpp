@@ -50,12 +50,33 @@ ScriptedHttpServer::ScriptedHttpServer(QObject *parent) : QObject(parent)
 
 ScriptedHttpServer::~ScriptedHttpServer()
 {
+    if (m_thread) {
+        // Closed in its own thread, then handed back to be destroyed here.
+        QThread *home = QThread::currentThread();
+        QMetaObject::invokeMethod(
+            this,
+            [this, home] {
+                m_server.close();
+                qDeleteAll(findChildren<QTcpSocket *>());
+                moveToThread(home);
+            },
+            Qt::BlockingQueuedConnection);
+        m_thread->quit();
+        m_thread->wait();
+    }
     m_server.close();
 }
 
-bool ScriptedHttpServer::listen()
+bool ScriptedHttpServer::listen(bool ownThread)
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    if (!m_server.listen(QHostAddress::LocalHost, 0))
+        return false;
+    if (ownThread && !m_thread) {
+        m_thread = std::make_unique<QThread>();
+        moveToThread(m_thread.get());
+        m_thread->start();
+    }
+    return true;
 }
 
 QString ScriptedHttpServer::url(const QString &target) const
@@ -66,7 +87,10 @@ QString ScriptedHttpServer::url(const QString &target) const
 void ScriptedHttpServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-        ++m_connections;
+        {
+            const QMutexLocker lock(&m_mutex);
+            ++m_connections;
+        }
         socket->setParent(this);
         m_pending.insert(socket, {});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
@@ -85,16 +109,19 @@ void ScriptedHttpServer::onReadyRead(QTcpSocket *socket)
     if (!request.contains("\r\n\r\n"))
         return;
     const QByteArray whole = m_pending.take(socket);
-    m_requests << whole;
     const QList<QByteArray> requestLine = whole.left(whole.indexOf("\r\n")).split(' ');
     const QByteArray target = requestLine.value(1);
     Script script;
-    if (m_routes.contains(target))
-        script = m_routes.value(target);
-    else if (!m_queue.isEmpty())
-        script = m_queue.dequeue();
-    else
-        script = answer(404, "Not Found", "no script for " + target);
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_requests << whole;
+        if (m_routes.contains(target))
+            script = m_routes.value(target);
+        else if (!m_queue.isEmpty())
+            script = m_queue.dequeue();
+        else
+            script = answer(404, "Not Found", "no script for " + target);
+    }
     run(socket, script);
 }
 

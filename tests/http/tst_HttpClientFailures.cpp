@@ -143,14 +143,18 @@ void TestHttpClientFailures::failsWithOwnTexts()
 }
 
 // Only silence counts: a slow body whose pieces keep coming finishes even
-// though the whole of it takes longer than the idle time.
+// though the whole of it takes longer than the idle time. The server drips
+// from its own thread, a piece every 20 ms against 1 s of idle time, so a
+// busy test process cannot make a gap look like silence.
 void TestHttpClientFailures::idleTimeoutCountsOnlySilence()
 {
+    ScriptedHttpServer server;
+    QVERIFY(server.listen(true));
     const QByteArray body = randomBytes(3000);
-    m_f.server->enqueue(
-        ScriptedHttpServer::drip("HTTP/1.0 200 OK\r\nContent-Length: 3000\r\n\r\n", body, 30, 40));
+    server.enqueue(
+        ScriptedHttpServer::drip("HTTP/1.0 200 OK\r\nContent-Length: 3000\r\n\r\n", body, 60, 20));
     m_f.client->setIdleTimeout(1000);
-    m_f.client->setUrl(m_f.server->url());
+    m_f.client->setUrl(server.url());
     RequestWatch watch(*m_f.client);
     QElapsedTimer clock;
     clock.start();
@@ -164,41 +168,51 @@ void TestHttpClientFailures::idleTimeoutCountsOnlySilence()
 
 // A server that keeps a byte coming within the idle time never trips the
 // idle timeout; the total deadline ends the request all the same, counted
-// from its start across every relocation.
+// from its start across every relocation. The server drips from its own
+// thread, a piece every 20 ms; every limit and every bound checked is a
+// second or more away from what the server does, so that a loaded machine
+// changes no outcome.
 void TestHttpClientFailures::totalDeadlineEndsADrip_data()
 {
+    QTest::addColumn<int>("idle");
     QTest::addColumn<int>("deadline");   // 0: none
     QTest::addColumn<int>("firstHopMs"); // silence before a relocation (within the idle time)
-    QTest::addColumn<int>("pieces");     // 50 ms apart
+    QTest::addColumn<int>("pieces");     // 20 ms apart
     QTest::addColumn<bool>("timesOut");
 
-    QTest::newRow("drip outlasts the deadline") << 800 << 0 << 60 << true;
-    QTest::newRow("relocation's time counts toward the deadline") << 800 << 500 << 60 << true;
-    QTest::newRow("drip ends within the deadline") << 2000 << 0 << 15 << false;
-    QTest::newRow("no deadline: a long drip completes") << 0 << 0 << 20 << false;
+    QTest::newRow("drip outlasts the deadline") << 1000 << 1500 << 0 << 200 << true;
+    // A deadline per hop would strike at 5 s, the one from the start at 3 s,
+    // a second into the body.
+    QTest::newRow("relocation's time counts toward the deadline")
+        << 4000 << 3000 << 2000 << 200 << true;
+    QTest::newRow("drip ends within the deadline") << 1000 << 10000 << 0 << 75 << false;
+    QTest::newRow("no deadline: a long drip completes") << 1000 << 0 << 0 << 75 << false;
 }
 
 void TestHttpClientFailures::totalDeadlineEndsADrip()
 {
+    QFETCH(int, idle);
     QFETCH(int, deadline);
     QFETCH(int, firstHopMs);
     QFETCH(int, pieces);
     QFETCH(bool, timesOut);
+    ScriptedHttpServer server;
+    QVERIFY(server.listen(true));
     const QByteArray body = randomBytes(pieces * 4);
     const Script drip = ScriptedHttpServer::drip(
         "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n", body,
-        pieces, 50);
+        pieces, 20);
     if (firstHopMs > 0) {
         Script slowRelocation{ScriptedHttpServer::pause(firstHopMs)};
         slowRelocation += ScriptedHttpServer::relocation(302, "/dripping");
-        m_f.server->route("/start", slowRelocation);
+        server.route("/start", slowRelocation);
     } else {
-        m_f.server->route("/start", drip);
+        server.route("/start", drip);
     }
-    m_f.server->route("/dripping", drip);
-    m_f.client->setIdleTimeout(600);
+    server.route("/dripping", drip);
+    m_f.client->setIdleTimeout(idle);
     m_f.client->setTotalTimeout(deadline);
-    m_f.client->setUrl(m_f.server->url(QStringLiteral("/start")));
+    m_f.client->setUrl(server.url(QStringLiteral("/start")));
     RequestWatch watch(*m_f.client);
     QElapsedTimer clock;
     clock.start();
@@ -216,13 +230,13 @@ void TestHttpClientFailures::totalDeadlineEndsADrip()
         QVERIFY2(elapsed >= deadline * 0.9, qPrintable(QString::number(elapsed)));
         // Counted from the start, not from the relocation: a deadline per
         // hop would have ended it only at firstHopMs + deadline.
-        QVERIFY2(elapsed < firstHopMs + deadline - 200 || firstHopMs == 0,
+        QVERIFY2(elapsed < firstHopMs + deadline - 1000 || firstHopMs == 0,
                  qPrintable(QString::number(elapsed)));
     } else {
         QCOMPARE(watch.doneError, quint16(0));
         QCOMPARE(m_f.client->statusCode(), 200);
         QVERIFY(m_f.stream->data() == body);
-        QVERIFY2(elapsed > 600, "the drip must outlast the idle time to show anything");
+        QVERIFY2(elapsed > idle, "the drip must outlast the idle time to show anything");
     }
 }
 

@@ -79,10 +79,10 @@ QStringList visibleDialogs()
     return names;
 }
 
-bool CheckerAgainstServer::start()
+bool CheckerAgainstServer::start(bool serverInOwnThread)
 {
     server = std::make_unique<ScriptedHttpServer>();
-    if (!server->listen())
+    if (!server->listen(serverInOwnThread))
         return false;
     desktop = std::make_unique<FakeDesktop>();
     hook = std::make_unique<AbortOnException>();

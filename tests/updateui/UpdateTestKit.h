@@ -83,8 +83,9 @@ struct CheckerAgainstServer {
     std::unique_ptr<update::UpdatePresenter> presenter;
     update::UpdateChecker *checker = nullptr; // the presenter's
 
-    // False when the server finds no port to listen on.
-    bool start();
+    // False when the server finds no port to listen on. With
+    // serverInOwnThread the server answers from a thread of its own.
+    bool start(bool serverInOwnThread = false);
     // The checker looks for its update page at this path on the server.
     void fetchPageFrom(const QByteArray &target);
     // The checker reaches every address through the server as its proxy.

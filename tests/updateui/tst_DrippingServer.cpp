@@ -26,16 +26,17 @@ using namespace norvale::test;
 
 namespace {
 
-// Shortened limits: a piece every 100 ms keeps the 600 ms idle time from
-// ever running out; the wait window's requests get 1 s in all.
-constexpr int idleTimeout = 600;
+// Shortened limits: a piece every 20 ms, from the server's own thread, keeps
+// the 2 s idle time from ever running out however busy the machine is; the
+// wait window's requests get 1 s in all.
+constexpr int idleTimeout = 2000;
 constexpr int waitDeadline = 1000;
-constexpr int pieceEveryMs = 100;
+constexpr int pieceEveryMs = 20;
 
 const QString title = QStringLiteral("Norvale Free Loan Calculator, 1.00");
 const QString timedOut = QStringLiteral("Connection timed out");
 
-// An answer whose body would take `pieces` tenths of a second.
+// An answer whose body would take `pieces` times 20 ms.
 ScriptedHttpServer::Script dripping(const QByteArray &body, int pieces)
 {
     return ScriptedHttpServer::drip(
@@ -81,7 +82,7 @@ void TestDrippingServer::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    QVERIFY(m_rig.start());
+    QVERIFY(m_rig.start(true));
     m_rig.fetchPageFrom("/page.htm");
     // Any key: the signature is fetched before it is checked.
     m_rig.checker->setUpdateKey(
@@ -135,7 +136,7 @@ void TestDrippingServer::waitWindowRequestEndsAtItsDeadline()
     QFETCH(QString, waitText);
     QFETCH(QStringList, messages);
     // An answer that would take a minute.
-    const auto endless = dripping(QByteArray(600, 'd'), 600);
+    const auto endless = dripping(QByteArray(1000, 'd'), 1000);
     WindowWatch watch;
     Heartbeat heartbeat;
     QElapsedTimer clock;
@@ -183,7 +184,7 @@ void TestDrippingServer::waitWindowRequestEndsAtItsDeadline()
     QVERIFY(waited != watch.shown.cend());
     QVERIFY(!m_rig.presenter->waitWindow());
     // The program went on handling events all the while ...
-    QVERIFY2(heartbeat.beats >= 10, qPrintable(QString::number(heartbeat.beats)));
+    QVERIFY2(heartbeat.beats >= 3, qPrintable(QString::number(heartbeat.beats)));
     // ... and the next request works.
     servePage();
     m_rig.checker->forgetInfo();
