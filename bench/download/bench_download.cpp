@@ -5,7 +5,7 @@
 // into a plain file. The two should stay close and grow with the size:
 // the progress display and the safe replace must not cost per byte.
 #include "platform/Application.h"
-#include "tests/http/ScriptedHttpServer.h"
+#include "tests/update/http/ScriptedHttpServer.h"
 #include "update/http/HttpClient.h"
 #include "update/ui/ProgramConfiguration.h"
 #include "update/ui/UpdatePresenter.h"

@@ -18,10 +18,10 @@ void DownloadJob::start()
         return;
     auto file = std::make_unique<AtomicFile>(m_fileName);
     if (!file->open(QIODevice::WriteOnly)) {
-        emitResult(Status::failure(QStringLiteral("Cannot create file \"%1\". %2")
-                                       .arg(QDir::toNativeSeparators(m_fileName),
-                                            file->errorString()),
-                                   ErrorKind::File));
+        emitResult(
+            Status::failure(QStringLiteral("Cannot create file \"%1\". %2")
+                                .arg(QDir::toNativeSeparators(m_fileName), file->errorString()),
+                            ErrorKind::File));
         return;
     }
     m_get = new HttpGetJob(m_url, m_settings, std::move(file), this);

@@ -41,6 +41,7 @@ UpdatePresenter::~UpdatePresenter()
     disconnect(m_checker, nullptr, this, nullptr);
     delete m_waitWindow;
     delete m_progressWindow;
+    delete m_readMeWindow;
 }
 
 QFont UpdatePresenter::uiFont()
@@ -148,8 +149,8 @@ void UpdatePresenter::openWindow(QDialog *window, Job *job)
 
 void UpdatePresenter::closeWindow()
 {
-    for (QDialog *window : {static_cast<QDialog *>(m_waitWindow),
-                            static_cast<QDialog *>(m_progressWindow)}) {
+    for (QDialog *window :
+         {static_cast<QDialog *>(m_waitWindow), static_cast<QDialog *>(m_progressWindow)}) {
         if (!window)
             continue;
         disconnect(window, &QDialog::finished, nullptr, nullptr);
@@ -168,9 +169,9 @@ void UpdatePresenter::requestEnded(Job *job, UpdateChecker::Request kind)
     // A line the client cannot hold is its own kind of failure, with a box
     // of its own before whatever the failed request leads to.
     if (reply.lineTooLong())
-        showMessage(tr("Error retrieving update information.\rException: %1.")
-                        .arg(reply.reasonPhrase),
-                    tr("Exception"), MessageIcon::Warning);
+        showMessage(
+            tr("Error retrieving update information.\rException: %1.").arg(reply.reasonPhrase),
+            tr("Exception"), MessageIcon::Warning);
     if (kind == UpdateChecker::Request::Page && !reply.succeeded())
         showMessage(QString::number(reply.statusCode), Application::title, MessageIcon::None);
 }

@@ -124,6 +124,7 @@ private:
 
     QPointer<QDialog> m_waitWindow;
     QPointer<DownloadProgressDialog> m_progressWindow;
+    QPointer<QDialog> m_readMeWindow;
 };
 
 } // namespace norvale::update

@@ -69,10 +69,10 @@ void UpdatePresenter::update(Then then)
         if (isUnforeseen(info))
             return then(info);
         if (!info.ok()) {
-            showMessage(withErrorLine(
-                            tr("Could not retrieve version information from the Internet."),
-                            info.message()),
-                        tr("Connection Error"), MessageIcon::Warning);
+            showMessage(
+                withErrorLine(tr("Could not retrieve version information from the Internet."),
+                              info.message()),
+                tr("Connection Error"), MessageIcon::Warning);
             return then(info);
         }
         if (!m_checker->offersNewerVersion()) {
@@ -114,9 +114,9 @@ void UpdatePresenter::updateDownloaded(const Status &download, Then then)
     if (isUnforeseen(download))
         return then(download);
     if (!download.ok()) {
-        showMessage(withErrorLine(tr("Error occurred while downloading update."),
-                                  download.message()),
-                    tr("Download Error"), MessageIcon::Warning);
+        showMessage(
+            withErrorLine(tr("Error occurred while downloading update."), download.message()),
+            tr("Download Error"), MessageIcon::Warning);
         return then(download);
     }
     const UpdateOptions options = m_checker->options();
@@ -126,8 +126,8 @@ void UpdatePresenter::updateDownloaded(const Status &download, Then then)
     QString question = tr("Do you want to install the update now?");
     if (options & UpdateOption::ExitDuringUpdate)
         question += tr("\rThis will close %1.").arg(Application::title);
-    if (showMessage(question, tr("Install Update"), MessageIcon::Question,
-                    MessageButtons::YesNo) != MessageAnswer::Yes)
+    if (showMessage(question, tr("Install Update"), MessageIcon::Question, MessageButtons::YesNo) !=
+        MessageAnswer::Yes)
         return then(download);
 
     startVerified(m_checker->localFileName(), m_checker->downloadUrl(), m_checker->runParams(),
@@ -181,10 +181,10 @@ void UpdatePresenter::readMe(bool ask, Then then)
         const QString readMeFile = m_checker->productReadMeExt();
         if (m_checker->productReadMe().isEmpty() && readMeFile.isEmpty())
             return then(declined());
-        if (ask && showMessage(versionsText(*m_checker) +
-                                   tr("\rWould you like to view the ReadMe file?"),
-                               tr("Update Available"), MessageIcon::Question,
-                               MessageButtons::YesNo) != MessageAnswer::Yes)
+        if (ask &&
+            showMessage(versionsText(*m_checker) + tr("\rWould you like to view the ReadMe file?"),
+                        tr("Update Available"), MessageIcon::Question,
+                        MessageButtons::YesNo) != MessageAnswer::Yes)
             return then(declined());
         if (readMeFile.isEmpty())
             return showReadMeText(then);
@@ -231,6 +231,7 @@ void UpdatePresenter::showReadMeText(Then then)
         if (!text)
             return then({});
         QDialog *window = createReadMeWindow(*text).release();
+        m_readMeWindow = window;
         connect(window, &QDialog::finished, this, [window, then] {
             window->deleteLater();
             then({});

@@ -2,9 +2,9 @@
 // transfer, a target that cannot be made (a File error before any request,
 // reported before start() returns) and a transfer that fails (the old file
 // left as it was).
-#include "tests/http/ScriptedHttpServer.h"
 #include "tests/support/TestFiles.h"
 #include "tests/update/check/JobWait.h"
+#include "tests/update/http/ScriptedHttpServer.h"
 #include "update/check/DownloadJob.h"
 
 #include <QDir>
@@ -73,8 +73,7 @@ void TestDownloadJob::transfer()
         QCOMPARE(job.error(), ErrorKind::Network);
     QCOMPARE(readFile(target), ok ? QByteArray("new bytes") : QByteArray("old bytes"));
     // No temporary file stays behind.
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{"setup.bin"});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"setup.bin"});
 }
 
 void TestDownloadJob::targetThatCannotBeMade()
@@ -85,9 +84,10 @@ void TestDownloadJob::targetThatCannotBeMade()
     job.start();
     QCOMPARE(ends.count, 1);
     QCOMPARE(job.error(), ErrorKind::File);
-    QVERIFY2(job.errorString().startsWith(QStringLiteral("Cannot create file \"%1\". ")
-                                              .arg(QDir::toNativeSeparators(target))),
-             qPrintable(job.errorString()));
+    QVERIFY2(
+        job.errorString().startsWith(
+            QStringLiteral("Cannot create file \"%1\". ").arg(QDir::toNativeSeparators(target))),
+        qPrintable(job.errorString()));
     QTest::qWait(50);
     QCOMPARE(ends.count, 1);
     QCOMPARE(m_server->requests().size(), 0);

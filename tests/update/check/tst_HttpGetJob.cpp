@@ -1,8 +1,8 @@
 // One GET as a job against a scripted server on 127.0.0.1: how it ends, in
 // its one form, for a success, a refusing status and a failure of the
 // client; the body, the progress and an abort.
-#include "tests/http/ScriptedHttpServer.h"
 #include "tests/update/check/JobWait.h"
+#include "tests/update/http/ScriptedHttpServer.h"
 #include "update/check/HttpGetJob.h"
 
 #include <QBuffer>
@@ -69,9 +69,8 @@ void TestHttpGetJob::ends_data()
     QTest::newRow("404 fails with the server's reason")
         << ScriptedHttpServer::answer(404, "Not Found", "gone") << false << 404 << "Not Found"
         << QByteArray("gone");
-    QTest::newRow("201 is no success either")
-        << ScriptedHttpServer::answer(201, "Created", "x") << false << 201 << "Created"
-        << QByteArray("x");
+    QTest::newRow("201 is no success either") << ScriptedHttpServer::answer(201, "Created", "x")
+                                              << false << 201 << "Created" << QByteArray("x");
     QTest::newRow("a cut answer fails as the client's own 404")
         << Script{ScriptedHttpServer::send("HTTP/1.0 200 OK\r\nContent-Length: 10\r\n\r\nabc"),
                   ScriptedHttpServer::close()}
@@ -109,8 +108,8 @@ void TestHttpGetJob::ends()
 void TestHttpGetJob::reportsProgress()
 {
     const QByteArray body(3000, 'b');
-    m_server->route("/file", ScriptedHttpServer::drip("HTTP/1.0 200 OK\r\nContent-Length: 3000\r\n\r\n",
-                                                      body, 3, 20));
+    m_server->route("/file", ScriptedHttpServer::drip(
+                                 "HTTP/1.0 200 OK\r\nContent-Length: 3000\r\n\r\n", body, 3, 20));
     HttpGetJob job(m_server->url(QStringLiteral("/file")), {}, memory());
     QList<qint64> received;
     connect(&job, &HttpGetJob::progress, this, [&](qint64 bytes, qint64 length) {

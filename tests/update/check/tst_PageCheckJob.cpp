@@ -1,8 +1,8 @@
 // One fetch of the update page as a job: the page's values, a page whose
 // date does not read (a Format error, with what was read before it) and a
 // page that is not there (the GET's own failure, nothing read).
-#include "tests/http/ScriptedHttpServer.h"
 #include "tests/update/check/JobWait.h"
+#include "tests/update/http/ScriptedHttpServer.h"
 #include "update/check/PageCheckJob.h"
 #include "update/page/ProgramTags.h"
 
@@ -40,10 +40,12 @@ void TestPageCheckJob::ends_data()
     QTest::addColumn<QByteArray>("version");
     QTest::addColumn<double>("date");
     QTest::newRow("a page is read")
-        << ScriptedHttpServer::answer(200, "OK", meta("version", "1.01") + meta("date", "Sep 26, 2004"))
+        << ScriptedHttpServer::answer(200, "OK",
+                                      meta("version", "1.01") + meta("date", "Sep 26, 2004"))
         << true << 0 << "" << QByteArray("1.01") << 38256.0;
     QTest::newRow("a bad date keeps what came before it")
-        << ScriptedHttpServer::answer(200, "OK", meta("version", "1.01") + meta("date", "Sep xx, 2004"))
+        << ScriptedHttpServer::answer(200, "OK",
+                                      meta("version", "1.01") + meta("date", "Sep xx, 2004"))
         << false << int(ErrorKind::Format) << "'xx' is not a valid integer value"
         << QByteArray("1.01") << 0.0;
     QTest::newRow("no page reads nothing")

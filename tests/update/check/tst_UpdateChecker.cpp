@@ -2,7 +2,7 @@
 // 127.0.0.1: each request announced as it starts and as it ends, before the
 // operation goes on; the page chain reported once; the signature held to
 // its 64 KiB.
-#include "tests/http/ScriptedHttpServer.h"
+#include "tests/update/http/ScriptedHttpServer.h"
 #include "update/check/UpdateChecker.h"
 #include "update/page/ProgramTags.h"
 
@@ -69,9 +69,10 @@ void TestCheckerAlone::cleanup()
 
 void TestCheckerAlone::announcesEveryRequest()
 {
-    m_server->route("/page.htm",
-                    ScriptedHttpServer::answer(
-                        200, "OK", meta("redirect", m_server->url(QStringLiteral("/next.htm")).toLatin1())));
+    m_server->route(
+        "/page.htm",
+        ScriptedHttpServer::answer(
+            200, "OK", meta("redirect", m_server->url(QStringLiteral("/next.htm")).toLatin1())));
     m_server->route("/next.htm", ScriptedHttpServer::answer(404, "Not Found"));
     m_checker->fetchInfo();
     QCOMPARE(m_events, QStringList{"started"});

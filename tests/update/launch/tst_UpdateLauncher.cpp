@@ -2,7 +2,7 @@
 // split, what the desktop is asked, and that only a verified file starts.
 
 #include "platform/QtDesktop.h"
-#include "tests/signature/MinisignTool.h"
+#include "tests/update/signature/MinisignTool.h"
 #include "tests/support/FakeDesktop.h"
 #include "tests/support/TestMain.h"
 #include "update/launch/RunParams.h"

@@ -1,7 +1,7 @@
 // The HTTP client against the scripted server on 127.0.0.1: the bytes it
 // sends, how it streams the body, the status it reports and relocations.
-#include "tests/http/ClientTestSupport.h"
-#include "tests/http/RequestWatch.h"
+#include "tests/update/http/ClientTestSupport.h"
+#include "tests/update/http/RequestWatch.h"
 
 #include "tests/support/TestMain.h"
 

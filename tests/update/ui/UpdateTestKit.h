@@ -6,7 +6,7 @@
 
 #include "platform/Application.h"
 #include "platform/Desktop.h"
-#include "tests/http/ScriptedHttpServer.h"
+#include "tests/update/http/ScriptedHttpServer.h"
 #include "tests/support/FakeDesktop.h"
 #include "tests/support/TestFiles.h"
 #include "update/ui/ProgramConfiguration.h"

@@ -1,8 +1,8 @@
 // The HTTP client's own failures and their texts, the idle timeout and the
 // total deadline, the busy rule, Abort and the line buffer, every one of them
 // reported as a value.
-#include "tests/http/ClientTestSupport.h"
-#include "tests/http/RequestWatch.h"
+#include "tests/update/http/ClientTestSupport.h"
+#include "tests/update/http/RequestWatch.h"
 
 #include "tests/support/TestMain.h"
 

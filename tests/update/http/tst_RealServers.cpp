@@ -1,10 +1,10 @@
 // The HTTP client with real servers on 127.0.0.1: a file server (Python's
 // http.server) directly, and the scripted server through a real proxy
 // (tinyproxy). Both are started and stopped by the test.
-#include "tests/http/ClientTestSupport.h"
-#include "tests/http/LocalProcess.h"
-#include "tests/http/RequestWatch.h"
-#include "tests/http/ScriptedHttpServer.h"
+#include "tests/update/http/ClientTestSupport.h"
+#include "tests/update/http/LocalProcess.h"
+#include "tests/update/http/RequestWatch.h"
+#include "tests/update/http/ScriptedHttpServer.h"
 #include "tests/support/TestFiles.h"
 #include "update/http/HttpClient.h"
 

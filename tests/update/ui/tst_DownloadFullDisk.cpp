@@ -4,7 +4,7 @@
 // bytes and no temporary file stays beside it; with space freed the same
 // download succeeds.
 #include "tests/support/SmallFileSystem.h"
-#include "tests/updateui/UpdateTestKit.h"
+#include "tests/update/ui/UpdateTestKit.h"
 #include "update/ui/UpdatePresenter.h"
 
 #include "tests/support/TestMain.h"

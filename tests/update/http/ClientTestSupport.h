@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/Application.h"
-#include "tests/http/ScriptedHttpServer.h"
+#include "tests/update/http/ScriptedHttpServer.h"
 #include "update/http/HttpClient.h"
 
 #include <QBuffer>

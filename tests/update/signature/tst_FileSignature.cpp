@@ -1,5 +1,5 @@
 // Minisign signatures made by the real tool, checked by verifyFileSignature.
-#include "tests/signature/MinisignTool.h"
+#include "tests/update/signature/MinisignTool.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestMain.h"
 #include "update/signature/FileSignature.h"

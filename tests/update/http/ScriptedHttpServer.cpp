@@ -1,4 +1,4 @@
-#include "tests/http/ScriptedHttpServer.h"
+#include "tests/update/http/ScriptedHttpServer.h"
 
 #include <QHostAddress>
 #include <QPointer>

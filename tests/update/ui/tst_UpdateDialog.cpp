@@ -2,7 +2,7 @@
 // 127.0.0.1 that stands in as the proxy, so the page address the dialog
 // builds is fetched as it is.
 #include "BuildConfig.h"
-#include "tests/updateui/UpdateTestKit.h"
+#include "tests/update/ui/UpdateTestKit.h"
 #include "update/ui/UpdatePresenter.h"
 #include "update/ui/UpdateDialog.h"
 

@@ -1,4 +1,4 @@
-#include "tests/signature/MinisignTool.h"
+#include "tests/update/signature/MinisignTool.h"
 
 #include <QDir>
 #include <QFile>

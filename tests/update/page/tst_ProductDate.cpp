@@ -163,4 +163,4 @@ void TestPageDate::rejectsDates()
 }
 
 QTEST_APPLESS_MAIN(TestPageDate)
-#include "tst_PageDate.moc"
+#include "tst_ProductDate.moc"

@@ -1,7 +1,7 @@
 // The update checker's retrieval against a scripted server on 127.0.0.1:
 // its settings, the wait window, redirects, and failures as values that
 // never touch the application's exception hook.
-#include "tests/updateui/UpdateTestKit.h"
+#include "tests/update/ui/UpdateTestKit.h"
 #include "update/ui/UpdatePresenter.h"
 
 #include "tests/support/TestMain.h"
@@ -436,4 +436,4 @@ void TestUpdateChecker::hookLeftAlone()
 }
 
 NORVALE_TEST_MAIN(TestUpdateChecker)
-#include "tst_UpdateChecker.moc"
+#include "tst_UpdatePresenter.moc"

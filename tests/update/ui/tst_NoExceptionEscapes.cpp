@@ -6,7 +6,7 @@
 // nobody foresaw leaves the dialog as a value (unexpectedError).
 #include "BuildConfig.h"
 #include "tests/support/SmallFileSystem.h"
-#include "tests/updateui/UpdateTestKit.h"
+#include "tests/update/ui/UpdateTestKit.h"
 #include "update/ui/UpdateDialog.h"
 
 #include "tests/support/TestMain.h"

@@ -4,7 +4,7 @@
 // passed, their wait window closes and the program goes on; a download
 // under the progress window is not cut by any total deadline and can be
 // cancelled.
-#include "tests/updateui/UpdateTestKit.h"
+#include "tests/update/ui/UpdateTestKit.h"
 #include "update/ui/DownloadProgressDialog.h"
 #include "update/ui/UpdatePresenter.h"
 

@@ -2,8 +2,8 @@
 // 127.0.0.1, with the fake desktop answering every question: the questions
 // and their order, the saved file, failures and Cancel, the progress window,
 // local file names, the read-me and the signature check before a start.
-#include "tests/signature/MinisignTool.h"
-#include "tests/updateui/UpdateTestKit.h"
+#include "tests/update/signature/MinisignTool.h"
+#include "tests/update/ui/UpdateTestKit.h"
 #include "update/ui/DownloadProgressDialog.h"
 #include "update/ui/UpdatePresenter.h"
 

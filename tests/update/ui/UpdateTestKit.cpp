@@ -1,4 +1,4 @@
-#include "tests/updateui/UpdateTestKit.h"
+#include "tests/update/ui/UpdateTestKit.h"
 
 #include <QApplication>
 #include <QDialog>
