@@ -199,6 +199,15 @@ void MainWindow::readSettings()
     });
 }
 
+void MainWindow::resetInputs(QObject *sender)
+{
+    try {
+        m_panel->reset(sender);
+    } catch (...) {
+        handleException(sender, std::current_exception());
+    }
+}
+
 bool MainWindow::saveValuesAtExit()
 try {
     ProfileFile file(findFileIgnoringCase(m_settingsFolder, settingsWriteName));
@@ -209,9 +218,9 @@ try {
     values.payment = m_panel->lastPayment();
     values.frequency = m_panel->frequencyText();
     values.run = m_run;
-    writeStoredValues(file, values, m_locale);
-    return true;
+    return writeStoredValues(file, values, m_locale).ok();
 } catch (...) {
+    // A number the calculator's text writer refuses.
     return false;
 }
 

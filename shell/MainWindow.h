@@ -124,6 +124,10 @@ private:
     void reportFailedPasses();
     void addWhatIfPanel(schedulewindow::ScheduleWindow *window);
     void readSettings();
+    // Reset from the menus and the toolbar: the default inputs and a pass
+    // over them. What the pass throws ends here, with the message the
+    // window gives any failed pass (handleException), never in Qt's frames.
+    void resetInputs(QObject *sender);
     // False, having written nothing or only a temporary file, when the
     // settings file cannot be written.
     bool saveValuesAtExit();
@@ -136,6 +140,8 @@ private:
     // following the main window's loan.
     void showCompareOffers();
     void showUpdate();
+    // Opens the web page for sender's entry; a failed open beeps, nothing
+    // more.
     void goOnline(QObject *sender);
     void openPictureTarget();
     // Runs a modal dialog made by create, frees it, and gives the focus back.

@@ -63,7 +63,7 @@ void MainWindow::createMenus()
         connect(action, &QAction::triggered, this, [this, action] { this->goOnline(action); });
     };
     const auto reset = [this](QAction *action) {
-        connect(action, &QAction::triggered, this, [this, action] { m_panel->reset(action); });
+        connect(action, &QAction::triggered, this, [this, action] { resetInputs(action); });
     };
 
     QMenu *file = bar->addMenu(tr("&File"));

@@ -49,7 +49,7 @@ void MainWindow::createToolbar(QWidget *client)
 
     m_btnReset = makeToolButton(toolbar, "btnReset", tr("Reset"), 3, glyphs::reset,
                                 tr("Reset| Reset Default Values ..."));
-    connect(m_btnReset, &QAbstractButton::clicked, this, [this] { m_panel->reset(m_btnReset); });
+    connect(m_btnReset, &QAbstractButton::clicked, this, [this] { resetInputs(m_btnReset); });
     m_btnUpdate = makeToolButton(toolbar, "btnUpdate", tr("Check for New Version"), 29, glyphs::update,
                                  tr(" Check for New Version ..."));
     connect(m_btnUpdate, &QAbstractButton::clicked, this, &MainWindow::showUpdate);
@@ -112,13 +112,8 @@ void MainWindow::statusBarResize()
 
 void MainWindow::statusBarPanelClick(int index, Qt::MouseButton)
 {
-    if (m_statusBar->panelName(index) != u"WebPanel")
-        return;
-    // Errors of this one route are dropped without a message.
-    try {
+    if (m_statusBar->panelName(index) == u"WebPanel")
         goOnline(m_statusBar);
-    } catch (...) {
-    }
 }
 
 void MainWindow::showHint(const QString &hint)

@@ -62,7 +62,7 @@ StoredValues readStoredValues(const ProfileFile &file, const calc::NumberLocale 
     return values;
 }
 
-void writeStoredValues(ProfileFile &file, const StoredValues &values,
+Status writeStoredValues(ProfileFile &file, const StoredValues &values,
                        const calc::NumberLocale &locale)
 {
     file.writeString(lastValues, QStringLiteral("Loan"), calc::generalFloatText(values.loan, locale));
@@ -71,7 +71,7 @@ void writeStoredValues(ProfileFile &file, const StoredValues &values,
     file.writeString(lastValues, QStringLiteral("Payment"), calc::generalFloatText(values.payment, locale));
     file.writeString(lastValues, QStringLiteral("Frequency"), values.frequency);
     file.writeString(generalValues, QStringLiteral("Run"), values.run ? QStringLiteral("1") : QStringLiteral("0"));
-    file.flush();
+    return file.flush();
 }
 
 } // namespace norvale

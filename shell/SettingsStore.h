@@ -5,6 +5,7 @@
 
 #include "loan/core/Frequency.h"
 #include "loan/core/NumberLocale.h"
+#include "platform/Result.h"
 
 #include <QString>
 #include <exception>
@@ -32,9 +33,9 @@ using BadValueReporter = std::function<void(std::exception_ptr)>;
 StoredValues readStoredValues(const ProfileFile &file, const calc::NumberLocale &locale,
                               const BadValueReporter &reportBadValue);
 
-// Writes the keys in the same order and flushes; throws ProfileWriteError
-// when the file cannot be written.
-void writeStoredValues(ProfileFile &file, const StoredValues &values,
+// Writes the keys in the same order and flushes; the flush's error when the
+// file cannot be written.
+Status writeStoredValues(ProfileFile &file, const StoredValues &values,
                        const calc::NumberLocale &locale);
 
 // The settings file's names: read as "kelvo.Ini", written as "Kelvo.ini";

@@ -2752,7 +2752,7 @@ Das erste Angebot folgt dem Kredit des Hauptfensters, bis Sie es bearbeiten; „
     </message>
 </context>
 <context>
-    <name>norvale::update::UpdateChecker</name>
+    <name>norvale::update::UpdatePresenter</name>
     <message>
         <source>Error retrieving update information.<byte value="xd"/>Exception: %1.</source>
         <translation>Fehler beim Abrufen der Update-Informationen.<byte value="xd"/>Ausnahme: %1.</translation>

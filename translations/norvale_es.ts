@@ -2752,7 +2752,7 @@ La primera oferta sigue el préstamo de la ventana principal hasta que usted la 
     </message>
 </context>
 <context>
-    <name>norvale::update::UpdateChecker</name>
+    <name>norvale::update::UpdatePresenter</name>
     <message>
         <source>Error retrieving update information.<byte value="xd"/>Exception: %1.</source>
         <translation>Error al obtener la información de actualización.<byte value="xd"/>Excepción: %1.</translation>

@@ -2751,7 +2751,7 @@ La première offre suit le prêt de la fenêtre principale jusqu&apos;à ce que 
     </message>
 </context>
 <context>
-    <name>norvale::update::UpdateChecker</name>
+    <name>norvale::update::UpdatePresenter</name>
     <message>
         <source>Error retrieving update information.<byte value="xd"/>Exception: %1.</source>
         <translation>Erreur lors de la récupération des informations de mise à jour.<byte value="xd"/>Exception : %1.</translation>

@@ -5,20 +5,22 @@
 // into a plain file. The two should stay close and grow with the size:
 // the progress display and the safe replace must not cost per byte.
 #include "platform/Application.h"
-#include "tests/http/ScriptedHttpServer.h"
+#include "tests/update/http/ScriptedHttpServer.h"
 #include "update/http/HttpClient.h"
 #include "update/ui/ProgramConfiguration.h"
-#include "update/ui/UpdateChecker.h"
+#include "update/ui/UpdatePresenter.h"
 
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <benchmark/benchmark.h>
 
 using norvale::test::ScriptedHttpServer;
 using norvale::update::HttpClient;
-using norvale::update::UpdateChecker;
+using norvale::update::UpdatePresenter;
 
 namespace {
 
@@ -45,16 +47,30 @@ struct Served {
 void BM_DownloadFile(benchmark::State &state)
 {
     Served served(state.range(0));
-    UpdateChecker info;
-    norvale::update::configureAsProgram(info);
-    info.setHomeUrl(served.server.url(QStringLiteral("/page.htm")));
-    if (const auto page = info.getInfo(); !page.ok()) {
-        state.SkipWithError(qPrintable(page.error));
+    UpdatePresenter info;
+    norvale::update::configureAsProgram(info.checker());
+    info.checker().setHomeUrl(served.server.url(QStringLiteral("/page.htm")));
+    // The presenter's end, waited for here as the event loop would.
+    const auto run = [&info](const std::function<void()> &start) {
+        QEventLoop loop;
+        norvale::Status end;
+        QObject::connect(&info, &UpdatePresenter::finished, &loop,
+                         [&](const norvale::Status &status) {
+                             end = status;
+                             loop.quit();
+                         });
+        start();
+        if (info.isBusy())
+            loop.exec();
+        return end;
+    };
+    if (const auto page = run([&] { info.getInfo(); }); !page.ok()) {
+        state.SkipWithError(qPrintable(page.message()));
         return;
     }
     for (auto _ : state) {
-        if (const auto result = info.downloadUpdate(served.target); !result.ok()) {
-            state.SkipWithError(qPrintable(result.error));
+        if (const auto result = run([&] { info.downloadUpdate(served.target); }); !result.ok()) {
+            state.SkipWithError(qPrintable(result.message()));
             break;
         }
     }

@@ -19,11 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QList<QByteArray> lines = splitPageLines(body);
 
     PageInfo info;
-    try {
-        parsePageInfo(lines, tags, PageDateFormat::MonthDayYear, info);
-    } catch (const PageDateError &) {
-        // A page with a date that does not read: reported, not a fault.
-    }
+    // A page with a date that does not read is reported, not a fault.
+    parsePageInfo(lines, tags, PageDateFormat::MonthDayYear, info);
     // The values found go on into the comparisons the update check makes.
     const QString offered = pageText(info.productVersion);
     isNewerVersion(VersionFormat::BuildNumber, QStringLiteral("1.00"), offered);

@@ -42,12 +42,6 @@ std::optional<bool> integerIsNonZero(QStringView text)
 
 } // namespace
 
-ProfileWriteError::ProfileWriteError(const QString &path)
-    : std::runtime_error(
-          QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)).toStdString())
-{
-}
-
 ProfileFile::ProfileFile(QString path) : m_path(QFileInfo(path).absoluteFilePath())
 {
     QFile file(m_path);
@@ -89,13 +83,16 @@ void ProfileFile::writeString(const QString &section, const QString &key, const 
     m_pendingWrites = true;
 }
 
-void ProfileFile::flush()
+Status ProfileFile::flush()
 {
     if (!m_pendingWrites)
-        return;
+        return {};
     if (m_unreadable || !writeFileAtomically(m_path, m_text.serialize()))
-        throw ProfileWriteError(m_path);
+        return Status::failure(
+            QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(m_path)),
+            ErrorKind::File);
     m_pendingWrites = false;
+    return {};
 }
 
 } // namespace norvale

@@ -5,20 +5,14 @@
 // until flush(), which replaces the file atomically.
 #pragma once
 
+#include "platform/Result.h"
 #include "shell/settings/ProfileText.h"
 
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
 
 namespace norvale {
-
-class ProfileWriteError : public std::runtime_error {
-public:
-    // "Unable to write to <full path>"
-    explicit ProfileWriteError(const QString &path);
-};
 
 class ProfileFile {
 public:
@@ -41,8 +35,9 @@ public:
     // first line break.
     void writeString(const QString &section, const QString &key, const QString &value);
     // Writes the file when anything was written since the last flush; else
-    // touches nothing. Throws ProfileWriteError when the file cannot be written.
-    void flush();
+    // touches nothing. When the file cannot be written: an ErrorKind::File
+    // error, "Unable to write to <full path>", and the writes stay pending.
+    Status flush();
 
 private:
     QString m_path;

@@ -7,7 +7,7 @@
 #include "shell/settings/SettingsLocation.h"
 #include "tests/support/FakeDesktop.h"
 #include "tests/support/TestMain.h"
-#include "update/ui/UpdateChecker.h"
+#include "update/ui/UpdatePresenter.h"
 #include "update/ui/UpdateComponent.h"
 
 #include <QFile>
@@ -71,11 +71,11 @@ struct ShellFixture {
             return false;
         const quint16 port = closed.serverPort();
         closed.close();
-        auto *checker = qobject_cast<update::UpdateChecker *>(window->updateChecker());
-        if (!checker)
+        auto *presenter = qobject_cast<update::UpdatePresenter *>(window->updateChecker());
+        if (!presenter)
             return false;
-        checker->setProxyHost(QStringLiteral("127.0.0.1"));
-        checker->setProxyPort(port);
+        presenter->checker().setProxyHost(QStringLiteral("127.0.0.1"));
+        presenter->checker().setProxyPort(port);
         return true;
     }
 };

@@ -69,7 +69,7 @@ QWidget *TestAccessibleNames::open(Window which, ShellFixture &f)
     case Window::About: m_dialog = std::make_unique<AboutBox>(window); break;
     case Window::Update:
         m_dialog = std::make_unique<UpdateDialog>(
-            window, qobject_cast<update::UpdateChecker *>(window->updateChecker()), referralTag());
+            window, qobject_cast<update::UpdatePresenter *>(window->updateChecker()), referralTag());
         break;
     }
     return m_dialog.get();

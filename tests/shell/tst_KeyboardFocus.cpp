@@ -15,7 +15,7 @@
 #include "shell/widgets/HtmlLabel.h"
 #include "shell/widgets/PictureButton.h"
 #include "shell/widgets/StatusBar.h"
-#include "update/ui/UpdateChecker.h"
+#include "update/ui/UpdatePresenter.h"
 #include "update/ui/UpdateDialog.h"
 
 #include <QMenu>

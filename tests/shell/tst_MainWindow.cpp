@@ -10,7 +10,7 @@
 #include "shell/widgets/PictureLabel.h"
 #include "shell/widgets/StatusBar.h"
 #include "shell/widgets/UrlLabel.h"
-#include "update/ui/UpdateChecker.h"
+#include "update/ui/UpdatePresenter.h"
 #include "update/ui/UpdateDialog.h"
 
 #include "BuildConfig.h"

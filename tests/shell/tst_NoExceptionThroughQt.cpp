@@ -3,16 +3,25 @@
 // (from an event handler, a slot or a queued call) before the program's
 // last resort could hide it; the program's known failures are then run
 // through the real main window: arithmetic that fails, an amount a field
-// cannot show, text that is no number, and a settings file that cannot be
+// cannot show, text that is no number, a pass after Reset that fails (from
+// the menus and from the toolbar) and a settings file that cannot be
 // written at exit. Each must end in its message box with nothing escaped.
+#include "loan/core/CalcErrors.h"
+#include "windows/panel/AmountEdit.h"
+#include "windows/panel/CalculatorPanel.h"
 #include "shell/MainWindow.h"
 #include "tests/windows/panel/PanelTestWindow.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/SmallFileSystem.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QTest>
+
+#include <stdexcept>
+#include <utility>
 
 using namespace norvale;
 
@@ -53,6 +62,8 @@ private slots:
 
     void failedPasses_data();
     void failedPasses();
+    void failedReset_data();
+    void failedReset();
     void settingsThatCannotBeWrittenAtExit();
 };
 
@@ -102,6 +113,56 @@ void TestNoExceptionThroughQt::failedPasses()
     QTest::keyClick(edit, Qt::Key_Tab);
     QTest::qWait(0);
     QCOMPARE(shell.desktop.messages.size(), 0);
+}
+
+void TestNoExceptionThroughQt::failedReset_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("arithmetic");
+    QTest::addColumn<QString>("boxSays");
+    const QString mathBox = QStringLiteral("Valid results cannot be calculated");
+    const QString generalBox = QStringLiteral("An unidentified error has occurred.");
+    for (const char *control : {"mnuFileReset", "mnuPopReset", "btnReset"}) {
+        QTest::addRow("%s, arithmetic that fails", control) << control << true << mathBox;
+        QTest::addRow("%s, a failure nobody foresaw", control) << control << false << generalBox;
+    }
+}
+
+// Reset's pass over the default inputs cannot fail by itself; a fault
+// planted at the pass's start (where the schedule and the what-if panel
+// listen) stands for any failure of it.
+void TestNoExceptionThroughQt::failedReset()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, arithmetic);
+    QFETCH(QString, boxSays);
+
+    test::ShellFixture shell;
+    MainWindow *window = shell.createAndShow();
+    window->panel()->edtLoan()->setValue(2500);
+    bool planted = true;
+    connect(window->panel(), &CalculatorPanel::passStarted, this, [&] {
+        if (!std::exchange(planted, false))
+            return;
+        if (arithmetic)
+            throw calc::MathError(calc::MathError::Kind::Overflow);
+        throw std::runtime_error("planted");
+    });
+
+    if (auto *action = window->findChild<QAction *>(control)) {
+        action->trigger();
+    } else {
+        auto *button = window->findChild<QAbstractButton *>(control);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    QTRY_COMPARE(shell.desktop.messages.size(), 1);
+    QVERIFY2(shell.desktop.messages.first().text.contains(boxSays),
+             qPrintable(shell.desktop.messages.first().text));
+    QCOMPARE(watching()->escaped, QStringList());
+    // The defaults are in place either way.
+    QCOMPARE(double(window->panel()->edtLoan()->value()), 100000.0);
 }
 
 void TestNoExceptionThroughQt::settingsThatCannotBeWrittenAtExit()

@@ -57,7 +57,7 @@ private slots:
         ProfileFile file(path);
         StoredValues values;
         values.run = true;
-        writeStoredValues(file, values, calc::NumberLocale::unitedStates());
+        QVERIFY(writeStoredValues(file, values, calc::NumberLocale::unitedStates()).ok());
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(normalised(written.readAll()),
@@ -74,7 +74,7 @@ private slots:
         values.payment = 1234.5;
         {
             ProfileFile file(path);
-            writeStoredValues(file, values, calc::NumberLocale::germany());
+            QVERIFY(writeStoredValues(file, values, calc::NumberLocale::germany()).ok());
         }
         ProfileFile file(path);
         QCOMPARE(file.value(QStringLiteral("LastValues"), QStringLiteral("Interest")),
@@ -136,8 +136,9 @@ private slots:
         values.frequency = QStringLiteral("Biweekly 26");
         {
             ProfileFile file(path);
-            writeStoredValues(file, values,
-                              calc::NumberLocale::fromQLocale(QLocale(writtenUnder)));
+            QVERIFY(writeStoredValues(file, values,
+                                      calc::NumberLocale::fromQLocale(QLocale(writtenUnder)))
+                        .ok());
         }
         ProfileFile file(path);
         int reports = 0;

@@ -7,7 +7,7 @@
 #include "platform/ArialFont.h"
 #include "platform/CentredDialog.h"
 #include "shell/UpdateModule.h"
-#include "update/ui/UpdateChecker.h"
+#include "update/ui/UpdatePresenter.h"
 #include "update/ui/UpdateComponent.h"
 #include "update/ui/UpdateDialog.h"
 
@@ -47,7 +47,7 @@ private slots:
         QObject *made = component->createChecker(&owner, arialFont(12));
         QCOMPARE(made->parent(), &owner);
         QCOMPARE(made->objectName(), QStringLiteral("WebFileInfo"));
-        QCOMPARE(made->metaObject()->className(), "norvale::update::UpdateChecker");
+        QCOMPARE(made->metaObject()->className(), "norvale::update::UpdatePresenter");
         QCOMPARE(made->property("homeUrl").toString(), UpdateDialog::updatePageAddress());
         QCOMPARE(made->property("uiFont").value<QFont>().pixelSize(), 12);
 

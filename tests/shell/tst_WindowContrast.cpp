@@ -10,7 +10,7 @@
 #include "tests/support/ContrastCheck.h"
 #include "update/ui/DownloadProgressDialog.h"
 #include "update/ui/RequestWindow.h"
-#include "update/ui/UpdateChecker.h"
+#include "update/ui/UpdatePresenter.h"
 #include "update/ui/UpdateDialog.h"
 
 #include <QApplication>
@@ -116,7 +116,7 @@ void TestWindowContrast::everyTextReads()
     about.show();
     failures += lowContrastIn(&about);
 
-    auto *checker = qobject_cast<update::UpdateChecker *>(window->updateChecker());
+    auto *checker = qobject_cast<update::UpdatePresenter *>(window->updateChecker());
     QVERIFY(checker);
     UpdateDialog dialog(window, checker, QString());
     dialog.show();

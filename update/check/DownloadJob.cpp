@@ -8,7 +8,7 @@ namespace norvale::update {
 
 DownloadJob::DownloadJob(const QString &url, const QString &fileName, const HttpSettings &settings,
                          QObject *parent)
-    : QObject(parent), m_url(url), m_fileName(fileName), m_settings(settings)
+    : Job(parent), m_url(url), m_fileName(fileName), m_settings(settings)
 {
 }
 
@@ -18,15 +18,15 @@ void DownloadJob::start()
         return;
     auto file = std::make_unique<AtomicFile>(m_fileName);
     if (!file->open(QIODevice::WriteOnly)) {
-        DownloadResult result;
-        result.fileError = QStringLiteral("Cannot create file \"%1\". %2")
-                               .arg(QDir::toNativeSeparators(m_fileName), file->errorString());
-        emit finished(result);
+        emitResult(
+            Status::failure(QStringLiteral("Cannot create file \"%1\". %2")
+                                .arg(QDir::toNativeSeparators(m_fileName), file->errorString()),
+                            ErrorKind::File));
         return;
     }
     m_get = new HttpGetJob(m_url, m_settings, std::move(file), this);
     connect(m_get, &HttpGetJob::progress, this, &DownloadJob::progress);
-    connect(m_get, &HttpGetJob::finished, this, &DownloadJob::transferred);
+    connect(m_get, &Job::finished, this, &DownloadJob::transferred);
     m_get->start();
 }
 
@@ -36,20 +36,17 @@ void DownloadJob::abort()
         m_get->abort();
 }
 
-void DownloadJob::transferred(const HttpGetResult &http)
+void DownloadJob::transferred()
 {
-    DownloadResult result;
-    result.http = http;
     // An uncommitted file takes its temporary with it when it goes.
     const std::unique_ptr<QIODevice> body = m_get->takeBody();
     auto *file = static_cast<AtomicFile *>(body.get());
-    if (!http.succeeded())
-        result.error = http.reasonPhrase;
+    if (!m_get->ok())
+        emitResult(m_get->status());
     else if (!file->commit())
-        result.error = file->errorString();
+        emitResult(Status::failure(file->errorString(), ErrorKind::Refused));
     else
-        result.succeeded = true;
-    emit finished(result);
+        emitResult({});
 }
 
 } // namespace norvale::update

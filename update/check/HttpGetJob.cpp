@@ -4,7 +4,7 @@ namespace norvale::update {
 
 HttpGetJob::HttpGetJob(const QString &url, const HttpSettings &settings,
                        std::unique_ptr<QIODevice> body, QObject *parent)
-    : QObject(parent), m_client(new HttpClient(this)), m_body(std::move(body))
+    : Job(parent), m_client(new HttpClient(this)), m_body(std::move(body))
 {
     m_client->setUrl(url);
     m_client->setProxy(settings.proxyHost);
@@ -43,7 +43,11 @@ std::unique_ptr<QIODevice> HttpGetJob::takeBody()
 
 void HttpGetJob::requestDone(quint16 error)
 {
-    emit finished({m_client->statusCode(), m_client->reasonPhrase(), error});
+    m_reply = {m_client->statusCode(), m_client->reasonPhrase(), error};
+    if (m_reply.succeeded())
+        emitResult({});
+    else
+        emitResult(Status::failure(m_reply.reasonPhrase, ErrorKind::Network));
 }
 
 } // namespace norvale::update

@@ -1,13 +1,12 @@
 // One GET as a job: start() sends it, progress() follows the body as it
-// arrives, and finished() reports once how it ended, a failure as a value.
-// The job owns its HTTP client (a child) and the device the body goes into;
-// it runs no event loop of its own.
+// arrives, and finished() reports once how it ended. The job owns its HTTP
+// client (a child) and the device the body goes into.
 #pragma once
 
+#include "update/check/Job.h"
 #include "update/http/HttpClient.h"
 
 #include <QIODevice>
-#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -22,20 +21,23 @@ struct HttpSettings {
     int totalTimeout = 0; // 0: no limit in all
 };
 
-// How a GET ended.
-struct HttpGetResult {
+// What came back besides success or failure: the status line, which the
+// update page's box quotes, and the client's own failure code.
+struct HttpReply {
     int statusCode = 0;
     // The server's text after the status, or the client's own failure text.
     QString reasonPhrase;
-    quint16 error = HttpClient::NoError;
+    quint16 clientError = HttpClient::NoError;
 
     // A status up to 200 is a success; any other status, and every failure
     // of the client itself (which reads as 404), is not.
     bool succeeded() const { return statusCode <= 200; }
-    bool lineTooLong() const { return error == HttpClient::LineTooLong; }
+    bool lineTooLong() const { return clientError == HttpClient::LineTooLong; }
 };
 
-class HttpGetJob : public QObject {
+// Ends ok when the reply succeeded, else as an ErrorKind::Network error
+// worded as the reply's reason.
+class HttpGetJob : public Job {
     Q_OBJECT
 public:
     // body receives the response's body; nullptr counts and drops it.
@@ -45,23 +47,23 @@ public:
 
     // Sends the request and returns at once; finished() always comes later,
     // from the event loop. A second start does nothing.
-    void start();
-    // Ends a running request at once; finished() comes before this returns.
-    void abort();
+    void start() override;
+    void abort() override;
 
+    const HttpReply &reply() const { return m_reply; }
     QIODevice *body() const { return m_body.get(); }
     // Hands the body over, once the job has finished with it.
     std::unique_ptr<QIODevice> takeBody();
 
 signals:
     void progress(qint64 bytesReceived, qint64 contentLength);
-    void finished(const norvale::update::HttpGetResult &result);
 
 private:
     void requestDone(quint16 error);
 
     HttpClient *m_client; // a child of the job
     std::unique_ptr<QIODevice> m_body;
+    HttpReply m_reply;
 };
 
 } // namespace norvale::update

@@ -2,7 +2,6 @@
 
 #include "update/page/PageLines.h"
 #include "update/page/PageParser.h"
-#include "update/page/ProductDate.h"
 
 #include <QBuffer>
 
@@ -21,10 +20,10 @@ std::unique_ptr<QIODevice> pageBuffer()
 
 PageCheckJob::PageCheckJob(const QString &url, const PageTags &tags, PageDateFormat dateFormat,
                            const HttpSettings &settings, QObject *parent)
-    : QObject(parent), m_tags(tags), m_dateFormat(dateFormat),
+    : Job(parent), m_tags(tags), m_dateFormat(dateFormat),
       m_get(new HttpGetJob(url, settings, pageBuffer(), this))
 {
-    connect(m_get, &HttpGetJob::finished, this, &PageCheckJob::fetched);
+    connect(m_get, &Job::finished, this, &PageCheckJob::fetched);
 }
 
 void PageCheckJob::start()
@@ -37,20 +36,14 @@ void PageCheckJob::abort()
     m_get->abort();
 }
 
-void PageCheckJob::fetched(const HttpGetResult &http)
+void PageCheckJob::fetched()
 {
-    PageCheckResult result;
-    result.http = http;
-    if (http.succeeded()) {
-        const auto *page = static_cast<const QBuffer *>(m_get->body());
-        // The date reader's exception stays inside this job.
-        try {
-            parsePageInfo(splitPageLines(page->data()), m_tags, m_dateFormat, result.page);
-        } catch (const PageDateError &error) {
-            result.dateError = error.message();
-        }
+    if (!m_get->ok()) {
+        emitResult(m_get->status());
+        return;
     }
-    emit finished(result);
+    const auto *page = static_cast<const QBuffer *>(m_get->body());
+    emitResult(parsePageInfo(splitPageLines(page->data()), m_tags, m_dateFormat, m_page));
 }
 
 } // namespace norvale::update

@@ -66,8 +66,8 @@ QByteArray extractContent(const QByteArray &line)
     return quotedField(line, marker + valueOffset);
 }
 
-void parsePageInfo(const QList<QByteArray> &lines, const PageTags &tags, PageDateFormat dateFormat,
-               PageInfo &out)
+Status parsePageInfo(const QList<QByteArray> &lines, const PageTags &tags,
+                     PageDateFormat dateFormat, PageInfo &out)
 {
     // Tag and property, in the order the tags are compared.
     struct Target {
@@ -104,8 +104,13 @@ void parsePageInfo(const QList<QByteArray> &lines, const PageTags &tags, PageDat
         }
     }
 
-    if (!out.productDateText.isEmpty())
-        out.productDate = parseProductDate(out.productDateText, dateFormat);
+    if (out.productDateText.isEmpty())
+        return {};
+    const Result<double> date = parseProductDate(out.productDateText, dateFormat);
+    if (!date)
+        return date.error();
+    out.productDate = *date;
+    return {};
 }
 
 } // namespace norvale::update

@@ -6,6 +6,7 @@
 // characters that start at their first character.
 #pragma once
 
+#include "platform/Result.h"
 #include "update/page/PageInfo.h"
 
 #include <QByteArray>
@@ -24,9 +25,9 @@ QByteArray extractContent(const QByteArray &line);
 // Fills the properties whose tag names the line, in every line in order; a
 // later line overwrites an earlier one. Properties that no line names keep
 // their values, so the caller clears them first. When productDateText is then
-// non-empty productDate is read from it; a PageDateError leaves out holding
-// what the scan has set.
-void parsePageInfo(const QList<QByteArray> &lines, const PageTags &tags, PageDateFormat dateFormat,
-               PageInfo &out);
+// non-empty productDate is read from it; a date that does not read comes
+// back as the reader's error, with out holding what the scan has set.
+Status parsePageInfo(const QList<QByteArray> &lines, const PageTags &tags,
+                     PageDateFormat dateFormat, PageInfo &out);
 
 } // namespace norvale::update

@@ -7,11 +7,12 @@ namespace norvale::update {
 
 namespace {
 
-qint32 readDatePart(QByteArrayView text)
+Result<qint32> readDatePart(QByteArrayView text)
 {
     if (const std::optional<qint32> value = readWholeNumber(text))
         return *value;
-    throw PageDateError(QStringLiteral("'%1' is not a valid integer value").arg(pageText(text)));
+    return Result<qint32>::failure(
+        QStringLiteral("'%1' is not a valid integer value").arg(pageText(text)), ErrorKind::Format);
 }
 
 char upperAscii(char c)
@@ -35,7 +36,7 @@ int monthOf(QByteArrayView text)
 
 } // namespace
 
-double parseProductDate(const QByteArray &text, PageDateFormat format)
+Result<double> parseProductDate(const QByteArray &text, PageDateFormat format)
 {
     if (format == PageDateFormat::None)
         return 0.0;
@@ -47,14 +48,19 @@ double parseProductDate(const QByteArray &text, PageDateFormat format)
     const qsizetype comma = text.indexOf(',');
     const qsizetype dayStart = comma < 0 ? 0 : qMax<qsizetype>(0, comma - 2);
     const qsizetype dayLength = comma < 0 ? 0 : comma - dayStart;
-    const qint32 day = readDatePart(QByteArrayView(text).sliced(dayStart, dayLength));
+    const Result<qint32> day = readDatePart(QByteArrayView(text).sliced(dayStart, dayLength));
+    if (!day)
+        return day.error();
 
     const qsizetype yearLength = qMin<qsizetype>(4, text.size());
-    const qint32 year = readDatePart(QByteArrayView(text).last(yearLength));
+    const Result<qint32> year = readDatePart(QByteArrayView(text).last(yearLength));
+    if (!year)
+        return year.error();
 
-    if (const std::optional<qint32> days = encodeDate(year, month, day))
-        return *days;
-    throw PageDateError(QStringLiteral("Invalid argument to date encode"));
+    if (const std::optional<qint32> days = encodeDate(*year, month, *day))
+        return double(*days);
+    return Result<double>::failure(QStringLiteral("Invalid argument to date encode"),
+                                   ErrorKind::Format);
 }
 
 } // namespace norvale::update

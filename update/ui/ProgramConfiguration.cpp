@@ -1,7 +1,7 @@
 #include "update/ui/ProgramConfiguration.h"
 
 #include "update/page/ProgramTags.h"
-#include "update/ui/UpdateChecker.h"
+#include "update/check/UpdateChecker.h"
 
 #include "ProductInfo.h"
 

@@ -1,8 +1,8 @@
 #include "update/ui/UpdateComponent.h"
 
 #include "update/ui/ProgramConfiguration.h"
-#include "update/ui/UpdateChecker.h"
 #include "update/ui/UpdateDialog.h"
+#include "update/ui/UpdatePresenter.h"
 
 #include <QFont>
 
@@ -12,18 +12,18 @@ namespace {
 
 QObject *createChecker(QObject *owner, const QFont &uiFont)
 {
-    auto *checker = new UpdateChecker(owner);
-    checker->setObjectName(QStringLiteral("WebFileInfo"));
-    configureAsProgram(*checker);
-    checker->setHomeUrl(UpdateDialog::updatePageAddress());
-    checker->setUiFont(uiFont);
-    return checker;
+    auto *presenter = new UpdatePresenter(owner);
+    presenter->setObjectName(QStringLiteral("WebFileInfo"));
+    configureAsProgram(presenter->checker());
+    presenter->checker().setHomeUrl(UpdateDialog::updatePageAddress());
+    presenter->setUiFont(uiFont);
+    return presenter;
 }
 
 QDialog *createDialog(QWidget *parent, QObject *checker, const QString &referralTag,
                       const UpdateComponent::ErrorReporter &reportError)
 {
-    auto *dialog = new UpdateDialog(parent, qobject_cast<UpdateChecker *>(checker), referralTag);
+    auto *dialog = new UpdateDialog(parent, qobject_cast<UpdatePresenter *>(checker), referralTag);
     if (reportError)
         QObject::connect(dialog, &UpdateDialog::unexpectedError, dialog, reportError);
     return dialog;

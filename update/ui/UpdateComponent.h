@@ -23,8 +23,9 @@ struct UpdateComponent {
     // general message).
     using ErrorReporter = std::function<void(const QString &message)>;
 
-    // The program's update checker, configured as the
-    // program's own, with its windows in uiFont; owned by owner.
+    // The program's update check (its presenter, with the checker in it),
+    // configured as the program's own, with its windows in uiFont; owned by
+    // owner.
     QObject *(*createChecker)(QObject *owner, const QFont &uiFont);
     // The update dialog over parent for a checker made by createChecker;
     // referralTag is appended to the page address; reportError gets what

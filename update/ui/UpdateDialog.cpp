@@ -9,7 +9,7 @@
 #include "platform/Hint.h"
 #include "update/page/VersionCompare.h"
 #include "resources/PicturePaths.h"
-#include "update/ui/UpdateChecker.h"
+#include "update/ui/UpdatePresenter.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,22 +42,6 @@ void showText(QLabel *label, const QString &text, const QColor &color)
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 }
 
-// The cursor is the hourglass for the life of this object, or until restore().
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { restore(); }
-    void restore()
-    {
-        if (m_set)
-            QGuiApplication::restoreOverrideCursor();
-        m_set = false;
-    }
-
-private:
-    bool m_set = true;
-};
-
 // How a label of the dialog differs from a plain, left-aligned, shown one.
 enum LabelStyle : unsigned { Plain = 0, Bold = 1, RightAligned = 2, Hidden = 4 };
 
@@ -77,10 +61,13 @@ const QColor black = Qt::black;
 
 } // namespace
 
-UpdateDialog::UpdateDialog(QWidget *parent, update::UpdateChecker *updateChecker,
+UpdateDialog::UpdateDialog(QWidget *parent, update::UpdatePresenter *presenter,
                            const QString &referralTag)
-    : CentredDialog(parent), m_updateChecker(updateChecker)
+    : CentredDialog(parent), m_presenter(presenter)
 {
+    if (m_presenter)
+        connect(m_presenter, &update::UpdatePresenter::finished, this,
+                &UpdateDialog::stepFinished);
     setObjectName(QStringLiteral("frmUpdate"));
     setWindowTitle(QCoreApplication::translate("norvale::UpdateDialog", "Checking for a New Version ..."));
     // No title-bar buttons: only the OK button closes the dialog.
@@ -97,6 +84,13 @@ UpdateDialog::UpdateDialog(QWidget *parent, update::UpdateChecker *updateChecker
     createLabels();
     createButtons();
     showInstalledVersion(referralTag);
+}
+
+UpdateDialog::~UpdateDialog()
+{
+    // A check still running when the dialog goes takes its hourglass along.
+    if (m_step == Step::Check)
+        QGuiApplication::restoreOverrideCursor();
 }
 
 void UpdateDialog::createLabels()
@@ -184,9 +178,7 @@ void UpdateDialog::createButtons()
         button->setAutoDefault(false);
         button->setVisible(spec.shown);
         if (spec.click)
-            connect(button, &QPushButton::clicked, this, [this, click = spec.click] {
-                runStep([this, click] { (this->*click)(); });
-            });
+            connect(button, &QPushButton::clicked, this, spec.click);
         else
             connect(button, &QPushButton::clicked, this, &QWidget::close);
         this->*spec.member = button;
@@ -208,8 +200,8 @@ void UpdateDialog::showInstalledVersion(const QString &referralTag)
     showText(lblCurrentVersion, QLatin1String(product::versionText), blue);
     showText(lblCurrentCompileDate, QString::fromUtf8(product::compileDateText), blue);
     // A new address makes the component fetch the page anew at this opening.
-    if (m_updateChecker)
-        m_updateChecker->setHomeUrl(updatePageAddress() + referralTag + QStringLiteral("frmUpdate"));
+    if (m_presenter)
+        m_presenter->checker().setHomeUrl(updatePageAddress() + referralTag + QStringLiteral("frmUpdate"));
     lblUpdateUrl->setText(updatePageAddress());
 }
 
@@ -219,44 +211,58 @@ bool UpdateDialog::event(QEvent *event)
     // and only after the activation has been handled.
     if (event->type() == QEvent::WindowActivate && !m_activatedOnce) {
         m_activatedOnce = true;
-        QMetaObject::invokeMethod(
-            this, [this] { runStep([this] { checkUpdate(); }); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &UpdateDialog::checkUpdate, Qt::QueuedConnection);
     }
     return CentredDialog::event(event);
 }
 
-template <typename Step> void UpdateDialog::runStep(Step step)
-{
-    try {
-        step();
-    } catch (const std::exception &error) {
-        emit unexpectedError(QString::fromUtf8(error.what()));
-    } catch (...) {
-        emit unexpectedError(QStringLiteral("Unknown error"));
-    }
-}
-
 void UpdateDialog::checkUpdate()
 {
-    if (!m_updateChecker)
+    if (!m_presenter || m_step != Step::None)
         return;
-    WaitCursor cursor;
-    const update::UpdateResult result = m_updateChecker->getInfo();
-    cursor.restore();
-    if (result.isUnexpected()) {
-        emit unexpectedError(result.error);
+    m_step = Step::Check;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_presenter->getInfo();
+}
+
+void UpdateDialog::retrieveUpdate()
+{
+    // Only after a check that found the information.
+    if (!m_presenter || m_step != Step::None || !m_presenter->checker().isActive())
+        return;
+    m_step = Step::Retrieve;
+    m_presenter->getUpdate();
+}
+
+void UpdateDialog::stepFinished(const Status &status)
+{
+    const Step step = std::exchange(m_step, Step::None);
+    if (step == Step::None)
+        return;
+    if (step == Step::Check)
+        QGuiApplication::restoreOverrideCursor();
+    if (update::isUnforeseen(status)) {
+        emit unexpectedError(status.message());
         return;
     }
-    if (!result.ok()) {
-        showMessage(QCoreApplication::translate("norvale::UpdateDialog", "Get Info failed due to:\r\n%1").arg(result.error),
+    if (step == Step::Retrieve)
+        return;
+    if (!status.ok()) {
+        showMessage(QCoreApplication::translate("norvale::UpdateDialog", "Get Info failed due to:\r\n%1").arg(status.message()),
                     Application::title, MessageIcon::None);
         return;
     }
+    showInformation();
+}
+
+void UpdateDialog::showInformation()
+{
+    const update::UpdateChecker &checker = m_presenter->checker();
     showText(lblUpdateStatus, QCoreApplication::translate("norvale::UpdateDialog", "Update Information"), Qt::red);
-    showText(lblDate, m_updateChecker->productDateText(), blue);
-    showText(lblVersion, m_updateChecker->productVersion(), blue);
-    showText(lblReadMe, m_updateChecker->productReadMe(), blue);
-    showText(lblURL, m_updateChecker->downloadUrl(), blue);
+    showText(lblDate, checker.productDateText(), blue);
+    showText(lblVersion, checker.productVersion(), blue);
+    showText(lblReadMe, checker.productReadMe(), blue);
+    showText(lblURL, checker.downloadUrl(), blue);
     if (isUpdateAvailable())
         btnRetrieveUpdate->setVisible(true);
     else
@@ -267,15 +273,6 @@ bool UpdateDialog::isUpdateAvailable() const
 {
     return update::isNewerVersion(update::VersionFormat::BuildNumber,
                                   QLatin1String(product::versionText), lblVersion->text());
-}
-
-void UpdateDialog::retrieveUpdate()
-{
-    // Only after a check that found the information.
-    if (!m_updateChecker || !m_updateChecker->isActive())
-        return;
-    if (const update::UpdateResult result = m_updateChecker->getUpdate(); result.isUnexpected())
-        emit unexpectedError(result.error);
 }
 
 } // namespace norvale

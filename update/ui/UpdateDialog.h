@@ -3,10 +3,12 @@
 // and offers a newer one. Created anew for each opening; the opener frees it.
 // An error the update check did not foresee (a page date that does not
 // read, a download file that cannot be created) leaves by unexpectedError,
-// for the opener to report with its general message.
+// for the opener to report with its general message. The hourglass shows
+// while a step runs; the dialog runs no event loop of its own.
 #pragma once
 
 #include "platform/CentredDialog.h"
+#include "platform/Result.h"
 
 #include <QPointer>
 #include <QString>
@@ -18,15 +20,16 @@ class QPushButton;
 namespace norvale {
 
 namespace update {
-class UpdateChecker;
+class UpdatePresenter;
 }
 
 class UpdateDialog : public CentredDialog {
     Q_OBJECT
 public:
-    // updateChecker is the main window's update checker (not owned);
-    // referralTag is appended to the page address.
-    UpdateDialog(QWidget *parent, update::UpdateChecker *updateChecker, const QString &referralTag);
+    // presenter is the main window's update check (not owned); referralTag
+    // is appended to the page address.
+    UpdateDialog(QWidget *parent, update::UpdatePresenter *presenter, const QString &referralTag);
+    ~UpdateDialog() override;
 
     // "http://" + the maker's host + "/kelvomo.htm".
     static QString updatePageAddress();
@@ -41,13 +44,14 @@ private:
     void showInstalledVersion(const QString &referralTag);
     void createLabels();
     void createButtons();
+    // The steps start the presenter's operation; its end comes to
+    // stepFinished, which shows it.
     void checkUpdate();
+    void retrieveUpdate();
+    void stepFinished(const Status &status);
+    void showInformation();
     // The version label shows a newer version than the installed one.
     bool isUpdateAvailable() const;
-    void retrieveUpdate();
-    // Runs a button's or the activation's step; whatever it throws leaves
-    // by unexpectedError, never through Qt.
-    template <typename Step> void runStep(Step step);
 
     QFrame *m_panel = nullptr;
     QLabel *lblApplicationName = nullptr;
@@ -64,7 +68,9 @@ private:
     QPushButton *btnRetrieveUpdate = nullptr;
     QPushButton *btnClose = nullptr;
 
-    QPointer<update::UpdateChecker> m_updateChecker;
+    QPointer<update::UpdatePresenter> m_presenter;
+    enum class Step { None, Check, Retrieve };
+    Step m_step = Step::None;
     bool m_activatedOnce = false;
 };
 
