@@ -7,6 +7,7 @@
 #include "loan/scenario/ScenarioFile.h"
 #include "platform/files/AtomicFile.h"
 #include "shell/scenario/ScenarioDocument.h"
+#include "tests/support/SmallFileSystem.h"
 #include "windows/offers/CompareOffersWindow.h"
 #include "windows/panel/AmountEdit.h"
 #include "windows/panel/CalculatorPanel.h"
@@ -315,6 +316,32 @@ private slots:
         QVERIFY(fixture.desktop.messages[0].text.contains("was not saved"));
         QVERIFY(window->isWindowModified());
         QCOMPARE(panelLoan(window).count, 120);
+    }
+
+    void aRealFullDiskKeepsTheOldFile()
+    {
+        SmallFileSystem disk;
+        REQUIRE_SMALL_FILE_SYSTEM(disk);
+        ShellFixture fixture;
+        MainWindow *window = fixture.createAndShow();
+        const QByteArray bytes = scenario::scenarioFileBytes(fullScenario());
+        const QString path = disk.filePath(QStringLiteral("house.norvale-loan"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        QVERIFY(window->openScenario(path));
+        openWhatIf(window)->setFirstPaymentDate(QDate(2028, 1, 1));
+        QVERIFY(disk.fill());
+        window->findChild<QAction *>(QStringLiteral("mnuFileSave"))->trigger();
+        QCOMPARE(readAll(path), bytes);
+        QCOMPARE(fixture.desktop.messages.size(), 1);
+        QVERIFY(fixture.desktop.messages[0].text.contains(qt_error_string(ENOSPC)));
+        QVERIFY(window->isWindowModified());
+        // Space again: the same save goes through.
+        disk.release();
+        window->findChild<QAction *>(QStringLiteral("mnuFileSave"))->trigger();
+        QCOMPARE(scenario::readScenarioFile(readAll(path))->firstDate, QDate(2028, 1, 1));
+        QVERIFY(!window->isWindowModified());
     }
 
     void aDroppedScenarioOpens()
