@@ -1,5 +1,8 @@
 #include "windows/offers/CompareOffersWindow.h"
 
+#include "windows/common/Guarded.h"
+#include "windows/common/PrintDialog.h"
+
 #include "loan/core/LoanModel.h"
 #include "loan/offers/ComparisonTable.h"
 #include "windows/offers/ComparisonDocument.h"
@@ -16,7 +19,6 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -27,12 +29,6 @@ namespace norvale::offerswindow {
 
 namespace {
 
-bool runPrintDialog(QPrinter &printer, QWidget *parent)
-{
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 QString titleText()
 {
     return QCoreApplication::translate("ComparisonDocument", comparisonTitle);
@@ -41,7 +37,7 @@ QString titleText()
 } // namespace
 
 CompareOffersWindow::CompareOffersWindow(calc::NumberLocale locale, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_locale(std::move(locale)), m_printDialog(runPrintDialog)
+    : QWidget(parent, Qt::Window), m_locale(std::move(locale)), m_printDialog(norvale::runPrintDialog)
 {
     setObjectName(QStringLiteral("frmCompareOffers"));
     setWindowTitle(titleText());
@@ -49,7 +45,7 @@ CompareOffersWindow::CompareOffersWindow(calc::NumberLocale locale, QWidget *par
     setWindowModality(Qt::NonModal);
     m_settle.setSingleShot(true);
     m_settle.setInterval(settleMilliseconds);
-    connect(&m_settle, &QTimer::timeout, this, [this] { guarded([this] { recompute(); }); });
+    connect(&m_settle, &QTimer::timeout, this, [this] { guarded(this, [this] { recompute(); }); });
     createWidgets();
     // A second offer to compare with: the same loan at a lower rate for two points.
     offers::Offer second;
@@ -62,23 +58,13 @@ CompareOffersWindow::CompareOffersWindow(calc::NumberLocale locale, QWidget *par
 
 CompareOffersWindow::~CompareOffersWindow() = default;
 
-void CompareOffersWindow::guarded(const std::function<void()> &action)
-{
-    // Nothing unwinds through Qt: what escapes goes to the application's hook.
-    try {
-        action();
-    } catch (...) {
-        reportUncaught(this, std::current_exception());
-    }
-}
-
 void CompareOffersWindow::setLoanModel(const calc::LoanModel *model)
 {
     if (!model)
         return;
     m_model = model;
     connect(model, &calc::LoanModel::changed, this,
-            [this](const calc::LoanInputs &inputs) { guarded([&] { followLoan(inputs); }); });
+            [this](const calc::LoanInputs &inputs) { guarded(this, [&] { followLoan(inputs); }); });
     if (model->inputs())
         followLoan(*model->inputs());
 }
@@ -176,7 +162,7 @@ void CompareOffersWindow::setCurrentLoan(bool current)
 
 void CompareOffersWindow::setPrintDialogRunner(PrintDialogRunner runner)
 {
-    m_printDialog = runner ? std::move(runner) : PrintDialogRunner(runPrintDialog);
+    m_printDialog = runner ? std::move(runner) : PrintDialogRunner(norvale::runPrintDialog);
 }
 
 void CompareOffersWindow::scheduleRecompute()

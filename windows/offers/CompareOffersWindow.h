@@ -7,6 +7,8 @@
 // typing never waits on a schedule.
 #pragma once
 
+#include "windows/common/PrintDialog.h"
+
 #include "loan/core/LoanInputs.h"
 #include "loan/core/NumberLocale.h"
 #include "loan/offers/OfferComparison.h"
@@ -71,7 +73,6 @@ public:
     void recomputeNow();
     const offers::Comparison &comparison() const { return m_comparison; }
 
-    using PrintDialogRunner = std::function<bool(QPrinter &printer, QWidget *parent)>;
     void setPrintDialogRunner(PrintDialogRunner runner);
 
     // How long after the last edit the figures follow.
@@ -101,7 +102,6 @@ private:
     void showHelp();
     void exportComparison();
     void printComparison();
-    void guarded(const std::function<void()> &action);
 
     calc::NumberLocale m_locale;
     int m_offerCount = 2;

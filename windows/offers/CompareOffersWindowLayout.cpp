@@ -4,6 +4,8 @@
 // chart, and the buttons; then the tab order and the wheel guard.
 #include "windows/offers/CompareOffersWindow.h"
 
+#include "windows/common/Guarded.h"
+
 #include "windows/offers/CostChart.h"
 #include "windows/offers/CrossingsView.h"
 #include "windows/offers/OfferColumn.h"
@@ -92,7 +94,7 @@ void CompareOffersWindow::createWidgets()
     grid->addWidget(m_follow, int(rowLabels.size()) + 1, 1, 1, offers::maxOffers, Qt::AlignLeft);
     connect(m_columns[0], &OfferColumn::edited, m_follow, [this] { m_follow->setChecked(false); });
     connect(m_follow, &QCheckBox::toggled, this,
-            [this](bool follow) { guarded([&] { setFollowing(follow); }); });
+            [this](bool follow) { guarded(this, [&] { setFollowing(follow); }); });
     nameFollowing();
     outer->addLayout(grid);
     // What cannot be read in the offers' fields, each named; hidden when all
@@ -177,11 +179,11 @@ void CompareOffersWindow::createWidgets()
         nameFollowing();
         scheduleRecompute();
     });
-    connect(m_help, &QPushButton::clicked, this, [this] { guarded([this] { showHelp(); }); });
+    connect(m_help, &QPushButton::clicked, this, [this] { guarded(this, [this] { showHelp(); }); });
     connect(m_export, &QPushButton::clicked, this,
-            [this] { guarded([this] { exportComparison(); }); });
+            [this] { guarded(this, [this] { exportComparison(); }); });
     connect(m_print, &QPushButton::clicked, this,
-            [this] { guarded([this] { printComparison(); }); });
+            [this] { guarded(this, [this] { printComparison(); }); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     for (int k = offers::minOffers; k < m_columns.size(); ++k) {
         m_columns[k]->setVisible(false);

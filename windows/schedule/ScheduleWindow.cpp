@@ -1,5 +1,8 @@
 #include "windows/schedule/ScheduleWindow.h"
 
+#include "windows/common/Guarded.h"
+#include "windows/common/PrintDialog.h"
+
 #include "loan/schedule/ScheduleText.h"
 #include "windows/schedule/ScheduleChart.h"
 #include "windows/schedule/ScheduleExport.h"
@@ -18,7 +21,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -31,16 +33,10 @@ using namespace norvale::schedule;
 
 namespace {
 
-bool runPrintDialog(QPrinter &printer, QWidget *parent)
-{
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 } // namespace
 
 ScheduleWindow::ScheduleWindow(calc::NumberLocale locale, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_locale(std::move(locale)), m_printDialog(runPrintDialog)
+    : QWidget(parent, Qt::Window), m_locale(std::move(locale)), m_printDialog(norvale::runPrintDialog)
 {
     setObjectName(QStringLiteral("frmSchedule"));
     setWindowTitle(scheduleTitle());
@@ -53,16 +49,6 @@ ScheduleWindow::ScheduleWindow(calc::NumberLocale locale, QWidget *parent)
 }
 
 ScheduleWindow::~ScheduleWindow() = default;
-
-void ScheduleWindow::guarded(const std::function<void()> &action)
-{
-    // Nothing unwinds through Qt: what escapes goes to the application's hook.
-    try {
-        action();
-    } catch (...) {
-        reportUncaught(this, std::current_exception());
-    }
-}
 
 QRect ScheduleWindow::placeBeside(const QRect &owner, QSize frame, const QRect &room, int minWidth)
 {
@@ -194,21 +180,21 @@ void ScheduleWindow::setFirstPaymentDate(QDate date)
 void ScheduleWindow::showEvent(QShowEvent *event)
 {
     if (m_stale)
-        guarded([this] { refresh(); });
+        guarded(this, [this] { refresh(); });
     QWidget::showEvent(event);
 }
 
 void ScheduleWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    guarded([this] { balanceSides(); });
+    guarded(this, [this] { balanceSides(); });
 }
 
 void ScheduleWindow::refreshWhenVisible()
 {
     // A closed window only notes the change; it rebuilds when shown again.
     if (isVisible())
-        guarded([this] { refresh(); });
+        guarded(this, [this] { refresh(); });
 }
 
 void ScheduleWindow::refresh()
@@ -314,7 +300,7 @@ ScheduleReport ScheduleWindow::report() const
 
 void ScheduleWindow::setPrintDialogRunner(PrintDialogRunner runner)
 {
-    m_printDialog = runner ? std::move(runner) : PrintDialogRunner(runPrintDialog);
+    m_printDialog = runner ? std::move(runner) : PrintDialogRunner(norvale::runPrintDialog);
 }
 
 void ScheduleWindow::exportSchedule()

@@ -5,6 +5,8 @@
 // window's what-if area. Modeless, built on first use.
 #pragma once
 
+#include "windows/common/PrintDialog.h"
+
 #include "loan/core/LoanModel.h"
 #include "loan/core/NumberLocale.h"
 #include "loan/schedule/ExtraPayments.h"
@@ -85,7 +87,6 @@ public:
 
     // The print dialog, replaceable so that tests never wait on it: gets
     // the printer to set up, returns whether to print.
-    using PrintDialogRunner = std::function<bool(QPrinter &printer, QWidget *parent)>;
     void setPrintDialogRunner(PrintDialogRunner runner);
 
     // The message shown instead of the table; empty while a table is shown.
@@ -134,7 +135,6 @@ private:
     QStringList notes() const;
     ScheduleReport report() const;
     // Runs action; what it throws goes to the application's exception hook.
-    void guarded(const std::function<void()> &action);
 
     calc::NumberLocale m_locale;
     bool m_hasLoan = false;

@@ -4,6 +4,8 @@
 // below; the Tab order through them and the split of the width.
 #include "windows/schedule/ScheduleWindow.h"
 
+#include "windows/common/Guarded.h"
+
 #include "windows/schedule/ScheduleChart.h"
 #include "windows/common/ScheduleFormat.h"
 #include "windows/schedule/ScheduleSession.h"
@@ -126,7 +128,7 @@ void ScheduleWindow::createWidgets()
     createButtons(this, buttons);
     root->addLayout(buttons);
 
-    connect(m_table, &ScheduleTableView::copyRequested, this, [this] { guarded([this] { copyRows(); }); });
+    connect(m_table, &ScheduleTableView::copyRequested, this, [this] { guarded(this, [this] { copyRows(); }); });
     showCollapsedState();
     orderTabStops();
 }
@@ -225,11 +227,11 @@ void ScheduleWindow::createButtons(QWidget *parent, QHBoxLayout *row)
     row->addWidget(close);
 
     connect(m_whatIfToggle, &QPushButton::clicked, this,
-            [this](bool shown) { guarded([this, shown] { setWhatIfCollapsed(!shown); }); });
+            [this](bool shown) { guarded(this, [this, shown] { setWhatIfCollapsed(!shown); }); });
 
-    connect(m_export, &QPushButton::clicked, this, [this] { guarded([this] { exportSchedule(); }); });
-    connect(m_print, &QPushButton::clicked, this, [this] { guarded([this] { printSchedule(); }); });
-    connect(m_copy, &QPushButton::clicked, this, [this] { guarded([this] { copyRows(); }); });
+    connect(m_export, &QPushButton::clicked, this, [this] { guarded(this, [this] { exportSchedule(); }); });
+    connect(m_print, &QPushButton::clicked, this, [this] { guarded(this, [this] { printSchedule(); }); });
+    connect(m_copy, &QPushButton::clicked, this, [this] { guarded(this, [this] { copyRows(); }); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
