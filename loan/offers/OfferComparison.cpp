@@ -114,8 +114,15 @@ Refinance refinanceOf(const OfferFigures &current, const OfferFigures &next)
     // The same curves and the same crossing as the chart and the sentence.
     const CostOrder order = costOrderOf(current, next);
     refinance.everCheaper = order.bEverCheaper;
-    if (order.last < 0)
-        refinance.breakEvenPayment = order.fromPayment;
+    if (order.last < 0) {
+        // Break-even is where switching has cost no more than staying: the
+        // running saving has caught up with the closing costs to the cent
+        // one or more payments before the new loan is strictly cheaper.
+        qint64 payment = order.fromPayment;
+        while (payment > 0 && current.costAfter.value(payment - 1) == next.costAfter.value(payment - 1))
+            --payment;
+        refinance.breakEvenPayment = payment;
+    }
     return refinance;
 }
 

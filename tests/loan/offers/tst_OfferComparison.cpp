@@ -257,6 +257,37 @@ private slots:
         }
     }
 
+    void breakEvenAtASavingEqualToTheCostsToTheCent_data()
+    {
+        QTest::addColumn<QList<schedule::Cents>>("staying");
+        QTest::addColumn<QList<schedule::Cents>>("switching");
+        QTest::addColumn<qint64>("breakEven");
+        // The cost of each loan paid off after payment k, k = 0, 1, ...
+        QTest::newRow("equal at payment 2, cheaper from 3")
+            << QList<schedule::Cents>{100000, 101000, 102000, 103000}
+            << QList<schedule::Cents>{102000, 102500, 102000, 101500} << qint64(2);
+        QTest::newRow("equal at payments 1 and 2")
+            << QList<schedule::Cents>{100000, 101000, 102000, 103000}
+            << QList<schedule::Cents>{101000, 101000, 102000, 102999} << qint64(1);
+        QTest::newRow("cheaper without a tie")
+            << QList<schedule::Cents>{100000, 101000, 102000, 103000}
+            << QList<schedule::Cents>{102000, 101500, 101999, 102000} << qint64(2);
+    }
+
+    void breakEvenAtASavingEqualToTheCostsToTheCent()
+    {
+        QFETCH(QList<schedule::Cents>, staying);
+        QFETCH(QList<schedule::Cents>, switching);
+        QFETCH(qint64, breakEven);
+        OfferFigures current;
+        current.costAfter = staying;
+        OfferFigures next;
+        next.costAfter = switching;
+        const Refinance refinance = refinanceOf(current, next);
+        QVERIFY(refinance.breakEvenPayment);
+        QCOMPARE(*refinance.breakEvenPayment, breakEven);
+    }
+
     void refinanceOfDifferentFrequencies()
     {
         QList<Offer> offers = refinance.mid(0, 2);
