@@ -3,6 +3,7 @@
 // loan to refinance and the break-even rows follow.
 #include "cli/CommandOptions.h"
 #include "cli/Commands.h"
+#include "cli/ConventionOptions.h"
 #include "cli/FigureOutput.h"
 #include "cli/HelpTexts.h"
 #include "cli/OfferText.h"
@@ -127,6 +128,12 @@ ExitStatus runCompareCommand(const QStringList &arguments, StandardOutput &out)
         readFormatOption(options, {OutputFormat::Csv, OutputFormat::Json}, OutputFormat::Csv);
     if (!format.value)
         return failWith(command, format.error.status, format.error.message);
+    // The lender's conventions, when given, hold for every offer.
+    const Read<schedule::LenderConventions> conventions = readConventionOptions(options, false);
+    if (!conventions.value)
+        return failWith(command, conventions.error.status, conventions.error.message);
+    for (offers::Offer &offer : offered)
+        offer.conventions = *conventions.value;
     const bool currentLoan = options.has(QStringLiteral("current-loan"));
     const offers::Comparison comparison = offers::compareOffers(offered, horizon, currentLoan);
     for (int k = 0; k < comparison.figures.size(); ++k) {

@@ -46,6 +46,27 @@ QList<OptionEntry> loanOptions(bool withAmount, bool withRate)
     return entries;
 }
 
+// The lender's conventions, which payment, schedule, compare and apr take.
+QList<OptionEntry> conventionOptions()
+{
+    return {valued("start-date", "DATE",
+                   Words::tr("the day the money is paid out, YYYY-MM-DD; alone,\nthe first "
+                             "payment is one period after it")),
+            valued("day-count", "D",
+                   Words::tr("how much of a year each period is: period (default,\n1/payments "
+                             "a year), 30/360, actual/365, actual/360 or\nactual/actual "
+                             "(needs --start-date or --first-date)")),
+            valued("compounding", "M",
+                   Words::tr("interest compounds M times a year (2 for Canadian\nmortgages); "
+                             "with --day-count period only")),
+            valued("payment-rounding", "R",
+                   Words::tr("nearest (default, the nearest cent), up (up to the\ncent) or "
+                             "up-to:S (up to a multiple of S, e.g. up-to:1.00);\nthe last "
+                             "payment settles the balance")),
+            valued("interest-rounding", "R",
+                   Words::tr("each row's interest: half-up (default), half-even\nor down"))};
+}
+
 OptionEntry formatEntry(const QString &help)
 {
     return valued("format", "F", help);
@@ -63,7 +84,7 @@ QList<OptionEntry> commandOptions(const QString &command)
 {
     QList<OptionEntry> entries;
     if (command == u"payment") {
-        entries << loanOptions(true, true)
+        entries << loanOptions(true, true) << conventionOptions()
                 << formatEntry(Words::tr("text (default, \"name: value\" lines) or json"));
     } else if (command == u"schedule") {
         entries
@@ -71,9 +92,15 @@ QList<OptionEntry> commandOptions(const QString &command)
             << valued("extra", "X", Words::tr("an extra amount paid with every payment"))
             << valued("one-off", "K:AMOUNT",
                       Words::tr("an extra amount paid with payment number K (repeatable)"), true)
+            << valued("one-off-date", "DATE:AMOUNT",
+                      Words::tr("an extra amount paid on a date: with the payment due\nthen or "
+                                "next, or on its own date under an actual\nday count "
+                                "(repeatable)"),
+                      true)
             << valued("first-date", "DATE",
                       Words::tr("the due date of the first payment, YYYY-MM-DD; adds a Date\n"
                                 "column (refused for daily-360, which has no calendar)"))
+            << conventionOptions()
             << valued("rate-change", "K:RATE",
                       Words::tr("from payment K (2 or more) on, the annual rate RATE;\nthe "
                                 "payment is recomputed there (repeatable)"),
@@ -110,6 +137,7 @@ QList<OptionEntry> commandOptions(const QString &command)
                       Words::tr("the day the loan is made; with --first-date the first"))
             << valued("first-date", "DATE",
                       Words::tr("period counts its odd days (otherwise it is whole)"))
+            << conventionOptions()
             << valued("method", "M", Words::tr("us (default, the APR first) or eu (the APRC first)"))
             << formatEntry(Words::tr("text (default) or json"))
             << valued("flows", "FILE",
@@ -124,6 +152,7 @@ QList<OptionEntry> commandOptions(const QString &command)
                                     "[,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]"),
                           true)
                 << valued("horizon-years", "H", Words::tr("the years the loan is kept (default 5)"))
+                << conventionOptions()
                 << flag("current-loan",
                         Words::tr("the first offer is the loan to refinance (its balance\ntoday "
                                   "and payments left); adds the break-even rows"))

@@ -30,6 +30,9 @@ struct FeeLoan {
     // them the first period is a full unit-period.
     QDate loanDate;
     QDate firstPaymentDate;
+    // The lender's conventions the schedule follows; their start date is
+    // the loan date when none is given, the odd first period counted from it.
+    schedule::LenderConventions conventions;
 };
 
 struct LoanAprFigures {

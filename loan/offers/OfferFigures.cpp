@@ -25,7 +25,8 @@ Cents closingCostsOf(const Offer &offer)
 OfferFigures figuresOf(const Offer &offer, int horizonYears)
 {
     OfferFigures figures;
-    const apr::FeeLoan feeLoan{offer.loan, offer.fees, {}, {}};
+    apr::FeeLoan feeLoan{offer.loan, offer.fees, {}, {}};
+    feeLoan.conventions = offer.conventions;
     const auto borrowed = apr::borrowedLoan(feeLoan);
     if (!borrowed) {
         figures.error = borrowed.message();
@@ -39,7 +40,7 @@ OfferFigures figuresOf(const Offer &offer, int horizonYears)
         return figures;
     }
     auto withExtras =
-        std::make_shared<schedule::Schedule>(schedule::buildSchedule(*borrowed, extras));
+        std::make_shared<schedule::Schedule>(schedule::buildSchedule(*borrowed, extras, {}, offer.conventions, {}));
     if (!withExtras->isValid()) {
         figures.error = withExtras->errorMessage();
         return figures;

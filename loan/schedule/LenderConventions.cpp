@@ -217,9 +217,6 @@ QString interestRoundingName(InterestRounding rounding)
 QString conventionsLine(const LenderConventions &conventions, const MoneyFormatter &money)
 {
     QStringList parts;
-    if (conventions.startDate.isValid())
-        parts << tr("starts %1").arg(QLocale().toString(conventions.startDate,
-                                                        QLocale::ShortFormat));
     if (conventions.dayCount != DayCount::PerPeriod)
         parts << dayCountName(conventions.dayCount);
     if (conventions.compoundingPerYear > 0)

@@ -101,8 +101,9 @@ qint64 roundedQuotient(unsigned __int128 numerator, unsigned __int128 denominato
 // window name them: "Actual/365", "payment rounded up to 1.00"...
 QString dayCountName(DayCount dayCount);
 QString interestRoundingName(InterestRounding rounding);
-// One line naming every option that is not the default, amounts written by
-// money; empty for the default conventions.
+// One line naming every arithmetic option that is not the default (the
+// start date shows in the dates), amounts written by money; empty when
+// there is none.
 QString conventionsLine(const LenderConventions &conventions,
                         const MoneyFormatter &money = plainCentsText);
 
