@@ -3,6 +3,8 @@
 #include "loan/schedule/CoreArithmetic.h"
 
 #include <cmath>
+#include <limits>
+#include <numeric>
 
 namespace norvale::schedule {
 
@@ -52,6 +54,63 @@ RowInterest::RowInterest(qint64 rateMillionths, calc::Frequency frequency,
     case DayCount::Actual360: m_denominator = 360; break;
     case DayCount::ActualActual: m_denominator = bothYearLengths; break;
     }
+    m_actual = m_denominator == 365 || m_denominator == 360 || m_denominator == bothYearLengths;
+    m_actual = m_actual && m_dayCount != DayCount::PerPeriod && m_dayCount != DayCount::Thirty360;
+    const calc::FrequencyTraits &traits = calc::traitsOf(frequency);
+    if (m_actual && traits.step == calc::CalendarStep::Days && dates.firstPayment.isValid()) {
+        m_stepDays = traits.stepSize;
+        m_firstDay = dates.firstPayment.toJulianDay();
+        m_startDay = dates.start.toJulianDay();
+    }
+    // Actual/365 and actual/360 have one year length: any day is in "the year".
+    if (m_dayCount != DayCount::ActualActual) {
+        m_yearStart = std::numeric_limits<qint64>::min();
+        m_yearEnd = std::numeric_limits<qint64>::max();
+    }
+}
+
+qint64 RowInterest::dayNumberOf(qint64 period) const
+{
+    if (m_stepDays > 0)
+        return period == 0 ? m_startDay : m_firstDay + (period - 1) * m_stepDays;
+    return dateOf(period).toJulianDay();
+}
+
+bool RowInterest::refreshSpan(qint64 period) const
+{
+    const qint64 from = dayNumberOf(period - 1);
+    const qint64 to = dayNumberOf(period);
+    qint64 yearLength = m_denominator;
+    if (m_dayCount == DayCount::ActualActual) {
+        if (from < m_yearStart || from >= m_yearEnd) {
+            const int year = QDate::fromJulianDay(from).year();
+            m_yearStart = QDate(year, 1, 1).toJulianDay();
+            m_yearEnd = QDate(year + 1, 1, 1).toJulianDay();
+        }
+        if (to > m_yearEnd)
+            return false;
+        yearLength = m_yearEnd - m_yearStart;
+    }
+    const qint64 days = to - from;
+    if (days == m_span.days && yearLength == m_span.yearLength)
+        return true;
+    // balance × millionths × days / (10^8 × year length), in lowest terms.
+    m_span = Span{days, yearLength, 0, 1, 0, 0};
+    const unsigned __int128 numerator = static_cast<unsigned __int128>(m_millionths) * days;
+    const quint64 denominator = static_cast<quint64>(hundredMillion * yearLength);
+    if (days < 0 || numerator > ~quint64{0})
+        return true; // limit 0: every balance takes the slow way
+    quint64 top = static_cast<quint64>(numerator);
+    const quint64 divisor = std::gcd(top, denominator);
+    top /= divisor;
+    m_span.numerator = top;
+    m_span.denominator = denominator / divisor;
+    m_span.half = m_span.denominator / 2;
+    // The half is added exactly only for an even denominator; an odd one
+    // never leaves a remainder of exactly half, so rounding the half down
+    // changes nothing.
+    m_span.limit = top == 0 ? static_cast<quint64>(maxCents) : (~quint64{0} - m_span.half) / top;
+    return true;
 }
 
 QDate RowInterest::dateOf(qint64 period) const
@@ -90,8 +149,8 @@ qint64 RowInterest::periodFraction(qint64 period) const
     return fractionBetween(dateOf(period - 1), dateOf(period));
 }
 
-bool RowInterest::interestOn(qint64 period, Cents balance, const EarlyExtra *first,
-                             const EarlyExtra *last, Cents &interest, Cents &paid) const
+bool RowInterest::slowInterestOn(qint64 period, Cents balance, const EarlyExtra *first,
+                                 const EarlyExtra *last, Cents &interest, Cents &paid) const
 {
     using Wide = unsigned __int128;
     bool fits = true;

@@ -111,7 +111,8 @@ public:
     }
 
 private:
-    static bool fillRows(Schedule &schedule, Cents payment, const WalkExtras &extras);
+    static bool fillRows(Schedule &schedule, Cents payment, const WalkExtras &extras,
+                         bool counted);
     // The structure's stretches one after the other; a message when a
     // recomputed payment fails, "" when the figures grow too large. With
     // counted, each row's interest follows the schedule's conventions.
@@ -187,8 +188,8 @@ Schedule ScheduleBuilder::build(const Loan &loan, const ExtraPayments &extras,
     const bool counted =
         !figuresAsDefault(conventions, scheduled.frequency) || !walkExtras.early.empty();
     try {
-        if (structure.isPlain() && !counted) {
-            if (!fillRows(schedule, *payment, walkExtras))
+        if (structure.isPlain()) {
+            if (!fillRows(schedule, *payment, walkExtras, counted))
                 return failed(tooLargeMessage());
         } else {
             const Cents start =
@@ -255,17 +256,25 @@ void ScheduleBuilder::startWalk(Schedule &schedule, Walk &walk, const WalkExtras
     walk.earlyEnd = extras.early.data() + extras.early.size();
 }
 
-bool ScheduleBuilder::fillRows(Schedule &schedule, const Cents payment, const WalkExtras &extras)
+bool ScheduleBuilder::fillRows(Schedule &schedule, const Cents payment, const WalkExtras &extras,
+                               const bool counted)
 {
     const Loan &loan = schedule.m_loan;
-    const PeriodicRate rate(loan.rateMillionths, loan.frequency);
     Walk walk;
     startWalk(schedule, walk, extras);
     walk.payment = payment;
     const auto count = static_cast<qint32>(loan.count);
-    const bool ok = boundedStretch(walk, rate, loan.count, false)
-                        ? runStretch<false, false>(schedule, walk, count, rate, false, false)
-                        : runStretch<true, false>(schedule, walk, count, rate, false, false);
+    bool ok = false;
+    if (counted) {
+        const RowInterest interest(loan.rateMillionths, loan.frequency, schedule.m_conventions,
+                                   schedule.m_dates);
+        ok = runStretch<true, false>(schedule, walk, count, interest, false, false);
+    } else {
+        const PeriodicRate rate(loan.rateMillionths, loan.frequency);
+        ok = boundedStretch(walk, rate, loan.count, false)
+                 ? runStretch<false, false>(schedule, walk, count, rate, false, false)
+                 : runStretch<true, false>(schedule, walk, count, rate, false, false);
+    }
     if (!ok)
         return false;
     schedule.m_rows.setSize(static_cast<std::size_t>(walk.out - schedule.m_rows.data()));
@@ -367,6 +376,7 @@ bool ScheduleBuilder::runStretch(Schedule &schedule, Walk &walk, const qint32 en
     // Under a lender's conventions each row's interest has its own days.
     constexpr bool counted = std::is_same_v<Rate, RowInterest>;
     auto nextEarly = walk.nextEarly;
+    const EarlyExtra *const earlyEnd = walk.earlyEnd;
     const Loan &loan = schedule.m_loan;
     const Cents perPayment = schedule.m_extras.perPayment;
     const RecurringExtra &recurring = schedule.m_extras.recurring;
@@ -393,7 +403,7 @@ bool ScheduleBuilder::runStretch(Schedule &schedule, Walk &walk, const qint32 en
         Cents early = 0;
         if constexpr (counted) {
             const auto first = nextEarly;
-            while (nextEarly != walk.earlyEnd && nextEarly->period <= period)
+            while (nextEarly != earlyEnd && nextEarly->period <= period)
                 ++nextEarly;
             if (!rate.interestOn(period, balance, first, nextEarly, row.interest, early))
                 return false;
