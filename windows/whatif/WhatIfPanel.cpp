@@ -2,6 +2,7 @@
 
 #include "loan/core/NumberText.h"
 #include "loan/schedule/PaymentDates.h"
+#include "windows/whatif/LenderConventionsPanel.h"
 #include "windows/whatif/LoanStructurePanel.h"
 #include "loan/whatif/LocaleMoney.h"
 #include "windows/whatif/OneOffExtrasEditor.h"
@@ -99,6 +100,8 @@ void WhatIfPanel::connectControls()
     });
     connect(m_solve, &QPushButton::clicked, this, &WhatIfPanel::solve);
     connect(m_useValues, &QPushButton::clicked, this, &WhatIfPanel::useAnswer);
+    connect(m_conventionsPanel, &LenderConventionsPanel::conventionsChanged, this,
+            &WhatIfPanel::conventionsChanged);
     connect(m_structurePanel, &LoanStructurePanel::structureChanged, this,
             [this](const schedule::LoanStructure &structure) {
                 // A shown answer says again whether it ignores a structure.
@@ -133,6 +136,7 @@ void WhatIfPanel::setLoan(const LoanInputs &inputs)
     m_inputs = inputs;
     m_oneOffs->setPaymentCount(loanPaymentCount());
     m_structurePanel->setLoan(inputs);
+    m_conventionsPanel->setLoan(inputs);
     passOnExtras();
     showDateNote();
     if (m_answerUsed)
