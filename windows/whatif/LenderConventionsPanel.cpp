@@ -53,7 +53,7 @@ LenderConventionsPanel::LenderConventionsPanel(calc::NumberLocale locale, QWidge
 void LenderConventionsPanel::createControls()
 {
     // Created in tab order.
-    m_hasStartDate = named(new QCheckBox(tr("Loan s&tarts on"), this), "chkStartDate",
+    m_hasStartDate = named(new QCheckBox(tr("Loan starts on"), this), "chkStartDate",
                            tr("Set the loan's start date"));
     m_hasStartDate->setToolTip(tr("The day the money is paid out; without a first payment date "
                                   "the first payment is one period later"));
@@ -98,14 +98,15 @@ void LenderConventionsPanel::createControls()
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_message->setFocusPolicy(Qt::NoFocus);
 
+    // No mnemonics: the panel's letters are taken; Tab reaches every field.
     // Labels above their fields once the panel is too narrow for both.
     auto *form = new QFormLayout;
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    form->addRow(tr("&Day count:"), m_dayCount);
-    form->addRow(tr("&Compounding a year:"), m_compounding);
-    form->addRow(tr("&Payment rounded:"), m_paymentRounding);
-    form->addRow(tr("&Multiple:"), m_multiple);
-    form->addRow(tr("&Interest rounded:"), m_interestRounding);
+    form->addRow(tr("Day count:"), m_dayCount);
+    form->addRow(tr("Compounding a year:"), m_compounding);
+    form->addRow(tr("Payment rounded:"), m_paymentRounding);
+    form->addRow(tr("Multiple:"), m_multiple);
+    form->addRow(tr("Interest rounded:"), m_interestRounding);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_hasStartDate, 0, Qt::AlignLeft);
     layout->addWidget(m_startDate, 0, Qt::AlignLeft);

@@ -139,16 +139,18 @@ void TestWhatIfPanel::accessibleNames()
              (QStringList{"btnAddExtra", "btnAddRateChange", "btnChangeExtra",
                           "btnChangeRateChange", "btnRemoveExtra", "btnRemoveRateChange",
                           "btnSolve", "btnUseValues", "chkAcceleratedBiweekly", "chkFirstPayment",
-                          "cmbBalloon", "cmbExtraEffect", "dteFirstPayment",
-                          "edtAffordablePayment", "edtBalloon", "edtExtraAmount",
+                          "chkStartDate", "cmbBalloon", "cmbDayCount", "cmbExtraEffect",
+                          "cmbInterestRounding", "cmbPaymentRounding", "dteFirstPayment",
+                          "dteStartDate", "edtAffordablePayment", "edtBalloon", "edtExtraAmount",
                           "edtExtraNumber", "edtExtraPerPayment", "edtRateChangeNumber",
-                          "edtRateChangeRate", "edtRecurringExtra", "rbSolveAmount",
-                          "rbSolveCount", "rbSolveRate", "spnInterestOnly", "spnRecurringEvery",
-                          "spnRecurringFrom", "tblOneOffExtras", "tblRateChanges"}));
+                          "edtRateChangeRate", "edtRecurringExtra", "edtRoundingMultiple",
+                          "rbSolveAmount", "rbSolveCount", "rbSolveRate", "spnCompounding",
+                          "spnInterestOnly", "spnRecurringEvery", "spnRecurringFrom",
+                          "tblOneOffExtras", "tblRateChanges"}));
     for (const char *message :
          {"lblExtraPerPaymentMessage", "lblRecurringExtraMessage", "lblOneOffMessage",
           "lblDateNote", "lblSolveAnswer", "lblRateChangeMessage", "lblInterestOnlyMessage",
-          "lblBalloonMessage", "lblBiweeklyNote"})
+          "lblBalloonMessage", "lblBiweeklyNote", "lblConventionsMessage"})
         QVERIFY(!m_ui->find<QLabel>(QLatin1String(message))->accessibleName().isEmpty());
     // A screen reader hears a list's name, and its text as its value (Qt's
     // own interface on Linux gives the text for both: "None", "None").
@@ -192,6 +194,8 @@ void TestWhatIfPanel::tabReachesEveryControl()
     QTest::mouseClick(button("btnAddRateChange"), Qt::LeftButton);
     m_ui->find<QTableWidget>(QStringLiteral("tblRateChanges"))->selectRow(0);
     m_ui->find<QComboBox>(QStringLiteral("cmbBalloon"))->setCurrentIndex(1);
+    QTest::mouseClick(button("chkStartDate"), Qt::LeftButton);
+    m_ui->find<QComboBox>(QStringLiteral("cmbPaymentRounding"))->setCurrentIndex(2);
 
     QSet<QWidget *> reached;
     QWidget *start = edit("edtExtraPerPayment");
