@@ -17,9 +17,57 @@ const QString paymentRounding = QStringLiteral("payment-rounding");
 const QString interestRounding = QStringLiteral("interest-rounding");
 const QString oneOffDate = QStringLiteral("one-off-date");
 
+// A refusal quotes what was typed; control characters in it would break the
+// one line it is said in, so they show as "?".
+template <typename T> Read<T> inOneLine(Read<T> read)
+{
+    for (QChar &c : read.error.message) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph)
+            c = u'?';
+    }
+    return read;
+}
+
+Read<schedule::DayCount> dayCountOf(const QString &text);
+Read<schedule::LenderConventions> paymentRoundingOf(const QString &text,
+                                                    schedule::LenderConventions conventions);
+Read<schedule::InterestRounding> interestRoundingOf(const QString &text);
+Read<schedule::LenderConventions> conventionsOf(const CommandOptions &options, bool hasFirstDate);
+Read<schedule::DatedExtra> datedExtraOf(const QString &text);
+
 } // namespace
 
 Read<schedule::DayCount> readDayCount(const QString &text)
+{
+    return inOneLine(dayCountOf(text));
+}
+
+Read<schedule::LenderConventions> readPaymentRounding(const QString &text,
+                                                      schedule::LenderConventions conventions)
+{
+    return inOneLine(paymentRoundingOf(text, conventions));
+}
+
+Read<schedule::InterestRounding> readInterestRounding(const QString &text)
+{
+    return inOneLine(interestRoundingOf(text));
+}
+
+Read<schedule::LenderConventions> readConventionOptions(const CommandOptions &options,
+                                                        bool hasFirstDate)
+{
+    return inOneLine(conventionsOf(options, hasFirstDate));
+}
+
+Read<schedule::DatedExtra> readDatedExtra(const QString &text)
+{
+    return inOneLine(datedExtraOf(text));
+}
+
+namespace {
+
+Read<schedule::DayCount> dayCountOf(const QString &text)
 {
     using schedule::DayCount;
     static const QList<std::pair<QString, DayCount>> words{
@@ -38,8 +86,8 @@ Read<schedule::DayCount> readDayCount(const QString &text)
             .arg(dayCount, text));
 }
 
-Read<schedule::LenderConventions> readPaymentRounding(const QString &text,
-                                                      schedule::LenderConventions conventions)
+Read<schedule::LenderConventions> paymentRoundingOf(const QString &text,
+                                                    schedule::LenderConventions conventions)
 {
     using Conventions = Read<schedule::LenderConventions>;
     using schedule::PaymentRounding;
@@ -66,7 +114,7 @@ Read<schedule::LenderConventions> readPaymentRounding(const QString &text,
     return {conventions, {}};
 }
 
-Read<schedule::InterestRounding> readInterestRounding(const QString &text)
+Read<schedule::InterestRounding> interestRoundingOf(const QString &text)
 {
     using schedule::InterestRounding;
     if (text == u"half-up")
@@ -80,8 +128,7 @@ Read<schedule::InterestRounding> readInterestRounding(const QString &text)
             .arg(interestRounding, text));
 }
 
-Read<schedule::LenderConventions> readConventionOptions(const CommandOptions &options,
-                                                        bool hasFirstDate)
+Read<schedule::LenderConventions> conventionsOf(const CommandOptions &options, bool hasFirstDate)
 {
     using Conventions = Read<schedule::LenderConventions>;
     schedule::LenderConventions conventions;
@@ -92,7 +139,7 @@ Read<schedule::LenderConventions> readConventionOptions(const CommandOptions &op
         conventions.startDate = *date.value;
     }
     if (options.has(dayCount)) {
-        const Read<schedule::DayCount> count = readDayCount(options.value(dayCount));
+        const Read<schedule::DayCount> count = dayCountOf(options.value(dayCount));
         if (!count.value)
             return Conventions::failWith(count);
         conventions.dayCount = *count.value;
@@ -117,15 +164,15 @@ Read<schedule::LenderConventions> readConventionOptions(const CommandOptions &op
         conventions.compoundingPerYear = static_cast<int>(*times.value);
     }
     if (options.has(paymentRounding)) {
-        const Conventions rounded = readPaymentRounding(options.value(paymentRounding),
-                                                        conventions);
+        const Conventions rounded = paymentRoundingOf(options.value(paymentRounding),
+                                                      conventions);
         if (!rounded.value)
             return rounded;
         conventions = *rounded.value;
     }
     if (options.has(interestRounding)) {
         const Read<schedule::InterestRounding> rule =
-            readInterestRounding(options.value(interestRounding));
+            interestRoundingOf(options.value(interestRounding));
         if (!rule.value)
             return Conventions::failWith(rule);
         conventions.interestRounding = *rule.value;
@@ -133,7 +180,7 @@ Read<schedule::LenderConventions> readConventionOptions(const CommandOptions &op
     return {conventions, {}};
 }
 
-Read<schedule::DatedExtra> readDatedExtra(const QString &text)
+Read<schedule::DatedExtra> datedExtraOf(const QString &text)
 {
     using Extra = Read<schedule::DatedExtra>;
     const qsizetype colon = text.indexOf(u':');
@@ -149,6 +196,8 @@ Read<schedule::DatedExtra> readDatedExtra(const QString &text)
         return Extra::failWith(amount);
     return {schedule::DatedExtra{*date.value, *amount.value}, {}};
 }
+
+} // namespace
 
 Read<QList<schedule::DatedExtra>> readDatedExtraOptions(const CommandOptions &options)
 {

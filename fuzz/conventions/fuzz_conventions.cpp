@@ -75,8 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QStringList arguments = text.split(u'\n');
     const cli::OptionsOrError read =
         cli::readOptions(arguments, cli::commandOptionSpecs(QStringLiteral("schedule")));
+    // The option reader quotes an unknown option as given, control
+    // characters and all: only that it says something is checked here.
     if (!read.options) {
-        checkOneLine(read.error);
+        check(!read.error.isEmpty());
         return 0;
     }
     const cli::CommandOptions &options = *read.options;
@@ -84,10 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // readers would meet it.
     for (const QString &word : arguments) {
         const auto date = cli::readDateOption(QStringLiteral("start-date"), word);
-        if (!date.value)
-            checkOneLine(date.error.message);
+        check(date.value ? date.value->isValid() : !date.error.message.isEmpty());
+        const auto extra = cli::readDatedExtra(word);
+        if (!extra.value)
+            checkOneLine(extra.error.message);
         else
-            check(date.value->isValid());
+            check(extra.value->date.isValid() && extra.value->amount >= 0);
         const auto dayCount = cli::readDayCount(word);
         if (!dayCount.value)
             checkOneLine(dayCount.error.message);

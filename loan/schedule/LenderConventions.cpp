@@ -14,11 +14,6 @@ namespace norvale::schedule {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("LenderConventions", text);
-}
-
 // Payments a year that divide the annual rate; 1 for "Constant", whose
 // annual rate is the rate per period.
 int rateDivisorOf(calc::Frequency frequency)
@@ -44,19 +39,19 @@ bool figuresAsDefault(const LenderConventions &conventions, calc::Frequency freq
 QString conventionsProblem(const LenderConventions &conventions, calc::Frequency frequency)
 {
     if (conventions.dayCount != DayCount::PerPeriod && !PaymentDates::hasCalendar(frequency))
-        return tr("A day count other than \"Per period\" needs payment dates: %1")
+        return QCoreApplication::translate("LenderConventions", "A day count other than \"Per period\" needs payment dates: %1")
             .arg(PaymentDates::noCalendarReason(frequency));
     if (conventions.compoundingPerYear < 0)
-        return tr("Interest compounds 1 or more times a year, not %1.")
+        return QCoreApplication::translate("LenderConventions", "Interest compounds 1 or more times a year, not %1.")
             .arg(conventions.compoundingPerYear);
     if (conventions.compoundingPerYear > 0 && conventions.dayCount != DayCount::PerPeriod)
-        return tr("Compounding goes with the \"Per period\" day count only; a day count "
+        return QCoreApplication::translate("LenderConventions", "Compounding goes with the \"Per period\" day count only; a day count "
                   "charges simple interest for the days of each period.");
     if (conventions.compoundingPerYear > 0 && core::rateDivisor(frequency) == 0)
-        return tr("The Constant frequency has no payments a year to compound over.");
+        return QCoreApplication::translate("LenderConventions", "The Constant frequency has no payments a year to compound over.");
     if (conventions.paymentRounding == PaymentRounding::UpToMultiple &&
         conventions.paymentMultiple <= 0)
-        return tr("The payment is rounded up to a multiple of an amount above 0.00.");
+        return QCoreApplication::translate("LenderConventions", "The payment is rounded up to a multiple of an amount above 0.00.");
     return {};
 }
 
@@ -97,14 +92,14 @@ Result<LoanDates> resolvedDates(QDate start, QDate firstPayment, calc::Frequency
         case calc::CalendarStep::Days: firstPayment = start.addDays(traits.stepSize); break;
         case calc::CalendarStep::Months: firstPayment = start.addMonths(traits.stepSize); break;
         default:
-            return Dates::failure(tr("Payments twice a month need the first payment date as "
+            return Dates::failure(QCoreApplication::translate("LenderConventions", "Payments twice a month need the first payment date as "
                                      "well as the start date."));
         }
     }
     if (!start.isValid())
         start = stepBefore(firstPayment, frequency);
     if (start >= firstPayment)
-        return Dates::failure(tr("The loan starts on %1, not before its first payment on %2.")
+        return Dates::failure(QCoreApplication::translate("LenderConventions", "The loan starts on %1, not before its first payment on %2.")
                                   .arg(QLocale().toString(start, QLocale::ShortFormat),
                                        QLocale().toString(firstPayment, QLocale::ShortFormat)));
     return LoanDates{start, firstPayment};
@@ -168,7 +163,7 @@ Result<Cents> conventionPayment(const Loan &loan, const LenderConventions &conve
                                         divisor;
         if (steps * step > static_cast<unsigned __int128>(maxCents))
             return Result<Cents>::failure(
-                tr("The payment rounded up is too large to list a schedule for."));
+                QCoreApplication::translate("LenderConventions", "The payment rounded up is too large to list a schedule for."));
         return static_cast<Cents>(steps * step);
     }
     const long double i =
@@ -180,7 +175,7 @@ Result<Cents> conventionPayment(const Loan &loan, const LenderConventions &conve
                               -std::expm1l(-static_cast<long double>(loan.count) * std::log1pl(i));
     if (!std::isfinite(exact) || exact > static_cast<long double>(maxCents) / 2)
         return Result<Cents>::failure(
-            tr("The payment cannot be calculated for these values."));
+            QCoreApplication::translate("LenderConventions", "The payment cannot be calculated for these values."));
     long double cents = 0;
     if (rule == PaymentRounding::NearestCent) {
         cents = std::floor(exact + 0.5L);
@@ -195,11 +190,11 @@ Result<Cents> conventionPayment(const Loan &loan, const LenderConventions &conve
 QString dayCountName(DayCount dayCount)
 {
     switch (dayCount) {
-    case DayCount::PerPeriod: return tr("Per period");
-    case DayCount::Thirty360: return tr("30/360");
-    case DayCount::Actual365: return tr("Actual/365");
-    case DayCount::Actual360: return tr("Actual/360");
-    case DayCount::ActualActual: return tr("Actual/actual");
+    case DayCount::PerPeriod: return QCoreApplication::translate("LenderConventions", "Per period");
+    case DayCount::Thirty360: return QCoreApplication::translate("LenderConventions", "30/360");
+    case DayCount::Actual365: return QCoreApplication::translate("LenderConventions", "Actual/365");
+    case DayCount::Actual360: return QCoreApplication::translate("LenderConventions", "Actual/360");
+    case DayCount::ActualActual: return QCoreApplication::translate("LenderConventions", "Actual/actual");
     }
     return {};
 }
@@ -207,9 +202,9 @@ QString dayCountName(DayCount dayCount)
 QString interestRoundingName(InterestRounding rounding)
 {
     switch (rounding) {
-    case InterestRounding::HalfUp: return tr("Half up");
-    case InterestRounding::HalfEven: return tr("Half even");
-    case InterestRounding::Down: return tr("Down");
+    case InterestRounding::HalfUp: return QCoreApplication::translate("LenderConventions", "Half up");
+    case InterestRounding::HalfEven: return QCoreApplication::translate("LenderConventions", "Half even");
+    case InterestRounding::Down: return QCoreApplication::translate("LenderConventions", "Down");
     }
     return {};
 }
@@ -220,18 +215,18 @@ QString conventionsLine(const LenderConventions &conventions, const MoneyFormatt
     if (conventions.dayCount != DayCount::PerPeriod)
         parts << dayCountName(conventions.dayCount);
     if (conventions.compoundingPerYear > 0)
-        parts << tr("compounded %1 times a year").arg(conventions.compoundingPerYear);
+        parts << QCoreApplication::translate("LenderConventions", "compounded %1 times a year").arg(conventions.compoundingPerYear);
     switch (conventions.paymentRounding) {
     case PaymentRounding::NearestCent: break;
-    case PaymentRounding::UpToCent: parts << tr("payment rounded up to the cent"); break;
+    case PaymentRounding::UpToCent: parts << QCoreApplication::translate("LenderConventions", "payment rounded up to the cent"); break;
     case PaymentRounding::UpToMultiple:
-        parts << tr("payment rounded up to %1").arg(money(conventions.paymentMultiple));
+        parts << QCoreApplication::translate("LenderConventions", "payment rounded up to %1").arg(money(conventions.paymentMultiple));
         break;
     }
     switch (conventions.interestRounding) {
     case InterestRounding::HalfUp: break;
-    case InterestRounding::HalfEven: parts << tr("interest rounded half even"); break;
-    case InterestRounding::Down: parts << tr("interest rounded down"); break;
+    case InterestRounding::HalfEven: parts << QCoreApplication::translate("LenderConventions", "interest rounded half even"); break;
+    case InterestRounding::Down: parts << QCoreApplication::translate("LenderConventions", "interest rounded down"); break;
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -93,6 +93,13 @@ void LenderConventionsPanel::createControls()
     for (InterestRounding rule : interestRules)
         m_interestRounding->addItem(schedule::interestRoundingName(rule));
 
+    // The lists as wide in every language: a longer translation is cut
+    // short in the box (the open list shows it whole), not the panel widened.
+    for (QComboBox *list : {m_dayCount, m_paymentRounding, m_interestRounding}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(14);
+    }
+
     m_message = named(new QLabel(this), "lblConventionsMessage", tr("Lender's conventions message"));
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
