@@ -101,7 +101,11 @@ void WhatIfPanel::connectControls()
     connect(m_solve, &QPushButton::clicked, this, &WhatIfPanel::solve);
     connect(m_useValues, &QPushButton::clicked, this, &WhatIfPanel::useAnswer);
     connect(m_conventionsPanel, &LenderConventionsPanel::conventionsChanged, this,
-            &WhatIfPanel::conventionsChanged);
+            [this](const schedule::LenderConventions &conventions) {
+                showExtraDates();
+                emit conventionsChanged(conventions);
+                passOnExtras();
+            });
     connect(m_structurePanel, &LoanStructurePanel::structureChanged, this,
             [this](const schedule::LoanStructure &structure) {
                 // A shown answer says again whether it ignores a structure.
@@ -137,6 +141,7 @@ void WhatIfPanel::setLoan(const LoanInputs &inputs)
     m_oneOffs->setPaymentCount(loanPaymentCount());
     m_structurePanel->setLoan(inputs);
     m_conventionsPanel->setLoan(inputs);
+    showExtraDates();
     passOnExtras();
     showDateNote();
     if (m_answerUsed)
@@ -210,6 +215,7 @@ void WhatIfPanel::passOnExtras()
     extras.perPayment = m_perPayment;
     extras.recurring = recurringWithinLoan();
     extras.oneOffs = m_oneOffs->extrasWithinLoan();
+    extras.dated = m_oneOffs->datedWithinLoan();
     if (extras == m_extras)
         return;
     m_extras = extras;
@@ -225,7 +231,22 @@ void WhatIfPanel::showDateNote()
 
 void WhatIfPanel::passOnDate()
 {
+    showExtraDates();
+    // The dates first: dated extras that now fall inside the loan need them.
     emit firstPaymentDateChanged(firstPaymentDate());
+    passOnExtras();
+}
+
+void WhatIfPanel::showExtraDates()
+{
+    const auto dates = schedule::resolvedDates(m_conventionsPanel->conventions().startDate,
+                                               firstPaymentDate(), m_inputs.frequency);
+    if (!dates || !dates->hasDates()) {
+        m_oneOffs->setLoanDates({}, {});
+        return;
+    }
+    const schedule::PaymentDates due(dates->firstPayment, m_inputs.frequency);
+    m_oneOffs->setLoanDates(dates->start, due.dateOf(std::max<qint64>(1, loanPaymentCount())));
 }
 
 LoanField WhatIfPanel::chosenUnknown() const

@@ -96,6 +96,9 @@ private:
     // after the last payment), saying why in its message line when none.
     schedule::RecurringExtra recurringWithinLoan();
     void passOnExtras();
+    // Tells the one-off editor the loan's start and last payment dates, which
+    // its dated extras must fall between.
+    void showExtraDates();
     void showDateNote();
     void passOnDate();
     void solve();

@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace norvale;
@@ -33,6 +35,7 @@ private slots:
     void aDayCountOnDaily360IsLeftOut();
     void aMultipleOfZeroIsRefused();
     void theWheelPassesOverUnfocusedLists();
+    void aDateInPlaceOfTheNumberGivesADatedExtra();
 
 private:
     template <typename Widget> Widget *find(const char *name) const
@@ -183,6 +186,51 @@ void TestLenderConventionsPanel::theWheelPassesOverUnfocusedLists()
     test::turnWheel(spin, 2);
     QCOMPARE(spin->value(), 0);
     QVERIFY(m_sent.isEmpty() || lastSent() == LenderConventions());
+}
+
+void TestLenderConventionsPanel::aDateInPlaceOfTheNumberGivesADatedExtra()
+{
+    auto *number = find<QLineEdit>("edtExtraNumber");
+    auto *amount = find<QLineEdit>("edtExtraAmount");
+    auto *list = find<QTableWidget>("tblOneOffExtras");
+    const auto add = [&](const QString &where, const QString &howMuch) {
+        test::typeInto(number, where);
+        test::typeInto(amount, howMuch);
+        QTest::keyClick(amount, Qt::Key_Return);
+    };
+    // Without dates the row is listed but left out, and said so.
+    add(QStringLiteral("2025-03-17"), QStringLiteral("100"));
+    QCOMPARE(list->rowCount(), 1);
+    QVERIFY(m_ui->panel->extras().dated.isEmpty());
+    QVERIFY(find<QLabel>("lblOneOffMessage")->text().contains(u"outside the loan"));
+
+    // A start date dates the loan (first payment a month on): now it counts.
+    auto *start = find<QCheckBox>("chkStartDate");
+    start->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(start, Qt::Key_Space);
+    find<QDateEdit>("dteStartDate")->setDate(QDate(2025, 1, 1));
+    QCOMPARE(m_ui->panel->extras().dated,
+             (QList<schedule::DatedExtra>{{QDate(2025, 3, 17), 10000}}));
+
+    // A second on the same date adds up; a payment number sorts before dates;
+    // a date after the last payment (1 December 2054) is left out.
+    add(QStringLiteral("2025-03-17"), QStringLiteral("50"));
+    add(QStringLiteral("12"), QStringLiteral("7"));
+    add(QStringLiteral("2055-01-15"), QStringLiteral("1"));
+    QCOMPARE(list->rowCount(), 3);
+    QCOMPARE(list->item(0, 0)->text(), QStringLiteral("12"));
+    QCOMPARE(m_ui->panel->extras().dated,
+             (QList<schedule::DatedExtra>{{QDate(2025, 3, 17), 15000}}));
+    QCOMPARE(m_ui->panel->extras().oneOffs, (QList<schedule::OneOffExtra>{{12, 700}}));
+
+    // Selected and changed to a payment number, it joins the numbered rows.
+    list->setFocus(Qt::TabFocusReason);
+    list->selectRow(1);
+    test::typeInto(number, QStringLiteral("13"));
+    QTest::mouseClick(find<QPushButton>("btnChangeExtra"), Qt::LeftButton);
+    QVERIFY(m_ui->panel->extras().dated.isEmpty());
+    QCOMPARE(m_ui->panel->extras().oneOffs,
+             (QList<schedule::OneOffExtra>{{12, 700}, {13, 15000}}));
 }
 
 QTEST_MAIN(TestLenderConventionsPanel)

@@ -118,6 +118,9 @@ static QList<QWidget *> controlsOf(QWidget *panel)
     for (QWidget *widget : panel->findChildren<QWidget *>()) {
         if (widget->focusPolicy() == Qt::NoFocus || qobject_cast<QHeaderView *>(widget))
             continue;
+        // A list's pop-up (a window of its own) is part of the list.
+        if (widget->window() != panel->window())
+            continue;
         if (qobject_cast<QAbstractSpinBox *>(widget->parentWidget()) ||
             qobject_cast<QAbstractScrollArea *>(widget->parentWidget()->parentWidget()))
             continue;
