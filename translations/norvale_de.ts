@@ -921,6 +921,10 @@ Jahre läuft; eine Zeile je Kennzahl.
         <source>The number of payments must be from 1 to 1,000,000.</source>
         <translation>Die Anzahl der Raten muss zwischen 1 und 1.000.000 liegen.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a date; type it like %2.</source>
+        <translation>„%1“ ist kein Datum; schreiben Sie es wie %2.</translation>
+    </message>
 </context>
 <context>
     <name>OfferFigures</name>
@@ -2424,6 +2428,14 @@ Das erste Angebot folgt dem Kredit des Hauptfensters, bis Sie es bearbeiten; „
         <source>What the comparison&apos;s figures mean</source>
         <translation>Was die Zahlen des Vergleichs bedeuten</translation>
     </message>
+    <message>
+        <source>Start date</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Day count</source>
+        <translation>Tagezählung</translation>
+    </message>
 </context>
 <context>
     <name>norvale::offerswindow::CostChart</name>
@@ -2496,6 +2508,14 @@ Das erste Angebot folgt dem Kredit des Hauptfensters, bis Sie es bearbeiten; „
     <message>
         <source>%1 payment frequency</source>
         <translation>%1: Zahlweise</translation>
+    </message>
+    <message>
+        <source>%1: start date</source>
+        <translation>%1: Beginn</translation>
+    </message>
+    <message>
+        <source>%1 day count</source>
+        <translation>%1 Tagezählung</translation>
     </message>
 </context>
 <context>
@@ -3155,6 +3175,26 @@ Das erste Angebot folgt dem Kredit des Hauptfensters, bis Sie es bearbeiten; „
     <message>
         <source>With these extras the loan is repaid at payment %1: the extras after it are not reached.</source>
         <translation>Mit diesen Sondertilgungen ist der Kredit mit Rate %1 getilgt: spätere Sondertilgungen werden nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>Left out: an extra on a date needs the first payment date or the loan&apos;s start date.</source>
+        <translation>Weggelassen: eine Extrazahlung an einem Datum braucht das Datum der ersten Zahlung oder den Beginn des Darlehens.</translation>
+    </message>
+    <message>
+        <source>Left out: the loan starts on %1.</source>
+        <translation>Weggelassen: das Darlehen beginnt am %1.</translation>
+    </message>
+    <message>
+        <source>Left out: the last payment is on %1.</source>
+        <translation>Weggelassen: die letzte Zahlung ist am %1.</translation>
+    </message>
+    <message>
+        <source>A payment number, or a date: the extra then goes with the payment due that day or next, or under an actual day count is paid on that day</source>
+        <translation>Eine Zahlungsnummer oder ein Datum: die Extrazahlung geht dann mit der an dem Tag oder danach fälligen Zahlung, oder wird bei einer tatsächlichen Tagezählung an dem Tag gezahlt</translation>
+    </message>
+    <message>
+        <source>Extras on dates outside the loan are left out.</source>
+        <translation>Extrazahlungen an Daten außerhalb des Darlehens bleiben weg.</translation>
     </message>
 </context>
 <context>

@@ -921,6 +921,10 @@ fila por cifra.
         <source>The number of payments must be from 1 to 1,000,000.</source>
         <translation>El número de pagos debe estar entre 1 y 1.000.000.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a date; type it like %2.</source>
+        <translation>«%1» no es una fecha; escríbala como %2.</translation>
+    </message>
 </context>
 <context>
     <name>OfferFigures</name>
@@ -2424,6 +2428,14 @@ La primera oferta sigue el préstamo de la ventana principal hasta que usted la 
         <source>What the comparison&apos;s figures mean</source>
         <translation>Qué significan las cifras de la comparación</translation>
     </message>
+    <message>
+        <source>Start date</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Day count</source>
+        <translation>Cómputo de días</translation>
+    </message>
 </context>
 <context>
     <name>norvale::offerswindow::CostChart</name>
@@ -2496,6 +2508,14 @@ La primera oferta sigue el préstamo de la ventana principal hasta que usted la 
     <message>
         <source>%1 payment frequency</source>
         <translation>%1: periodicidad de las cuotas</translation>
+    </message>
+    <message>
+        <source>%1: start date</source>
+        <translation>%1: inicio</translation>
+    </message>
+    <message>
+        <source>%1 day count</source>
+        <translation>%1 cómputo de días</translation>
     </message>
 </context>
 <context>
@@ -3155,6 +3175,26 @@ La primera oferta sigue el préstamo de la ventana principal hasta que usted la 
     <message>
         <source>With these extras the loan is repaid at payment %1: the extras after it are not reached.</source>
         <translation>Con estas amortizaciones el préstamo queda saldado en la cuota %1: las posteriores no se alcanzan.</translation>
+    </message>
+    <message>
+        <source>Left out: an extra on a date needs the first payment date or the loan&apos;s start date.</source>
+        <translation>Omitido: un pago extra en una fecha necesita la fecha del primer pago o la de inicio del préstamo.</translation>
+    </message>
+    <message>
+        <source>Left out: the loan starts on %1.</source>
+        <translation>Omitido: el préstamo empieza el %1.</translation>
+    </message>
+    <message>
+        <source>Left out: the last payment is on %1.</source>
+        <translation>Omitido: el último pago es el %1.</translation>
+    </message>
+    <message>
+        <source>A payment number, or a date: the extra then goes with the payment due that day or next, or under an actual day count is paid on that day</source>
+        <translation>Un número de pago, o una fecha: el pago extra va entonces con el pago que vence ese día o el siguiente, o con un cómputo de días reales se paga ese día</translation>
+    </message>
+    <message>
+        <source>Extras on dates outside the loan are left out.</source>
+        <translation>Se omiten los pagos extra en fechas fuera del préstamo.</translation>
     </message>
 </context>
 <context>

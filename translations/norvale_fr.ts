@@ -920,6 +920,10 @@ chiffre.
         <source>The number of payments must be from 1 to 1,000,000.</source>
         <translation>Le nombre d’échéances doit être compris entre 1 et 1 000 000.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a date; type it like %2.</source>
+        <translation>« %1 » n’est pas une date ; écrivez-la comme %2.</translation>
+    </message>
 </context>
 <context>
     <name>OfferFigures</name>
@@ -2423,6 +2427,14 @@ La première offre suit le prêt de la fenêtre principale jusqu&apos;à ce que 
         <source>What the comparison&apos;s figures mean</source>
         <translation>Ce que signifient les chiffres de la comparaison</translation>
     </message>
+    <message>
+        <source>Start date</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Day count</source>
+        <translation>Décompte des jours</translation>
+    </message>
 </context>
 <context>
     <name>norvale::offerswindow::CostChart</name>
@@ -2495,6 +2507,14 @@ La première offre suit le prêt de la fenêtre principale jusqu&apos;à ce que 
     <message>
         <source>%1 payment frequency</source>
         <translation>%1 : périodicité des échéances</translation>
+    </message>
+    <message>
+        <source>%1: start date</source>
+        <translation>%1 : début</translation>
+    </message>
+    <message>
+        <source>%1 day count</source>
+        <translation>%1 décompte des jours</translation>
     </message>
 </context>
 <context>
@@ -3154,6 +3174,26 @@ La première offre suit le prêt de la fenêtre principale jusqu&apos;à ce que 
     <message>
         <source>With these extras the loan is repaid at payment %1: the extras after it are not reached.</source>
         <translation>Avec ces remboursements, le prêt est soldé à l&apos;échéance %1 : ceux d&apos;après ne sont pas atteints.</translation>
+    </message>
+    <message>
+        <source>Left out: an extra on a date needs the first payment date or the loan&apos;s start date.</source>
+        <translation>Ignoré : un paiement supplémentaire à une date demande la date du premier paiement ou celle du départ du prêt.</translation>
+    </message>
+    <message>
+        <source>Left out: the loan starts on %1.</source>
+        <translation>Ignoré : le prêt commence le %1.</translation>
+    </message>
+    <message>
+        <source>Left out: the last payment is on %1.</source>
+        <translation>Ignoré : le dernier paiement est le %1.</translation>
+    </message>
+    <message>
+        <source>A payment number, or a date: the extra then goes with the payment due that day or next, or under an actual day count is paid on that day</source>
+        <translation>Un numéro de paiement, ou une date : le paiement supplémentaire va alors avec le paiement dû ce jour-là ou le suivant, ou, avec un décompte des jours réels, est versé ce jour-là</translation>
+    </message>
+    <message>
+        <source>Extras on dates outside the loan are left out.</source>
+        <translation>Les paiements supplémentaires à des dates hors du prêt sont ignorés.</translation>
     </message>
 </context>
 <context>

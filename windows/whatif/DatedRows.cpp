@@ -37,14 +37,14 @@ QString whyLeftOut(QDate date, QDate start, QDate lastPayment)
     const QLocale locale;
     if (!start.isValid())
         return QCoreApplication::translate(
-            "OneOffExtrasEditor", "Left out: an extra on a date needs the first payment date "
+            "norvale::whatif::OneOffExtrasEditor", "Left out: an extra on a date needs the first payment date "
                                   "or the loan's start date.");
     if (date <= start)
-        return QCoreApplication::translate("OneOffExtrasEditor",
+        return QCoreApplication::translate("norvale::whatif::OneOffExtrasEditor",
                                            "Left out: the loan starts on %1.")
             .arg(calc::shortDateText(start, locale));
     if (lastPayment.isValid() && date > lastPayment)
-        return QCoreApplication::translate("OneOffExtrasEditor",
+        return QCoreApplication::translate("norvale::whatif::OneOffExtrasEditor",
                                            "Left out: the last payment is on %1.")
             .arg(calc::shortDateText(lastPayment, locale));
     return {};
