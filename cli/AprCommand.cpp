@@ -3,9 +3,9 @@
 // from a CSV file.
 #include "cli/Commands.h"
 #include "cli/ConventionOptions.h"
+#include "cli/FigureOutput.h"
 #include "cli/FrequencyWords.h"
 #include "cli/HelpTexts.h"
-#include "cli/FigureOutput.h"
 #include "cli/LoanOptions.h"
 #include "cli/OptionTable.h"
 
@@ -220,10 +220,10 @@ ExitStatus runAprCommand(const QStringList &arguments, StandardOutput &out)
         return failWith(command, format.error.status, format.error.message);
     const bool fromFlows = options.has(QStringLiteral("flows"));
     if (fromFlows) {
-        for (const char *name : {"amount", "rate", "count", "frequency", "points", "fees-paid",
-                                 "fees-financed", "loan-date", "first-date", "start-date",
-                                 "day-count", "compounding", "payment-rounding",
-                                 "interest-rounding"}) {
+        for (const char *name :
+             {"amount", "rate", "count", "frequency", "points", "fees-paid", "fees-financed",
+              "loan-date", "first-date", "start-date", "day-count", "compounding",
+              "payment-rounding", "interest-rounding"}) {
             if (options.has(QString::fromLatin1(name)))
                 return failWith(command, ExitStatus::Usage,
                                 Words::tr("--flows takes no --%1").arg(QString::fromLatin1(name)));

@@ -144,8 +144,8 @@ Read<schedule::LenderConventions> conventionsOf(const CommandOptions &options, b
             return Conventions::failWith(count);
         conventions.dayCount = *count.value;
     }
-    if (conventions.dayCount != schedule::DayCount::PerPeriod &&
-        !conventions.startDate.isValid() && !hasFirstDate)
+    if (conventions.dayCount != schedule::DayCount::PerPeriod && !conventions.startDate.isValid() &&
+        !hasFirstDate)
         return Conventions::fail(
             Words::tr("--%1 %2 counts days between dates; give --start-date or --first-date")
                 .arg(dayCount, options.value(dayCount)));
@@ -164,8 +164,7 @@ Read<schedule::LenderConventions> conventionsOf(const CommandOptions &options, b
         conventions.compoundingPerYear = static_cast<int>(*times.value);
     }
     if (options.has(paymentRounding)) {
-        const Conventions rounded = paymentRoundingOf(options.value(paymentRounding),
-                                                      conventions);
+        const Conventions rounded = paymentRoundingOf(options.value(paymentRounding), conventions);
         if (!rounded.value)
             return rounded;
         conventions = *rounded.value;

@@ -4,10 +4,10 @@
 // form, whatever the user's locale.
 #pragma once
 
-#include "loan/schedule/ExtraPayments.h"
-#include "loan/schedule/LenderConventions.h"
 #include "cli/CommandOptions.h"
 #include "cli/LoanOptions.h"
+#include "loan/schedule/ExtraPayments.h"
+#include "loan/schedule/LenderConventions.h"
 
 #include <QList>
 

@@ -127,25 +127,25 @@ QList<OptionEntry> commandOptions(const QString &command)
                 << loanOptions(true, true)
                 << formatEntry(Words::tr("text (default) or json"));
     } else if (command == u"apr") {
-        entries
-            << loanOptions(true, true)
-            << valued("points", "P",
-                      Words::tr("points, in percent of the amount, paid at closing"))
-            << valued("fees-paid", "X", Words::tr("fees paid at closing"))
-            << valued("fees-financed", "Y", Words::tr("fees added to the amount borrowed"))
-            << valued("loan-date", "DATE",
-                      Words::tr("the day the loan is made; with --first-date the first"))
-            << valued("first-date", "DATE",
-                      Words::tr("period counts its odd days (otherwise it is whole)"))
-            << conventionOptions()
-            << valued("method", "M", Words::tr("us (default, the APR first) or eu (the APRC first)"))
-            << formatEntry(Words::tr("text (default) or json"))
-            << valued("flows", "FILE",
-                      Words::tr("a CSV of date,advance,payment lines, one amount each;\n\"-\" "
-                                "reads standard input"))
-            << valued("unit", "UNIT",
-                      Words::tr("the flows' unit-period: a frequency word, weeks:N,\nmonths:N "
-                                "or days:N (a single payment's term in days)"));
+        entries << loanOptions(true, true)
+                << valued("points", "P",
+                          Words::tr("points, in percent of the amount, paid at closing"))
+                << valued("fees-paid", "X", Words::tr("fees paid at closing"))
+                << valued("fees-financed", "Y", Words::tr("fees added to the amount borrowed"))
+                << valued("loan-date", "DATE",
+                          Words::tr("the day the loan is made; with --first-date the first"))
+                << valued("first-date", "DATE",
+                          Words::tr("period counts its odd days (otherwise it is whole)"))
+                << conventionOptions()
+                << valued("method", "M",
+                          Words::tr("us (default, the APR first) or eu (the APRC first)"))
+                << formatEntry(Words::tr("text (default) or json"))
+                << valued("flows", "FILE",
+                          Words::tr("a CSV of date,advance,payment lines, one amount each;\n\"-\" "
+                                    "reads standard input"))
+                << valued("unit", "UNIT",
+                          Words::tr("the flows' unit-period: a frequency word, weeks:N,\nmonths:N "
+                                    "or days:N (a single payment's term in days)"));
     } else if (command == u"compare") {
         entries << valued("offer", "TERMS",
                           Words::tr("amount=A,rate=R,count=N[,frequency=F][,points=P]\n"

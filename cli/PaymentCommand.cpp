@@ -68,7 +68,8 @@ ExitStatus runPaymentCommand(const QStringList &arguments, StandardOutput &out)
     if (!loan)
         return failWith(command, ExitStatus::Refused, loan.message());
     ScheduleFacts facts;
-    facts.schedule = std::make_shared<const schedule::Schedule>(schedule::buildSchedule(*loan, {}, {}, *conventions.value, {}));
+    facts.schedule = std::make_shared<const schedule::Schedule>(
+        schedule::buildSchedule(*loan, {}, {}, *conventions.value, {}));
     if (!facts.schedule->isValid())
         return failWith(command, ExitStatus::Refused, facts.schedule->errorMessage());
     facts.withoutExtras = facts.schedule;

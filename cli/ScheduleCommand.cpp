@@ -5,9 +5,9 @@
 #include "cli/FrequencyWords.h"
 #include "cli/HelpTexts.h"
 #include "cli/LoanOptions.h"
+#include "cli/OptionTable.h"
 #include "cli/ScheduleWriters.h"
 #include "cli/StructureOptions.h"
-#include "cli/OptionTable.h"
 
 #include "platform/language/Translations.h"
 
@@ -137,14 +137,13 @@ ExitStatus runScheduleCommand(const QStringList &arguments, StandardOutput &out)
     const schedule::LoanStructure &structure = request.value->structure;
     const schedule::LenderConventions &conventions = request.value->conventions;
     const QDate firstPayment = request.value->firstPayment;
-    facts.schedule = std::make_shared<const schedule::Schedule>(
-        schedule::buildSchedule(*loan, request.value->extras, structure, conventions, firstPayment));
+    facts.schedule = std::make_shared<const schedule::Schedule>(schedule::buildSchedule(
+        *loan, request.value->extras, structure, conventions, firstPayment));
     if (!facts.schedule->isValid())
         return failWith(command, ExitStatus::Refused, facts.schedule->errorMessage());
     facts.withoutExtras = facts.schedule->hasExtras()
-                              ? std::make_shared<const schedule::Schedule>(
-                                    schedule::buildSchedule(*loan, {}, structure, conventions,
-                                                            firstPayment))
+                              ? std::make_shared<const schedule::Schedule>(schedule::buildSchedule(
+                                    *loan, {}, structure, conventions, firstPayment))
                               : facts.schedule;
     if (structure.acceleratedBiweekly)
         facts.monthly = std::make_shared<const schedule::Schedule>(

@@ -39,8 +39,8 @@ void checkOneLine(const QString &message)
 
 using namespace norvale;
 
-const calc::Frequency frequencies[] = {calc::Frequency::Monthly, calc::Frequency::Daily365,
-                                       calc::Frequency::Weekly, calc::Frequency::Bimonthly,
+const calc::Frequency frequencies[] = {calc::Frequency::Monthly,   calc::Frequency::Daily365,
+                                       calc::Frequency::Weekly,    calc::Frequency::Bimonthly,
                                        calc::Frequency::Quarterly, calc::Frequency::Daily360};
 
 void checkSchedule(const schedule::Schedule &built, schedule::Cents amount)

@@ -39,8 +39,8 @@ OfferFigures figuresOf(const Offer &offer, int horizonYears)
                                                                     "negative.");
         return figures;
     }
-    auto withExtras =
-        std::make_shared<schedule::Schedule>(schedule::buildSchedule(*borrowed, extras, {}, offer.conventions, {}));
+    auto withExtras = std::make_shared<schedule::Schedule>(
+        schedule::buildSchedule(*borrowed, extras, {}, offer.conventions, {}));
     if (!withExtras->isValid()) {
         figures.error = withExtras->errorMessage();
         return figures;

@@ -39,7 +39,8 @@ QString extraPaymentsProblem(const ExtraPayments &extras, qint64 count)
         if (extra.amount < 0)
             return negativeExtraMessage();
         if (!extra.date.isValid())
-            return QCoreApplication::translate("ScheduleMessages", "An extra paid on a date needs a valid date.");
+            return QCoreApplication::translate("ScheduleMessages",
+                                               "An extra paid on a date needs a valid date.");
     }
     const RecurringExtra &recurring = extras.recurring;
     if (recurring.amount < 0)

@@ -39,19 +39,27 @@ bool figuresAsDefault(const LenderConventions &conventions, calc::Frequency freq
 QString conventionsProblem(const LenderConventions &conventions, calc::Frequency frequency)
 {
     if (conventions.dayCount != DayCount::PerPeriod && !PaymentDates::hasCalendar(frequency))
-        return QCoreApplication::translate("LenderConventions", "A day count other than \"Per period\" needs payment dates: %1")
+        return QCoreApplication::translate(
+                   "LenderConventions",
+                   "A day count other than \"Per period\" needs payment dates: %1")
             .arg(PaymentDates::noCalendarReason(frequency));
     if (conventions.compoundingPerYear < 0)
-        return QCoreApplication::translate("LenderConventions", "Interest compounds 1 or more times a year, not %1.")
+        return QCoreApplication::translate("LenderConventions",
+                                           "Interest compounds 1 or more times a year, not %1.")
             .arg(conventions.compoundingPerYear);
     if (conventions.compoundingPerYear > 0 && conventions.dayCount != DayCount::PerPeriod)
-        return QCoreApplication::translate("LenderConventions", "Compounding goes with the \"Per period\" day count only; a day count "
-                  "charges simple interest for the days of each period.");
+        return QCoreApplication::translate(
+            "LenderConventions",
+            "Compounding goes with the \"Per period\" day count only; a day count "
+            "charges simple interest for the days of each period.");
     if (conventions.compoundingPerYear > 0 && core::rateDivisor(frequency) == 0)
-        return QCoreApplication::translate("LenderConventions", "The Constant frequency has no payments a year to compound over.");
+        return QCoreApplication::translate(
+            "LenderConventions", "The Constant frequency has no payments a year to compound over.");
     if (conventions.paymentRounding == PaymentRounding::UpToMultiple &&
         conventions.paymentMultiple <= 0)
-        return QCoreApplication::translate("LenderConventions", "The payment is rounded up to a multiple of an amount above 0.00.");
+        return QCoreApplication::translate(
+            "LenderConventions",
+            "The payment is rounded up to a multiple of an amount above 0.00.");
     return {};
 }
 
@@ -92,16 +100,19 @@ Result<LoanDates> resolvedDates(QDate start, QDate firstPayment, calc::Frequency
         case calc::CalendarStep::Days: firstPayment = start.addDays(traits.stepSize); break;
         case calc::CalendarStep::Months: firstPayment = start.addMonths(traits.stepSize); break;
         default:
-            return Dates::failure(QCoreApplication::translate("LenderConventions", "Payments twice a month need the first payment date as "
+            return Dates::failure(QCoreApplication::translate(
+                "LenderConventions", "Payments twice a month need the first payment date as "
                                      "well as the start date."));
         }
     }
     if (!start.isValid())
         start = stepBefore(firstPayment, frequency);
     if (start >= firstPayment)
-        return Dates::failure(QCoreApplication::translate("LenderConventions", "The loan starts on %1, not before its first payment on %2.")
-                                  .arg(QLocale().toString(start, QLocale::ShortFormat),
-                                       QLocale().toString(firstPayment, QLocale::ShortFormat)));
+        return Dates::failure(
+            QCoreApplication::translate(
+                "LenderConventions", "The loan starts on %1, not before its first payment on %2.")
+                .arg(QLocale().toString(start, QLocale::ShortFormat),
+                     QLocale().toString(firstPayment, QLocale::ShortFormat)));
     return LoanDates{start, firstPayment};
 }
 
@@ -133,9 +144,8 @@ qint64 roundedQuotient(unsigned __int128 numerator, unsigned __int128 denominato
     switch (rounding) {
     case InterestRounding::HalfUp: quotient += twiceRest >= denominator ? 1 : 0; break;
     case InterestRounding::HalfEven:
-        quotient += (twiceRest > denominator || (twiceRest == denominator && quotient % 2 == 1))
-                        ? 1
-                        : 0;
+        quotient +=
+            (twiceRest > denominator || (twiceRest == denominator && quotient % 2 == 1)) ? 1 : 0;
         break;
     case InterestRounding::Down: break;
     }
@@ -159,23 +169,24 @@ Result<Cents> conventionPayment(const Loan &loan, const LenderConventions &conve
         const unsigned __int128 divisor = static_cast<unsigned __int128>(loan.count) * step;
         if (rule == PaymentRounding::NearestCent)
             return divideHalfUp(loan.amount, loan.count);
-        const unsigned __int128 steps = (static_cast<unsigned __int128>(loan.amount) + divisor - 1) /
-                                        divisor;
+        const unsigned __int128 steps =
+            (static_cast<unsigned __int128>(loan.amount) + divisor - 1) / divisor;
         if (steps * step > static_cast<unsigned __int128>(maxCents))
-            return Result<Cents>::failure(
-                QCoreApplication::translate("LenderConventions", "The payment rounded up is too large to list a schedule for."));
+            return Result<Cents>::failure(QCoreApplication::translate(
+                "LenderConventions",
+                "The payment rounded up is too large to list a schedule for."));
         return static_cast<Cents>(steps * step);
     }
-    const long double i =
-        compounded ? compoundedRate(loan.rateMillionths, conventions.compoundingPerYear,
-                                    core::rateDivisor(loan.frequency))
-                   : static_cast<long double>(loan.rateMillionths) /
-                         (100'000'000.0L * rateDivisorOf(loan.frequency));
+    const long double i = compounded
+                              ? compoundedRate(loan.rateMillionths, conventions.compoundingPerYear,
+                                               core::rateDivisor(loan.frequency))
+                              : static_cast<long double>(loan.rateMillionths) /
+                                    (100'000'000.0L * rateDivisorOf(loan.frequency));
     const long double exact = static_cast<long double>(loan.amount) * i /
                               -std::expm1l(-static_cast<long double>(loan.count) * std::log1pl(i));
     if (!std::isfinite(exact) || exact > static_cast<long double>(maxCents) / 2)
-        return Result<Cents>::failure(
-            QCoreApplication::translate("LenderConventions", "The payment cannot be calculated for these values."));
+        return Result<Cents>::failure(QCoreApplication::translate(
+            "LenderConventions", "The payment cannot be calculated for these values."));
     long double cents = 0;
     if (rule == PaymentRounding::NearestCent) {
         cents = std::floor(exact + 0.5L);
@@ -194,7 +205,8 @@ QString dayCountName(DayCount dayCount)
     case DayCount::Thirty360: return QCoreApplication::translate("LenderConventions", "30/360");
     case DayCount::Actual365: return QCoreApplication::translate("LenderConventions", "Actual/365");
     case DayCount::Actual360: return QCoreApplication::translate("LenderConventions", "Actual/360");
-    case DayCount::ActualActual: return QCoreApplication::translate("LenderConventions", "Actual/actual");
+    case DayCount::ActualActual:
+        return QCoreApplication::translate("LenderConventions", "Actual/actual");
     }
     return {};
 }
@@ -202,8 +214,10 @@ QString dayCountName(DayCount dayCount)
 QString interestRoundingName(InterestRounding rounding)
 {
     switch (rounding) {
-    case InterestRounding::HalfUp: return QCoreApplication::translate("LenderConventions", "Half up");
-    case InterestRounding::HalfEven: return QCoreApplication::translate("LenderConventions", "Half even");
+    case InterestRounding::HalfUp:
+        return QCoreApplication::translate("LenderConventions", "Half up");
+    case InterestRounding::HalfEven:
+        return QCoreApplication::translate("LenderConventions", "Half even");
     case InterestRounding::Down: return QCoreApplication::translate("LenderConventions", "Down");
     }
     return {};
@@ -215,18 +229,26 @@ QString conventionsLine(const LenderConventions &conventions, const MoneyFormatt
     if (conventions.dayCount != DayCount::PerPeriod)
         parts << dayCountName(conventions.dayCount);
     if (conventions.compoundingPerYear > 0)
-        parts << QCoreApplication::translate("LenderConventions", "compounded %1 times a year").arg(conventions.compoundingPerYear);
+        parts << QCoreApplication::translate("LenderConventions", "compounded %1 times a year")
+                     .arg(conventions.compoundingPerYear);
     switch (conventions.paymentRounding) {
     case PaymentRounding::NearestCent: break;
-    case PaymentRounding::UpToCent: parts << QCoreApplication::translate("LenderConventions", "payment rounded up to the cent"); break;
+    case PaymentRounding::UpToCent:
+        parts << QCoreApplication::translate("LenderConventions", "payment rounded up to the cent");
+        break;
     case PaymentRounding::UpToMultiple:
-        parts << QCoreApplication::translate("LenderConventions", "payment rounded up to %1").arg(money(conventions.paymentMultiple));
+        parts << QCoreApplication::translate("LenderConventions", "payment rounded up to %1")
+                     .arg(money(conventions.paymentMultiple));
         break;
     }
     switch (conventions.interestRounding) {
     case InterestRounding::HalfUp: break;
-    case InterestRounding::HalfEven: parts << QCoreApplication::translate("LenderConventions", "interest rounded half even"); break;
-    case InterestRounding::Down: parts << QCoreApplication::translate("LenderConventions", "interest rounded down"); break;
+    case InterestRounding::HalfEven:
+        parts << QCoreApplication::translate("LenderConventions", "interest rounded half even");
+        break;
+    case InterestRounding::Down:
+        parts << QCoreApplication::translate("LenderConventions", "interest rounded down");
+        break;
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -18,10 +18,8 @@ constexpr qint64 hundredMillion = 100'000'000; // percent and millionths
 
 RowInterest::RowInterest(qint64 rateMillionths, calc::Frequency frequency,
                          const LenderConventions &conventions, const LoanDates &dates)
-    : m_millionths(rateMillionths),
-      m_dayCount(conventions.dayCount),
-      m_rounding(conventions.interestRounding),
-      m_dates(dates.firstPayment, frequency),
+    : m_millionths(rateMillionths), m_dayCount(conventions.dayCount),
+      m_rounding(conventions.interestRounding), m_dates(dates.firstPayment, frequency),
       m_start(dates.start)
 {
     const int divisor = std::max(core::rateDivisor(frequency), 1);

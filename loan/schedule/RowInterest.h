@@ -31,8 +31,8 @@ public:
     // first to last (all in this period, in date order) each capped at the
     // balance left and summed into paid. False when a figure passes the
     // range of Cents.
-    bool interestOn(qint64 period, Cents balance, const EarlyExtra *first,
-                    const EarlyExtra *last, Cents &interest, Cents &paid) const
+    bool interestOn(qint64 period, Cents balance, const EarlyExtra *first, const EarlyExtra *last,
+                    Cents &interest, Cents &paid) const
     {
         // Most rows: one span of days within one year, a balance whose
         // product with the reduced fraction fits 64 bits.
@@ -69,11 +69,12 @@ private:
             const quint64 quotient = product / denominator;
             const quint64 twiceRest = 2 * (product - quotient * denominator);
             switch (rounding) {
-            case InterestRounding::HalfUp: return static_cast<Cents>(quotient + (twiceRest >= denominator));
+            case InterestRounding::HalfUp:
+                return static_cast<Cents>(quotient + (twiceRest >= denominator));
             case InterestRounding::HalfEven:
                 return static_cast<Cents>(
-                    quotient + (twiceRest > denominator ||
-                                (twiceRest == denominator && (quotient & 1) == 1)));
+                    quotient +
+                    (twiceRest > denominator || (twiceRest == denominator && (quotient & 1) == 1)));
             case InterestRounding::Down: break;
             }
             return static_cast<Cents>(quotient);

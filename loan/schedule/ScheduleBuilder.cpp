@@ -111,8 +111,7 @@ public:
     }
 
 private:
-    static bool fillRows(Schedule &schedule, Cents payment, const WalkExtras &extras,
-                         bool counted);
+    static bool fillRows(Schedule &schedule, Cents payment, const WalkExtras &extras, bool counted);
     // The structure's stretches one after the other; a message when a
     // recomputed payment fails, "" when the figures grow too large. With
     // counted, each row's interest follows the schedule's conventions.
@@ -154,7 +153,8 @@ Schedule ScheduleBuilder::build(const Loan &loan, const ExtraPayments &extras,
         resolvedDates(conventions.startDate, firstPayment, scheduled.frequency);
     if (!dates)
         return failed(dates.message());
-    if (!dates->hasDates() && (conventions.dayCount != DayCount::PerPeriod || !extras.dated.isEmpty()))
+    if (!dates->hasDates() &&
+        (conventions.dayCount != DayCount::PerPeriod || !extras.dated.isEmpty()))
         return failed(QCoreApplication::translate(
             "ScheduleMessages",
             "A day count or an extra paid on a date needs the loan's dates: give the start date "
@@ -209,8 +209,7 @@ Schedule ScheduleBuilder::build(const Loan &loan, const ExtraPayments &extras,
     return schedule;
 }
 
-std::optional<QString> ScheduleBuilder::placeExtras(const Schedule &schedule,
-                                                    WalkExtras &extras)
+std::optional<QString> ScheduleBuilder::placeExtras(const Schedule &schedule, WalkExtras &extras)
 {
     QList<OneOffExtra> oneOffs = schedule.m_extras.oneOffs;
     const Loan &loan = schedule.m_loan;
@@ -301,8 +300,7 @@ bool ScheduleBuilder::boundedStretch(const Walk &walk, const PeriodicRate &rate,
 
 std::optional<QString> ScheduleBuilder::fillStructured(Schedule &schedule, Cents payment,
                                                        const qint64 amortizeOver,
-                                                       const WalkExtras &extras,
-                                                       const bool counted)
+                                                       const WalkExtras &extras, const bool counted)
 {
     const Loan &loan = schedule.m_loan;
     const LoanStructure &structure = schedule.m_structure;
@@ -335,9 +333,8 @@ std::optional<QString> ScheduleBuilder::fillStructured(Schedule &schedule, Cents
             // The level payment that repays the balance over the payments
             // left to the amortization's end, at the rate now in force.
             const Loan rest{walk.balance, loan.frequency, amortizeOver - period + 1, rate};
-            const Result<Cents> level = counted
-                                            ? conventionPayment(rest, schedule.m_conventions)
-                                            : regularPayment(rest);
+            const Result<Cents> level =
+                counted ? conventionPayment(rest, schedule.m_conventions) : regularPayment(rest);
             if (!level)
                 return level.message();
             walk.payment = *level;
@@ -354,11 +351,10 @@ std::optional<QString> ScheduleBuilder::fillStructured(Schedule &schedule, Cents
             ok = runStretch<true, true>(schedule, walk, end, interest, inInterestOnly, recast);
         } else {
             const PeriodicRate periodic(rate, loan.frequency);
-            ok = boundedStretch(walk, periodic, loan.count, inInterestOnly)
-                     ? runStretch<false, true>(schedule, walk, end, periodic, inInterestOnly,
-                                               recast)
-                     : runStretch<true, true>(schedule, walk, end, periodic, inInterestOnly,
-                                              recast);
+            ok =
+                boundedStretch(walk, periodic, loan.count, inInterestOnly)
+                    ? runStretch<false, true>(schedule, walk, end, periodic, inInterestOnly, recast)
+                    : runStretch<true, true>(schedule, walk, end, periodic, inInterestOnly, recast);
         }
         if (!ok)
             return QString();
@@ -370,8 +366,8 @@ std::optional<QString> ScheduleBuilder::fillStructured(Schedule &schedule, Cents
 }
 
 template <bool checked, bool structured, class Rate>
-bool ScheduleBuilder::runStretch(Schedule &schedule, Walk &walk, const qint32 end,
-                                 const Rate &rate, const bool interestOnly, const bool recast)
+bool ScheduleBuilder::runStretch(Schedule &schedule, Walk &walk, const qint32 end, const Rate &rate,
+                                 const bool interestOnly, const bool recast)
 {
     // Under a lender's conventions each row's interest has its own days.
     constexpr bool counted = std::is_same_v<Rate, RowInterest>;
@@ -480,8 +476,7 @@ bool ScheduleBuilder::runStretch(Schedule &schedule, Walk &walk, const qint32 en
         // repeating it.
         const qint32 repeats = count - 1 - period;
         if (!counted && row.principal == 0 && row.extra == 0 && perPayment == 0 &&
-            nextOneOff == oneOffsEnd &&
-            period >= lastRecurring && repeats > 0 && end == count &&
+            nextOneOff == oneOffsEnd && period >= lastRecurring && repeats > 0 && end == count &&
             !(structured && interestOnly)) {
             const __int128 repeatedInterest = static_cast<__int128>(row.interest) * repeats;
             const __int128 repeatedPaid = static_cast<__int128>(row.payment) * repeats;

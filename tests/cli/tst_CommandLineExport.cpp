@@ -42,8 +42,7 @@ QByteArray windowExport(const schedule::LoanInputs &inputs, const schedule::Extr
                                 *loan, extras, {}, conventions, firstPayment));
     // As the window dates them: a start date alone puts the first payment
     // one period after it.
-    report.dates =
-        schedule::PaymentDates(report.schedule->dates().firstPayment, loan->frequency);
+    report.dates = schedule::PaymentDates(report.schedule->dates().firstPayment, loan->frequency);
     QString error;
     if (!schedulewindow::exportSchedule(report, {path, schedulewindow::ExportFormat::Csv}, &error))
         qWarning() << error;
@@ -65,10 +64,12 @@ void TestCommandLineExport::csvIsTheWindowsExport_data()
     QTest::addColumn<schedule::LenderConventions>("conventions");
     QTest::addColumn<QStringList>("conventionOptions");
     QTest::newRow("mortgage, no extras, no dates")
-        << 100000.0 << "Monthly 12" << 360 << 8.75 << Cents{0} << QList<OneOffExtra>{} << QDate() << schedule::LenderConventions() << QStringList();
+        << 100000.0 << "Monthly 12" << 360 << 8.75 << Cents{0} << QList<OneOffExtra>{} << QDate()
+        << schedule::LenderConventions() << QStringList();
     QTest::newRow("monthly from 31 January with extras and one-offs")
         << 25000.0 << "Monthly 12" << 60 << 7.125 << Cents{5000}
-        << QList<OneOffExtra>{{12, 100000}, {30, 250050}, {12, 1}} << QDate(2024, 1, 31) << schedule::LenderConventions() << QStringList();
+        << QList<OneOffExtra>{{12, 100000}, {30, 250050}, {12, 1}} << QDate(2024, 1, 31)
+        << schedule::LenderConventions() << QStringList();
     QTest::newRow("twice a month from the 31st, one-off only")
         << 7500.0 << "Bimonthly 24" << 120 << 3.0 << Cents{0} << QList<OneOffExtra>{{10, 75000}}
         << QDate(2024, 1, 31) << schedule::LenderConventions() << QStringList();
@@ -76,16 +77,18 @@ void TestCommandLineExport::csvIsTheWindowsExport_data()
         << 250000.0 << "Daily 365" << 10950 << 6.0 << Cents{25} << QList<OneOffExtra>{}
         << QDate(2024, 2, 28) << schedule::LenderConventions() << QStringList();
     QTest::newRow("daily 360, which has no calendar")
-        << 1000.55 << "Daily 360" << 400 << 12.5 << Cents{0} << QList<OneOffExtra>{} << QDate() << schedule::LenderConventions() << QStringList();
-    QTest::newRow("balloon at a rate, annually") << 20.0 << "Annually 1" << 600 << 1.0 << Cents{0}
-                                                 << QList<OneOffExtra>{} << QDate(2000, 2, 29) << schedule::LenderConventions() << QStringList();
+        << 1000.55 << "Daily 360" << 400 << 12.5 << Cents{0} << QList<OneOffExtra>{} << QDate()
+        << schedule::LenderConventions() << QStringList();
+    QTest::newRow("balloon at a rate, annually")
+        << 20.0 << "Annually 1" << 600 << 1.0 << Cents{0} << QList<OneOffExtra>{}
+        << QDate(2000, 2, 29) << schedule::LenderConventions() << QStringList();
     schedule::LenderConventions actual;
     actual.dayCount = schedule::DayCount::Actual365;
     actual.startDate = QDate(2025, 1, 1);
     QTest::newRow("actual/365 from a start date, extras on dates")
         << 300000.0 << "Monthly 12" << 360 << 6.0 << Cents{0} << QList<OneOffExtra>{} << QDate()
         << actual
-        << QStringList{"--day-count", "actual/365", "--start-date", "2025-01-01",
+        << QStringList{"--day-count",    "actual/365",       "--start-date",   "2025-01-01",
                        "--one-off-date", "2025-03-17:10000", "--one-off-date", "2026-01-01:500"};
     schedule::LenderConventions canadian;
     canadian.compoundingPerYear = 2;
@@ -102,7 +105,7 @@ void TestCommandLineExport::csvIsTheWindowsExport_data()
     QTest::newRow("30/360 with an odd first period, half even, up to the cent")
         << 25000.0 << "Monthly 12" << 60 << 7.125 << Cents{5000} << QList<OneOffExtra>{{12, 100000}}
         << QDate(2024, 3, 1) << thirty
-        << QStringList{"--day-count", "30/360", "--start-date", "2024-01-20",
+        << QStringList{"--day-count",         "30/360",    "--start-date",       "2024-01-20",
                        "--interest-rounding", "half-even", "--payment-rounding", "up"};
 }
 

@@ -35,8 +35,9 @@ OfferColumn::OfferColumn(int index, calc::NumberLocale locale, QWidget *parent)
     m_dayCount = new QComboBox(parent);
     m_dayCount->setObjectName(QStringLiteral("cboOfferDayCount") + suffix);
     for (const schedule::DayCount count :
-         {schedule::DayCount::PerPeriod, schedule::DayCount::Thirty360, schedule::DayCount::Actual365,
-          schedule::DayCount::Actual360, schedule::DayCount::ActualActual})
+         {schedule::DayCount::PerPeriod, schedule::DayCount::Thirty360,
+          schedule::DayCount::Actual365, schedule::DayCount::Actual360,
+          schedule::DayCount::ActualActual})
         m_dayCount->addItem(schedule::dayCountName(count), QVariant::fromValue(int(count)));
     // Empty fees and extras are none; the hint says so.
     const QString none = schedule::typedMoneyText(0, m_locale);

@@ -288,7 +288,8 @@ void ScheduleWindow::present()
     // The lender's conventions in one line, with the last payment they give.
     const MoneyFormatter money = schedulewindow::moneyFormatter(m_locale);
     if (const QString line = conventionsLine(m_conventions, money); !line.isEmpty())
-        summary += u'\n' + tr("%1; last payment %2").arg(line, money(m_schedule->summary().lastPayment));
+        summary +=
+            u'\n' + tr("%1; last payment %2").arg(line, money(m_schedule->summary().lastPayment));
     m_summary->setText(summary);
     const QStringList warnings = m_schedule->warningMessages(schedulewindow::moneyFormatter(m_locale));
     m_warnings->setText(warnings.join(u'\n'));

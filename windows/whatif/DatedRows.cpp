@@ -37,8 +37,9 @@ QString whyLeftOut(QDate date, QDate start, QDate lastPayment)
     const QLocale locale;
     if (!start.isValid())
         return QCoreApplication::translate(
-            "norvale::whatif::OneOffExtrasEditor", "Left out: an extra on a date needs the first payment date "
-                                  "or the loan's start date.");
+            "norvale::whatif::OneOffExtrasEditor",
+            "Left out: an extra on a date needs the first payment date "
+            "or the loan's start date.");
     if (date <= start)
         return QCoreApplication::translate("norvale::whatif::OneOffExtrasEditor",
                                            "Left out: the loan starts on %1.")

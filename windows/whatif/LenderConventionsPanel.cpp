@@ -1,9 +1,9 @@
 #include "windows/whatif/LenderConventionsPanel.h"
 
 #include "loan/core/DateForm.h"
-#include "windows/whatif/DateTyping.h"
 #include "platform/AccessibleComboBox.h"
 #include "platform/WheelGuard.h"
+#include "windows/whatif/DateTyping.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,8 +57,8 @@ void LenderConventionsPanel::createControls()
                            tr("Set the loan's start date"));
     m_hasStartDate->setToolTip(tr("The day the money is paid out; without a first payment date "
                                   "the first payment is one period later"));
-    m_startDate = named(new QDateEdit(QDate::currentDate(), this), "dteStartDate",
-                        tr("Loan start date"));
+    m_startDate =
+        named(new QDateEdit(QDate::currentDate(), this), "dteStartDate", tr("Loan start date"));
     m_startDate->setDisplayFormat(calc::shortDateFormat());
     m_startDate->setCalendarPopup(true);
     acceptWholeDatesTyped(m_startDate);
@@ -77,8 +77,7 @@ void LenderConventionsPanel::createControls()
     m_compounding->setToolTip(tr("Times a year interest compounds (2 for Canadian mortgages); "
                                  "with the Per period day count"));
 
-    m_paymentRounding =
-        named(new QComboBox(this), "cmbPaymentRounding", tr("Payment rounding"));
+    m_paymentRounding = named(new QComboBox(this), "cmbPaymentRounding", tr("Payment rounding"));
     m_paymentRounding->addItem(tr("Nearest cent"));
     m_paymentRounding->addItem(tr("Up to the cent"));
     m_paymentRounding->addItem(tr("Up to a multiple of"));
@@ -88,8 +87,7 @@ void LenderConventionsPanel::createControls()
     m_multiple->setText(schedule::typedMoneyText(100, m_locale));
     m_multiple->setEnabled(false);
 
-    m_interestRounding =
-        named(new QComboBox(this), "cmbInterestRounding", tr("Interest rounding"));
+    m_interestRounding = named(new QComboBox(this), "cmbInterestRounding", tr("Interest rounding"));
     for (InterestRounding rule : interestRules)
         m_interestRounding->addItem(schedule::interestRoundingName(rule));
 
@@ -100,7 +98,8 @@ void LenderConventionsPanel::createControls()
         list->setMinimumContentsLength(14);
     }
 
-    m_message = named(new QLabel(this), "lblConventionsMessage", tr("Lender's conventions message"));
+    m_message =
+        named(new QLabel(this), "lblConventionsMessage", tr("Lender's conventions message"));
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_message->setFocusPolicy(Qt::NoFocus);
@@ -182,9 +181,9 @@ void LenderConventionsPanel::passOn()
             conventions.compoundingPerYear = 0;
         }
     }
-    m_message->setText(why.isEmpty() ? QString()
-                                     : why.join(u' ') + u' ' +
-                                           tr("Left out until the entry is corrected."));
+    m_message->setText(why.isEmpty()
+                           ? QString()
+                           : why.join(u' ') + u' ' + tr("Left out until the entry is corrected."));
     if (conventions == m_conventions)
         return;
     m_conventions = conventions;

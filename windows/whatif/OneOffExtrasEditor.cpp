@@ -2,11 +2,11 @@
 
 #include "loan/core/DateForm.h"
 #include "loan/core/NumberText.h"
-#include "windows/whatif/DatedRows.h"
-#include "windows/whatif/EntryListParts.h"
 #include "loan/whatif/LocaleMoney.h"
 #include "platform/Application.h"
 #include "platform/Desktop.h"
+#include "windows/whatif/DatedRows.h"
+#include "windows/whatif/EntryListParts.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -348,9 +348,8 @@ void OneOffExtrasEditor::refreshTable(qsizetype selectRow, bool fillFields)
     for (int row = 0; row < rows; ++row) {
         const bool dated = isDatedRow(row);
         const schedule::DatedExtra *onDate = dated ? &m_dated[row - m_rows.size()] : nullptr;
-        auto *number = new QTableWidgetItem(
-            dated ? calc::shortDateText(onDate->date, QLocale())
-                  : QString::number(m_rows[row].paymentNumber));
+        auto *number = new QTableWidgetItem(dated ? calc::shortDateText(onDate->date, QLocale())
+                                                  : QString::number(m_rows[row].paymentNumber));
         auto *amount = new QTableWidgetItem(moneyText(dated ? onDate->amount : m_rows[row].amount));
         number->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -2,11 +2,11 @@
 
 #include "loan/core/NumberText.h"
 #include "loan/schedule/PaymentDates.h"
+#include "loan/whatif/LocaleMoney.h"
+#include "platform/WheelGuard.h"
 #include "windows/whatif/LenderConventionsPanel.h"
 #include "windows/whatif/LoanStructurePanel.h"
-#include "loan/whatif/LocaleMoney.h"
 #include "windows/whatif/OneOffExtrasEditor.h"
-#include "platform/WheelGuard.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

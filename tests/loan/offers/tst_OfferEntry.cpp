@@ -88,10 +88,10 @@ private slots:
         QTest::newRow("fees financed") << "de" << OfferField::FeesFinanced << "2.000,00 €"
                                        << 200000LL;
         QTest::newRow("extra") << "us" << OfferField::Extra << "100.005" << 10001LL;
-        QTest::newRow("start date ISO") << "us" << OfferField::StartDate << " 2025-01-15 "
-                                        << QDate(2025, 1, 15).toJulianDay();
-        QTest::newRow("start date empty is none") << "us" << OfferField::StartDate << ""
-                                                  << QDate().toJulianDay();
+        QTest::newRow("start date ISO")
+            << "us" << OfferField::StartDate << " 2025-01-15 " << QDate(2025, 1, 15).toJulianDay();
+        QTest::newRow("start date empty is none")
+            << "us" << OfferField::StartDate << "" << QDate().toJulianDay();
     }
     void readsEachField()
     {

@@ -1,17 +1,17 @@
 // The "Lender's conventions" group driven by keys: each option reaches the
 // conventions passed on, an option the loan cannot take is said in words and
 // left out, and the wheel passes over its lists unless they have the focus.
-#include "windows/whatif/LenderConventionsPanel.h"
-#include "tests/support/Wheel.h"
 #include "WhatIfTestWindow.h"
+#include "tests/support/Wheel.h"
+#include "windows/whatif/LenderConventionsPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -74,15 +74,15 @@ void TestLenderConventionsPanel::eachOptionByKeys_data()
 
     LenderConventions actual;
     actual.dayCount = DayCount::Actual365;
-    QTest::newRow("day count: two down is Actual/365")
-        << "cmbDayCount" << QString() << 2 << actual;
+    QTest::newRow("day count: two down is Actual/365") << "cmbDayCount" << QString() << 2 << actual;
     LenderConventions actualActual;
     actualActual.dayCount = DayCount::ActualActual;
     QTest::newRow("day count: four down is Actual/actual")
         << "cmbDayCount" << QString() << 4 << actualActual;
     LenderConventions twice;
     twice.compoundingPerYear = 2;
-    QTest::newRow("compounding typed: 2") << "spnCompounding" << "2" << 0 << twice;
+    QTest::newRow("compounding typed: 2") << "spnCompounding"
+                                          << "2" << 0 << twice;
     LenderConventions upToCent;
     upToCent.paymentRounding = PaymentRounding::UpToCent;
     QTest::newRow("payment rounding: up to the cent")
@@ -229,8 +229,7 @@ void TestLenderConventionsPanel::aDateInPlaceOfTheNumberGivesADatedExtra()
     test::typeInto(number, QStringLiteral("13"));
     QTest::mouseClick(find<QPushButton>("btnChangeExtra"), Qt::LeftButton);
     QVERIFY(m_ui->panel->extras().dated.isEmpty());
-    QCOMPARE(m_ui->panel->extras().oneOffs,
-             (QList<schedule::OneOffExtra>{{12, 700}, {13, 15000}}));
+    QCOMPARE(m_ui->panel->extras().oneOffs, (QList<schedule::OneOffExtra>{{12, 700}, {13, 15000}}));
 }
 
 QTEST_MAIN(TestLenderConventionsPanel)
