@@ -590,6 +590,9 @@ CONVENTIONS = [
     ("payment up to a multiple of 10.00 at rate 0", (100_010, 6, 12, 0),
      dict(pay_rule="multiple", multiple=1000)),
     ("interest rounded down", (10_000_000, 6, 360, 8_750_000), dict(int_rule="down")),
+    ("interest half even on exact half cents (1 % a month on 100.50)", (10_050, 6, 12, 12_000_000),
+     dict(int_rule="half-even")),
+    ("interest down on exact half cents", (10_050, 6, 12, 12_000_000), dict(int_rule="down")),
     ("interest half even under actual/360", (2_000_000, 6, 36, 5_500_000),
      dict(day_count="actual/360", first=d("2024-05-15"), int_rule="half-even")),
     # Extras on a date.

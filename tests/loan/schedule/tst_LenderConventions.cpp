@@ -2,18 +2,21 @@
 // payment and interest rounding rules and extras on a date. Expected figures
 // come from conventions_rows() in tests/loan/schedule/reference.py (exact
 // fractions, 80-digit decimals for compounded rates), not from the library.
-// The rows named "published:" are the loans lenders and regulators print:
-//  - 100,000 at 5 % compounded twice a year over 24 months: the Canadian
-//    Interest Act's semi-annual compounding as in the Financial Consumer
-//    Agency of Canada's mortgage payment examples (exact payment 4,384.8418;
-//    rounded up to 1.00: row 1 interest 412.39, last payment 4,381.02);
-//  - 500,000 at 5 % compounded twice a year over 25 years: 2,908.02 (the
-//    same agency's mortgage calculator; 2,922.95 compounded monthly);
-//  - 300,000 at 6 % actual/365 from 2025-01-01: 1,528.77 for January's 31
-//    days, 1,380.82 for a February of 28, 1,430.14 for a leap February (UK
-//    and Australian mortgage statements count actual days over 365);
-//  - 180,000 at 7.75 % over 360 months: 1,289.54 (the US CFPB's worked
-//    amortization example); rounded half even each month, 1,292.54 last.
+// The rows named "published:" are the four loans issue 32 ("Schedules that
+// match the lender's") lists as published figures to reproduce; it names the
+// lending practice each stands for, not a publisher, so neither does this:
+//  - 100,000 at 5 % compounded twice a year (Canadian fixed-rate mortgage
+//    practice) over 24 months: exact payment 4,384.8418; rounded up to 1.00:
+//    row 1 interest 412.39, principal 3,972.61, last payment 4,381.02;
+//  - 500,000 at 5 % compounded twice a year over 300 months: 2,908.02
+//    (2,922.95 compounded monthly);
+//  - 300,000 at 6 % actual/365 (UK and Australian mortgage practice) from
+//    2025-01-01: 1,528.77 for January's 31 days, 1,380.82 for a February of
+//    28, 1,430.14 for a leap February;
+//  - 180,000 at 7.75 % over 360 months: 1,289.54; rounded half even each
+//    month, 1,292.54 last (no row of this loan meets an exact half cent, so
+//    half up gives the same rows; the rows on exact half cents below tell
+//    the rules apart).
 #include "loan/schedule/LenderConventions.h"
 #include "loan/schedule/Schedule.h"
 
@@ -376,6 +379,27 @@ void TestLenderConventions::figuresMatchTheReference_data()
                           {180, {78670, 57393, 21277, 0, 7849892, 12089162, 181}},
                           {358, {78670, 1128, 77542, 0, 77287, 18319817, 359}},
                           {359, {77850, 563, 77287, 0, 0, 18320380, 360}}};
+    // Exact half cents: 1 % a month on 100.50 is 100.5 cents (101 half up).
+    QTest::newRow("interest half even on exact half cents (1 % a month on 100.50)")
+        << Loan{10050, Frequency::Monthly, 12, 12000000}
+        << conventions([](LenderConventions &c) { c.interestRounding = InterestRounding::HalfEven; })
+        << QDate() << QList<DatedExtra>{} << Totals{893, 12, 892, 665, 10715, 0}
+        << QList<SpotRow>{{0, {893, 100, 793, 0, 9257, 100, 1}},
+                          {1, {893, 93, 800, 0, 8457, 193, 2}},
+                          {2, {893, 85, 808, 0, 7649, 278, 3}},
+                          {6, {893, 52, 841, 0, 4333, 534, 7}},
+                          {10, {893, 18, 875, 0, 883, 656, 11}},
+                          {11, {892, 9, 883, 0, 0, 665, 12}}};
+    QTest::newRow("interest down on exact half cents")
+        << Loan{10050, Frequency::Monthly, 12, 12000000}
+        << conventions([](LenderConventions &c) { c.interestRounding = InterestRounding::Down; })
+        << QDate() << QList<DatedExtra>{} << Totals{893, 12, 886, 659, 10709, 0}
+        << QList<SpotRow>{{0, {893, 100, 793, 0, 9257, 100, 1}},
+                          {1, {893, 92, 801, 0, 8456, 192, 2}},
+                          {2, {893, 84, 809, 0, 7647, 276, 3}},
+                          {6, {893, 51, 842, 0, 4330, 531, 7}},
+                          {10, {893, 17, 876, 0, 878, 651, 11}},
+                          {11, {886, 8, 878, 0, 0, 659, 12}}};
     QTest::newRow("interest half even under actual/360")
         << Loan{2000000, Frequency::Monthly, 36, 5500000} << conventions([](LenderConventions &c) {
                c.dayCount = DayCount::Actual360;
