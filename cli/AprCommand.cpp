@@ -111,12 +111,11 @@ Outcome loanAnswer(const CommandOptions &options)
         readConventionOptions(options, hasFirstDate);
     if (!conventions.value)
         return Outcome::fail(conventions.error);
-    loan.conventions = *conventions.value;
     const auto checked = schedule::loanFromInputs(*inputs.value);
     if (!checked)
         return Outcome::fail(ExitStatus::Refused, checked.message());
     loan.loan = *checked;
-    const auto figures = apr::loanAprOf(loan);
+    const auto figures = apr::loanAprOf(loan, *conventions.value);
     if (!figures)
         return Outcome::fail(ExitStatus::Refused, figures.message());
     return {AprAnswer{figures->rates, figures->amountFinanced, *figures}, ExitStatus::Success, {}};

@@ -89,7 +89,7 @@ Figures loanAprOf(const FeeLoan &given, const schedule::Schedule &borrowed)
         return Figures::failure(borrowed.errorMessage());
     // A start date dates the loan: the first payment one period on, or as given.
     FeeLoan loan = given;
-    if (!loan.loanDate.isValid() && loan.conventions.startDate.isValid() &&
+    if (!loan.loanDate.isValid() && borrowed.conventions().startDate.isValid() &&
         borrowed.dates().hasDates()) {
         loan.loanDate = borrowed.dates().start;
         if (!loan.firstPaymentDate.isValid())
@@ -118,11 +118,16 @@ Figures loanAprOf(const FeeLoan &given, const schedule::Schedule &borrowed)
 
 Figures loanAprOf(const FeeLoan &loan)
 {
+    return loanAprOf(loan, schedule::LenderConventions());
+}
+
+Figures loanAprOf(const FeeLoan &loan, const schedule::LenderConventions &given)
+{
     const auto borrowed = borrowedLoan(loan);
     if (!borrowed)
         return Figures::failure(borrowed.message());
     const QDate first = loan.firstPaymentDate;
-    schedule::LenderConventions conventions = loan.conventions;
+    schedule::LenderConventions conventions = given;
     // The loan date starts the day count; dates out of order are refused below.
     if (loan.loanDate.isValid() && !conventions.startDate.isValid() &&
         loan.loanDate < loan.firstPaymentDate)

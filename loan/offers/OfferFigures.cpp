@@ -25,8 +25,7 @@ Cents closingCostsOf(const Offer &offer)
 OfferFigures figuresOf(const Offer &offer, int horizonYears)
 {
     OfferFigures figures;
-    apr::FeeLoan feeLoan{offer.loan, offer.fees, {}, {}};
-    feeLoan.conventions = offer.conventions;
+    const apr::FeeLoan feeLoan{offer.loan, offer.fees, {}, {}};
     const auto borrowed = apr::borrowedLoan(feeLoan);
     if (!borrowed) {
         figures.error = borrowed.message();
@@ -58,7 +57,8 @@ OfferFigures figuresOf(const Offer &offer, int horizonYears)
     figures.paymentsPerYear = std::max(1, schedule::paymentsPerYear(offer.loan.frequency));
 
     const auto rates =
-        offer.extraPerPayment > 0 ? apr::loanAprOf(feeLoan) : apr::loanAprOf(feeLoan, rows);
+        offer.extraPerPayment > 0 ? apr::loanAprOf(feeLoan, offer.conventions)
+                                  : apr::loanAprOf(feeLoan, rows);
     if (rates)
         figures.rates = rates->rates;
     else

@@ -634,6 +634,8 @@ def conventions_cpp(o):
     if irule != "half-up":
         parts.append("c.interestRounding = InterestRounding::%s;" %
                      {"half-even": "HalfEven", "down": "Down"}[irule])
+    if not parts:
+        return "LenderConventions()"
     return "conventions([](LenderConventions &c) { %s })" % " ".join(parts)
 
 

@@ -448,7 +448,7 @@ void TestLenderConventions::figuresMatchTheReference_data()
                           {46, {84576, 415, 84161, 0, 0, 1027664, 47}}};
     QTest::newRow("dated extra between payments goes with the next under per period")
         << Loan{10000000, Frequency::Monthly, 60, 6000000}
-        << conventions([](LenderConventions &c) {}) << QDate(2025, 2, 1)
+        << LenderConventions() << QDate(2025, 2, 1)
         << QList<DatedExtra>{{QDate(2025, 3, 17), 1000000}}
         << Totals{193328, 54, 43623, 1290007, 11290007, 1000000}
         << QList<SpotRow>{{0, {193328, 50000, 143328, 0, 9856672, 50000, 1}},
