@@ -67,6 +67,39 @@ RowInterest::RowInterest(qint64 rateMillionths, calc::Frequency frequency,
     }
 }
 
+qint64 RowInterest::stretchFrom(qint64 period, qint64 count, qint64 &numerator,
+                                qint64 &denominator) const
+{
+    const qint64 from = dayNumberOf(period - 1);
+    const qint64 to = dayNumberOf(period);
+    // The first period has its own days; so has one over a year's end
+    // under actual/actual, whose fraction is two.
+    qint64 last = period == 1 ? 1 : count;
+    qint64 days = to - from;
+    qint64 top = days;       // over the year length...
+    qint64 length = m_denominator;
+    if (m_dayCount == DayCount::ActualActual) {
+        const int year = QDate::fromJulianDay(from).year();
+        const qint64 yearEnd = QDate(year + 1, 1, 1).toJulianDay();
+        const qint64 yearLength = yearEnd - QDate(year, 1, 1).toJulianDay();
+        if (to <= yearEnd) {
+            length = yearLength;
+            if (period > 1)
+                last = std::min(last, (yearEnd - m_firstDay) / m_stepDays + 1);
+        } else {
+            // d1 / L1 + d2 / L2 over L1 × L2.
+            const qint64 nextLength = QDate::isLeapYear(year + 1) ? 366 : 365;
+            top = (yearEnd - from) * nextLength + (to - yearEnd) * yearLength;
+            length = yearLength * nextLength;
+            last = period;
+        }
+    }
+    if (__builtin_mul_overflow(m_millionths, top, &numerator) ||
+        __builtin_mul_overflow(hundredMillion, length, &denominator))
+        return 0;
+    return std::max(period, std::min(last, count));
+}
+
 qint64 RowInterest::dayNumberOf(qint64 period) const
 {
     if (m_stepDays > 0)

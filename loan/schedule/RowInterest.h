@@ -48,6 +48,18 @@ public:
     // The due date of a payment; period 0 is the start date.
     QDate dateOf(qint64 period) const;
 
+    // Whether the rows come in stretches of one fraction of a year: an
+    // actual day count on dates a number of days apart, rounded half up.
+    bool inStretches() const
+    {
+        return m_actual && m_stepDays > 0 && m_rounding == InterestRounding::HalfUp;
+    }
+    // The last period, at most count, of the stretch from period whose rows
+    // all take the same fraction of a year, and the rate per period for it;
+    // 0 when the rate does not fit 64 bits.
+    qint64 stretchFrom(qint64 period, qint64 count, qint64 &numerator,
+                       qint64 &denominator) const;
+
 private:
     // rate × days / year length reduced to lowest terms, for one length of
     // period at a time (a daily loan has one, a monthly one four).

@@ -267,7 +267,27 @@ bool ScheduleBuilder::fillRows(Schedule &schedule, const Cents payment, const Wa
     if (counted) {
         const RowInterest interest(loan.rateMillionths, loan.frequency, schedule.m_conventions,
                                    schedule.m_dates);
-        ok = runStretch<true, false>(schedule, walk, count, interest, false, false);
+        // Days counted on a calendar of equal steps: a year of daily rows
+        // share one fraction, so they take the plain walk at that rate.
+        qint64 numerator = 0;
+        qint64 denominator = 1;
+        ok = true;
+        while (ok && !walk.closed && walk.period <= count) {
+            const qint64 end = interest.inStretches() && extras.early.empty()
+                                   ? interest.stretchFrom(walk.period, count, numerator,
+                                                          denominator)
+                                   : 0;
+            if (end == 0) {
+                ok = runStretch<true, false>(schedule, walk, count, interest, false, false);
+                break;
+            }
+            const PeriodicRate rate(numerator, denominator, true);
+            ok = boundedStretch(walk, rate, count, false)
+                     ? runStretch<false, false>(schedule, walk, static_cast<qint32>(end), rate,
+                                                false, false)
+                     : runStretch<true, false>(schedule, walk, static_cast<qint32>(end), rate,
+                                               false, false);
+        }
     } else {
         const PeriodicRate rate(loan.rateMillionths, loan.frequency);
         ok = boundedStretch(walk, rate, loan.count, false)

@@ -566,6 +566,8 @@ CONVENTIONS = [
      dict(day_count="actual/actual", start=d("2023-11-20"), first=d("2023-12-20"))),
     ("actual/actual, daily payments over a leap day", (1_000_000, 1, 500, 9_990_000),
      dict(day_count="actual/actual", first=d("2024-02-27"))),
+    ("actual/actual weekly over two year ends, one a leap year's", (1_500_000, 3, 110, 12_500_000),
+     dict(day_count="actual/actual", start=d("2023-12-20"))),
     ("actual/365 weekly", (1_500_000, 3, 104, 12_500_000),
      dict(day_count="actual/365", start=d("2023-12-20"), first=d("2023-12-25"))),
     ("30/360 with a start before the regular one", (10_000_000, 6, 60, 6_500_000),

@@ -240,6 +240,14 @@ void TestLenderConventions::figuresMatchTheReference_data()
                           {250, {2140, 141, 1999, 0, 515011, 52151, 251}},
                           {498, {2140, 1, 2139, 0, 2084, 69944, 499}},
                           {499, {2085, 1, 2084, 0, 0, 69945, 500}}};
+    // Payments 2 and 54 span a year's end: two fractions in one row.
+    QTest::newRow("actual/actual weekly over two year ends, one a leap year's")
+        << Loan{1500000, Frequency::Weekly, 110, 12500000} << conventions([](LenderConventions &c) {
+               c.startDate = QDate(2023, 12, 20);
+               c.dayCount = DayCount::ActualActual;
+           })
+        << QDate() << QList<DatedExtra>{} << Totals{15535, 110, 14353, 207668, 1707668, 0}
+        << QList<SpotRow>{{0, {15535, 3596, 11939, 0, 1488061, 3596, 1}}, {1, {15535, 3564, 11971, 0, 1476090, 7160, 2}}, {2, {15535, 3529, 12006, 0, 1464084, 10689, 3}}, {52, {15535, 2006, 13529, 0, 825715, 149070, 53}}, {53, {15535, 1974, 13561, 0, 812154, 151044, 54}}, {54, {15535, 1947, 13588, 0, 798566, 152991, 55}}, {108, {15535, 71, 15464, 0, 14319, 207634, 109}}, {109, {14353, 34, 14319, 0, 0, 207668, 110}}};
     QTest::newRow("actual/365 weekly")
         << Loan{1500000, Frequency::Weekly, 104, 12500000} << conventions([](LenderConventions &c) {
                c.startDate = QDate(2023, 12, 20);
