@@ -2,9 +2,10 @@
 // and fees, from its cent-exact schedule, or of any dated cash flows read
 // from a CSV file.
 #include "cli/Commands.h"
+#include "cli/ConventionOptions.h"
+#include "cli/FigureOutput.h"
 #include "cli/FrequencyWords.h"
 #include "cli/HelpTexts.h"
-#include "cli/FigureOutput.h"
 #include "cli/LoanOptions.h"
 #include "cli/OptionTable.h"
 
@@ -79,9 +80,18 @@ Outcome loanAnswer(const CommandOptions &options)
     loan.fees.paidAtClosing = *paid.value;
     loan.fees.financed = *financed.value;
     const bool hasLoanDate = options.has(QStringLiteral("loan-date"));
-    if (hasLoanDate != options.has(QStringLiteral("first-date")))
+    const bool hasFirstDate = options.has(QStringLiteral("first-date"));
+    // --start-date is the loan date too; alone it dates the first payment.
+    if (hasLoanDate != hasFirstDate && !(hasFirstDate && options.has(QStringLiteral("start-date"))))
         return Outcome::fail(ExitStatus::Usage,
                              Words::tr("give --loan-date and --first-date together"));
+    if (hasFirstDate && !hasLoanDate) {
+        const Read<QDate> first = readDateOption(QStringLiteral("first-date"),
+                                                 options.value(QStringLiteral("first-date")));
+        if (!first.value)
+            return Outcome::fail(first.error);
+        loan.firstPaymentDate = *first.value;
+    }
     if (hasLoanDate) {
         const Read<QDate> start =
             readDateOption(QStringLiteral("loan-date"), options.value(QStringLiteral("loan-date")));
@@ -94,11 +104,18 @@ Outcome loanAnswer(const CommandOptions &options)
         loan.loanDate = *start.value;
         loan.firstPaymentDate = *first.value;
     }
+    if (hasLoanDate && options.has(QStringLiteral("start-date")))
+        return Outcome::fail(ExitStatus::Usage,
+                             Words::tr("--loan-date and --start-date name the same day; give one"));
+    const Read<schedule::LenderConventions> conventions =
+        readConventionOptions(options, hasFirstDate);
+    if (!conventions.value)
+        return Outcome::fail(conventions.error);
     const auto checked = schedule::loanFromInputs(*inputs.value);
     if (!checked)
         return Outcome::fail(ExitStatus::Refused, checked.message());
     loan.loan = *checked;
-    const auto figures = apr::loanAprOf(loan);
+    const auto figures = apr::loanAprOf(loan, *conventions.value);
     if (!figures)
         return Outcome::fail(ExitStatus::Refused, figures.message());
     return {AprAnswer{figures->rates, figures->amountFinanced, *figures}, ExitStatus::Success, {}};
@@ -202,8 +219,10 @@ ExitStatus runAprCommand(const QStringList &arguments, StandardOutput &out)
         return failWith(command, format.error.status, format.error.message);
     const bool fromFlows = options.has(QStringLiteral("flows"));
     if (fromFlows) {
-        for (const char *name : {"amount", "rate", "count", "frequency", "points", "fees-paid",
-                                 "fees-financed", "loan-date", "first-date"}) {
+        for (const char *name :
+             {"amount", "rate", "count", "frequency", "points", "fees-paid", "fees-financed",
+              "loan-date", "first-date", "start-date", "day-count", "compounding",
+              "payment-rounding", "interest-rounding"}) {
             if (options.has(QString::fromLatin1(name)))
                 return failWith(command, ExitStatus::Usage,
                                 Words::tr("--flows takes no --%1").arg(QString::fromLatin1(name)));

@@ -3,6 +3,7 @@
 // loan to refinance and the break-even rows follow.
 #include "cli/CommandOptions.h"
 #include "cli/Commands.h"
+#include "cli/ConventionOptions.h"
 #include "cli/FigureOutput.h"
 #include "cli/HelpTexts.h"
 #include "cli/OfferText.h"
@@ -131,6 +132,15 @@ ExitStatus runCompareCommand(const QStringList &arguments, StandardOutput &out,
         readFormatOption(options, {OutputFormat::Csv, OutputFormat::Json}, OutputFormat::Csv);
     if (!format.value)
         return failWith(command, format.error.status, format.error.message);
+    // The lender's conventions, when given, hold for every offer.
+    const Read<schedule::LenderConventions> conventions = readConventionOptions(options, false);
+    if (!conventions.value)
+        return failWith(command, conventions.error.status, conventions.error.message);
+    // A scenario's offers keep their own unless the command line gives some.
+    const bool conventionsGiven = !fromScenario || !conventions.value->isDefault();
+    for (offers::Offer &offer : offered)
+        if (conventionsGiven)
+            offer.conventions = *conventions.value;
     const bool currentLoan = options.has(QStringLiteral("current-loan")) ||
                              (fromScenario && scenarioCurrentLoan);
     const offers::Comparison comparison = offers::compareOffers(offered, horizon, currentLoan);

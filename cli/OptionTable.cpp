@@ -46,6 +46,27 @@ QList<OptionEntry> loanOptions(bool withAmount, bool withRate)
     return entries;
 }
 
+// The lender's conventions, which payment, schedule, compare and apr take.
+QList<OptionEntry> conventionOptions()
+{
+    return {valued("start-date", "DATE",
+                   Words::tr("the day the money is paid out, YYYY-MM-DD; alone,\nthe first "
+                             "payment is one period after it")),
+            valued("day-count", "D",
+                   Words::tr("how much of a year each period is: period (default,\n1/payments "
+                             "a year), 30/360, actual/365, actual/360 or\nactual/actual "
+                             "(needs --start-date or --first-date)")),
+            valued("compounding", "M",
+                   Words::tr("interest compounds M times a year (2 for Canadian\nmortgages); "
+                             "with --day-count period only")),
+            valued("payment-rounding", "R",
+                   Words::tr("nearest (default, the nearest cent), up (up to the\ncent) or "
+                             "up-to:S (up to a multiple of S, e.g. up-to:1.00);\nthe last "
+                             "payment settles the balance")),
+            valued("interest-rounding", "R",
+                   Words::tr("each row's interest: half-up (default), half-even\nor down"))};
+}
+
 OptionEntry formatEntry(const QString &help)
 {
     return valued("format", "F", help);
@@ -63,7 +84,7 @@ QList<OptionEntry> commandOptions(const QString &command)
 {
     QList<OptionEntry> entries;
     if (command == u"payment") {
-        entries << loanOptions(true, true)
+        entries << loanOptions(true, true) << conventionOptions()
                 << formatEntry(Words::tr("text (default, \"name: value\" lines) or json"));
     } else if (command == u"schedule") {
         entries
@@ -74,9 +95,15 @@ QList<OptionEntry> commandOptions(const QString &command)
             << valued("recurring", "A:EVERY:FROM",
                       Words::tr("an extra amount A paid with every EVERY-th payment\nfrom "
                                 "payment FROM on, e.g. 1200:12:12"))
+            << valued("one-off-date", "DATE:AMOUNT",
+                      Words::tr("an extra amount paid on a date: with the payment due\nthen or "
+                                "next, or on its own date under an actual\nday count "
+                                "(repeatable)"),
+                      true)
             << valued("first-date", "DATE",
                       Words::tr("the due date of the first payment, YYYY-MM-DD; adds a Date\n"
                                 "column (refused for daily-360, which has no calendar)"))
+            << conventionOptions()
             << valued("rate-change", "K:RATE",
                       Words::tr("from payment K (2 or more) on, the annual rate RATE;\nthe "
                                 "payment is recomputed there (repeatable)"),
@@ -103,30 +130,32 @@ QList<OptionEntry> commandOptions(const QString &command)
                 << loanOptions(true, true)
                 << formatEntry(Words::tr("text (default) or json"));
     } else if (command == u"apr") {
-        entries
-            << loanOptions(true, true)
-            << valued("points", "P",
-                      Words::tr("points, in percent of the amount, paid at closing"))
-            << valued("fees-paid", "X", Words::tr("fees paid at closing"))
-            << valued("fees-financed", "Y", Words::tr("fees added to the amount borrowed"))
-            << valued("loan-date", "DATE",
-                      Words::tr("the day the loan is made; with --first-date the first"))
-            << valued("first-date", "DATE",
-                      Words::tr("period counts its odd days (otherwise it is whole)"))
-            << valued("method", "M", Words::tr("us (default, the APR first) or eu (the APRC first)"))
-            << formatEntry(Words::tr("text (default) or json"))
-            << valued("flows", "FILE",
-                      Words::tr("a CSV of date,advance,payment lines, one amount each;\n\"-\" "
-                                "reads standard input"))
-            << valued("unit", "UNIT",
-                      Words::tr("the flows' unit-period: a frequency word, weeks:N,\nmonths:N "
-                                "or days:N (a single payment's term in days)"));
+        entries << loanOptions(true, true)
+                << valued("points", "P",
+                          Words::tr("points, in percent of the amount, paid at closing"))
+                << valued("fees-paid", "X", Words::tr("fees paid at closing"))
+                << valued("fees-financed", "Y", Words::tr("fees added to the amount borrowed"))
+                << valued("loan-date", "DATE",
+                          Words::tr("the day the loan is made; with --first-date the first"))
+                << valued("first-date", "DATE",
+                          Words::tr("period counts its odd days (otherwise it is whole)"))
+                << conventionOptions()
+                << valued("method", "M",
+                          Words::tr("us (default, the APR first) or eu (the APRC first)"))
+                << formatEntry(Words::tr("text (default) or json"))
+                << valued("flows", "FILE",
+                          Words::tr("a CSV of date,advance,payment lines, one amount each;\n\"-\" "
+                                    "reads standard input"))
+                << valued("unit", "UNIT",
+                          Words::tr("the flows' unit-period: a frequency word, weeks:N,\nmonths:N "
+                                    "or days:N (a single payment's term in days)"));
     } else if (command == u"compare") {
         entries << valued("offer", "TERMS",
                           Words::tr("amount=A,rate=R,count=N[,frequency=F][,points=P]\n"
                                     "[,fees-paid=X][,fees-financed=Y][,extra=E][,name=NAME]"),
                           true)
                 << valued("horizon-years", "H", Words::tr("the years the loan is kept (default 5)"))
+                << conventionOptions()
                 << flag("current-loan",
                         Words::tr("the first offer is the loan to refinance (its balance\ntoday "
                                   "and payments left); adds the break-even rows"))

@@ -2,6 +2,7 @@
 // schedule (the figures schedule --summary prints), then the calculator
 // window's totals, from the window's own calculation pass.
 #include "cli/Commands.h"
+#include "cli/ConventionOptions.h"
 #include "cli/FigureOutput.h"
 #include "cli/FrequencyWords.h"
 #include "cli/HelpTexts.h"
@@ -60,12 +61,16 @@ ExitStatus runPaymentCommand(const QStringList &arguments, StandardOutput &out)
         readFormatOption(options, {OutputFormat::Text, OutputFormat::Json}, OutputFormat::Text);
     if (!format.value)
         return failWith(command, format.error.status, format.error.message);
+    const Read<schedule::LenderConventions> conventions = readConventionOptions(options, false);
+    if (!conventions.value)
+        return failWith(command, conventions.error.status, conventions.error.message);
 
     const schedule::Result<schedule::Loan> loan = schedule::loanFromInputs(*inputs.value);
     if (!loan)
         return failWith(command, ExitStatus::Refused, loan.message());
     ScheduleFacts facts;
-    facts.schedule = std::make_shared<const schedule::Schedule>(schedule::buildSchedule(*loan));
+    facts.schedule = std::make_shared<const schedule::Schedule>(
+        schedule::buildSchedule(*loan, {}, {}, *conventions.value, {}));
     if (!facts.schedule->isValid())
         return failWith(command, ExitStatus::Refused, facts.schedule->errorMessage());
     facts.withoutExtras = facts.schedule;

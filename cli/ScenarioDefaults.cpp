@@ -53,6 +53,21 @@ QList<std::pair<QString, QString>> scenarioOptions(const scenario::Scenario &s)
         add("recast", {});
     if (s.structure.acceleratedBiweekly)
         add("accelerated-biweekly", {});
+    for (const schedule::DatedExtra &dated : s.extras.dated)
+        add("one-off-date", dated.date.toString(Qt::ISODate) + u':' +
+                                schedule::plainCentsText(dated.amount));
+    const schedule::LenderConventions &conventions = s.conventions;
+    const schedule::LenderConventions plain;
+    if (conventions.startDate.isValid())
+        add("start-date", conventions.startDate.toString(Qt::ISODate));
+    if (conventions.dayCount != plain.dayCount)
+        add("day-count", schedule::dayCountWord(conventions.dayCount));
+    if (conventions.compoundingPerYear != plain.compoundingPerYear)
+        add("compounding", QString::number(conventions.compoundingPerYear));
+    if (conventions.paymentRounding != plain.paymentRounding)
+        add("payment-rounding", schedule::paymentRoundingWord(conventions));
+    if (conventions.interestRounding != plain.interestRounding)
+        add("interest-rounding", schedule::interestRoundingWord(conventions.interestRounding));
     return options;
 }
 
@@ -76,8 +91,15 @@ Read<ScenarioDefaults> withScenarioDefaults(const QString &command, const QStrin
     QSet<QString> taken;
     for (const OptionSpec &spec : specs)
         taken.insert(spec.name);
+    // Offers carry conventions of their own: compare takes the loan's only
+    // when the command line gives them.
+    const QStringList conventionOptions{QStringLiteral("start-date"), QStringLiteral("day-count"),
+                                        QStringLiteral("compounding"), QStringLiteral("payment-rounding"),
+                                        QStringLiteral("interest-rounding")};
     for (const auto &[name, value] : scenarioOptions(*read)) {
         if (!taken.contains(name) || given.options->has(name))
+            continue;
+        if (command == u"compare" && conventionOptions.contains(name))
             continue;
         defaults.arguments << QStringLiteral("--") + name;
         if (!value.isEmpty())

@@ -1,12 +1,13 @@
 // schedule: reads the loan, the extras, the first date and the format,
 // builds and checks the whole schedule, and only then writes it.
 #include "cli/Commands.h"
+#include "cli/ConventionOptions.h"
 #include "cli/FrequencyWords.h"
 #include "cli/HelpTexts.h"
 #include "cli/LoanOptions.h"
+#include "cli/OptionTable.h"
 #include "cli/ScheduleWriters.h"
 #include "cli/StructureOptions.h"
-#include "cli/OptionTable.h"
 
 #include "platform/language/Translations.h"
 
@@ -26,6 +27,7 @@ struct ScheduleRequest {
     schedule::LoanInputs inputs;
     schedule::ExtraPayments extras;
     schedule::LoanStructure structure;
+    schedule::LenderConventions conventions;
     QDate firstPayment;
     OutputFormat format = OutputFormat::Csv;
     bool summaryOnly = false;
@@ -69,6 +71,10 @@ Read<ScheduleRequest> readRequest(const CommandOptions &options)
     if (!recurring.value)
         return Request::failWith(recurring);
     request.extras.recurring = *recurring.value;
+    const auto dated = readDatedExtraOptions(options);
+    if (!dated.value)
+        return Request::failWith(dated);
+    request.extras.dated = *dated.value;
     const Read<schedule::LoanStructure> structure = readStructureOptions(options);
     if (!structure.value)
         return Request::failWith(structure);
@@ -90,6 +96,15 @@ Read<ScheduleRequest> readRequest(const CommandOptions &options)
             return Request::fail(Words::tr("--first-date cannot date these payments: %1")
                                      .arg(noDates));
     }
+    const Read<schedule::LenderConventions> conventions =
+        readConventionOptions(options, request.firstPayment.isValid());
+    if (!conventions.value)
+        return Request::failWith(conventions);
+    request.conventions = *conventions.value;
+    if (!request.extras.dated.isEmpty() && !request.firstPayment.isValid() &&
+        !request.conventions.startDate.isValid())
+        return Request::fail(
+            Words::tr("--one-off-date needs the loan's dates; give --start-date or --first-date"));
     request.summaryOnly = options.has(QStringLiteral("summary"));
     request.byYear = options.has(QStringLiteral("by-year"));
     if (request.summaryOnly && request.byYear)
@@ -125,19 +140,22 @@ ExitStatus runScheduleCommand(const QStringList &arguments, StandardOutput &out)
         return failWith(command, ExitStatus::Refused, loan.message());
     ScheduleFacts facts;
     const schedule::LoanStructure &structure = request.value->structure;
-    facts.schedule = std::make_shared<const schedule::Schedule>(
-        schedule::buildSchedule(*loan, request.value->extras, structure));
+    const schedule::LenderConventions &conventions = request.value->conventions;
+    const QDate firstPayment = request.value->firstPayment;
+    facts.schedule = std::make_shared<const schedule::Schedule>(schedule::buildSchedule(
+        *loan, request.value->extras, structure, conventions, firstPayment));
     if (!facts.schedule->isValid())
         return failWith(command, ExitStatus::Refused, facts.schedule->errorMessage());
     facts.withoutExtras = facts.schedule->hasExtras()
-                              ? std::make_shared<const schedule::Schedule>(
-                                    schedule::buildSchedule(*loan, {}, structure))
+                              ? std::make_shared<const schedule::Schedule>(schedule::buildSchedule(
+                                    *loan, {}, structure, conventions, firstPayment))
                               : facts.schedule;
     if (structure.acceleratedBiweekly)
         facts.monthly = std::make_shared<const schedule::Schedule>(
             schedule::monthlyCounterpart(*facts.schedule));
     // Biweekly payments fall due every two weeks from the first date.
-    facts.dates = paymentDatesOf(facts.schedule->loan(), request.value->firstPayment);
+    // The first date as given, or one period after --start-date.
+    facts.dates = paymentDatesOf(facts.schedule->loan(), facts.schedule->dates().firstPayment);
     facts.columns = schedule::scheduleColumns(*facts.schedule, facts.dates);
     const OutputFormat format = request.value->format;
     // The text summary and JSON carry the warnings as data; beside the

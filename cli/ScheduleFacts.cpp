@@ -38,6 +38,14 @@ Figures summaryItems(const ScheduleFacts &facts)
         items.append(
             Figure::text(QStringLiteral("interest_saved_vs_monthly"), plainCentsText(monthly.interestSaved)));
     }
+    // The lender's conventions, named only when they change a figure.
+    const schedule::LenderConventions &conventions = facts.schedule->conventions();
+    if (conventions.startDate.isValid())
+        items.append(Figure::text(QStringLiteral("start_date"),
+                                  facts.schedule->dates().start.toString(Qt::ISODate)));
+    if (const QString line = schedule::conventionsLine(conventions, plainCentsText);
+        !line.isEmpty())
+        items.append(Figure::text(QStringLiteral("conventions"), line));
     if (facts.dates.hasDates())
         items.append(Figure::text(QStringLiteral("payoff_date"),
                       facts.dates.dateOf(summary.paymentsMade).toString(Qt::ISODate)));

@@ -11,6 +11,7 @@
 #include "windows/offers/CompareOffersWindow.h"
 #include "windows/panel/CalculatorPanel.h"
 #include "windows/schedule/ScheduleWindow.h"
+#include "windows/whatif/LenderConventionsPanel.h"
 #include "windows/whatif/LoanStructurePanel.h"
 #include "windows/whatif/WhatIfPanel.h"
 
@@ -67,7 +68,8 @@ void MainWindow::followScenario()
     });
     for (auto part : {&scenario::ScenarioModel::extrasChanged,
                       &scenario::ScenarioModel::firstDateChanged,
-                      &scenario::ScenarioModel::structureChanged})
+                      &scenario::ScenarioModel::structureChanged,
+                      &scenario::ScenarioModel::conventionsChanged})
         connect(model, part, this, &MainWindow::showScenarioExtras);
     connect(model, &scenario::ScenarioModel::offersChanged, this, &MainWindow::showScenarioOffers);
     // Typing in one field is one step; moving on starts the next.
@@ -98,6 +100,8 @@ void MainWindow::showScenarioExtras()
         m_whatIf->setFirstPaymentDate(shown.firstDate);
     if (m_whatIf->structurePanel()->structure() != shown.structure)
         m_whatIf->structurePanel()->setStructure(shown.structure);
+    if (m_whatIf->conventionsPanel()->conventions() != shown.conventions)
+        m_whatIf->conventionsPanel()->setConventions(shown.conventions);
 }
 
 void MainWindow::showScenarioOffers()
@@ -125,6 +129,8 @@ void MainWindow::followScenarioInWhatIf(whatif::WhatIfPanel *whatIf)
             &scenario::ScenarioEdits::editFirstDate);
     connect(whatIf, &whatif::WhatIfPanel::structureChanged, edits,
             &scenario::ScenarioEdits::editStructure);
+    connect(whatIf, &whatif::WhatIfPanel::conventionsChanged, edits,
+            &scenario::ScenarioEdits::editConventions);
 }
 
 void MainWindow::followScenarioInOffers(offerswindow::CompareOffersWindow *window)

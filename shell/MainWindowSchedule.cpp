@@ -40,6 +40,8 @@ void MainWindow::addWhatIfPanel(schedulewindow::ScheduleWindow *window)
             &schedulewindow::ScheduleWindow::setFirstPaymentDate);
     connect(whatIf, &whatif::WhatIfPanel::structureChanged, window,
             &schedulewindow::ScheduleWindow::setStructure);
+    connect(whatIf, &whatif::WhatIfPanel::conventionsChanged, window,
+            &schedulewindow::ScheduleWindow::setConventions);
     connect(window, &schedulewindow::ScheduleWindow::scheduleChanged, whatIf, [window, whatIf] {
         const auto shown = window->schedule();
         whatIf->setScheduleEnd(shown && shown->isValid() ? shown->summary().paymentsMade : 0);

@@ -73,6 +73,10 @@
         <source>--unit goes with --flows</source>
         <translation>--unit gehört zu --flows</translation>
     </message>
+    <message>
+        <source>--loan-date and --start-date name the same day; give one</source>
+        <translation>--loan-date und --start-date nennen denselben Tag; geben Sie einen an</translation>
+    </message>
 </context>
 <context>
     <name>CalcErrors</name>
@@ -287,6 +291,41 @@
     <message>
         <source>does not apply: the payment is not lower</source>
         <translation>entfällt: die Rate ist nicht niedriger</translation>
+    </message>
+</context>
+<context>
+    <name>ConventionOptions</name>
+    <message>
+        <source>--%1 &quot;%2&quot; is unknown; use period, 30/360, actual/365, actual/360 or actual/actual</source>
+        <translation>--%1 „%2“ ist unbekannt; verwenden Sie period, 30/360, actual/365, actual/360 oder actual/actual</translation>
+    </message>
+    <message>
+        <source>--%1 rounds up to a multiple of more than 0.00</source>
+        <translation>--%1 rundet auf ein Vielfaches von mehr als 0.00 auf</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is unknown; use nearest, up or up-to:AMOUNT (e.g. up-to:1.00)</source>
+        <translation>--%1 „%2“ ist unbekannt; verwenden Sie nearest, up oder up-to:BETRAG (z. B. up-to:1.00)</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is unknown; use half-up, half-even or down</source>
+        <translation>--%1 „%2“ ist unbekannt; verwenden Sie half-up, half-even oder down</translation>
+    </message>
+    <message>
+        <source>--%1 %2 counts days between dates; give --start-date or --first-date</source>
+        <translation>--%1 %2 zählt Tage zwischen Daten; geben Sie --start-date oder --first-date an</translation>
+    </message>
+    <message>
+        <source>--%1 is at most 366 times a year</source>
+        <translation>--%1 ist höchstens 366 Mal im Jahr</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --%2 period only: a day count charges simple interest for each period&apos;s days</source>
+        <translation>--%1 geht nur mit --%2 period: eine Zinstagezählung berechnet einfache Zinsen für die Tage jeder Periode</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not DATE:AMOUNT (write it like 2025-03-17:5000)</source>
+        <translation>--%1 „%2“ ist nicht DATUM:BETRAG (schreiben Sie z. B. 2025-03-17:5000)</translation>
     </message>
 </context>
 <context>
@@ -551,6 +590,97 @@ Jahre läuft; eine Zeile je Kennzahl.
     </message>
 </context>
 <context>
+    <name>LenderConventions</name>
+    <message>
+        <source>A day count other than &quot;Per period&quot; needs payment dates: %1</source>
+        <translation>Eine andere Tagezählung als „Pro Periode“ braucht Zahlungsdaten: %1</translation>
+    </message>
+    <message>
+        <source>Interest compounds 1 or more times a year, not %1.</source>
+        <translation>Zinsen werden 1 Mal oder öfter im Jahr kapitalisiert, nicht %1 Mal.</translation>
+    </message>
+    <message>
+        <source>Compounding goes with the &quot;Per period&quot; day count only; a day count charges simple interest for the days of each period.</source>
+        <translation>Kapitalisierung geht nur mit der Tagezählung „Pro Periode“; eine Tagezählung berechnet einfache Zinsen für die Tage jeder Periode.</translation>
+    </message>
+    <message>
+        <source>The Constant frequency has no payments a year to compound over.</source>
+        <translation>Die Häufigkeit Constant hat keine Zahlungen im Jahr, über die kapitalisiert werden könnte.</translation>
+    </message>
+    <message>
+        <source>The payment is rounded up to a multiple of an amount above 0.00.</source>
+        <translation>Die Zahlung wird auf ein Vielfaches eines Betrags über 0.00 aufgerundet.</translation>
+    </message>
+    <message>
+        <source>Payments twice a month need the first payment date as well as the start date.</source>
+        <translation>Zahlungen zweimal im Monat brauchen neben dem Startdatum auch das Datum der ersten Zahlung.</translation>
+    </message>
+    <message>
+        <source>The loan starts on %1, not before its first payment on %2.</source>
+        <translation>Das Darlehen beginnt am %1, nicht vor seiner ersten Zahlung am %2.</translation>
+    </message>
+    <message>
+        <source>The payment rounded up is too large to list a schedule for.</source>
+        <translation>Die aufgerundete Zahlung ist zu groß für einen Tilgungsplan.</translation>
+    </message>
+    <message>
+        <source>The payment cannot be calculated for these values.</source>
+        <translation>Für diese Werte lässt sich die Rate nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>Per period</source>
+        <translation>Pro Periode</translation>
+    </message>
+    <message>
+        <source>30/360</source>
+        <translation>30/360</translation>
+    </message>
+    <message>
+        <source>Actual/365</source>
+        <translation>Tatsächlich/365</translation>
+    </message>
+    <message>
+        <source>Actual/360</source>
+        <translation>Tatsächlich/360</translation>
+    </message>
+    <message>
+        <source>Actual/actual</source>
+        <translation>Tatsächlich/tatsächlich</translation>
+    </message>
+    <message>
+        <source>Half up</source>
+        <translation>Halb aufrunden</translation>
+    </message>
+    <message>
+        <source>Half even</source>
+        <translation>Halb zur geraden Zahl</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abrunden</translation>
+    </message>
+    <message>
+        <source>compounded %1 times a year</source>
+        <translation>%1 Mal im Jahr kapitalisiert</translation>
+    </message>
+    <message>
+        <source>payment rounded up to the cent</source>
+        <translation>Zahlung auf den Cent aufgerundet</translation>
+    </message>
+    <message>
+        <source>payment rounded up to %1</source>
+        <translation>Zahlung auf %1 aufgerundet</translation>
+    </message>
+    <message>
+        <source>interest rounded half even</source>
+        <translation>Zinsen halb zur geraden Zahl gerundet</translation>
+    </message>
+    <message>
+        <source>interest rounded down</source>
+        <translation>Zinsen abgerundet</translation>
+    </message>
+</context>
+<context>
     <name>LoanApr</name>
     <message>
         <source>Give both the loan date and the first payment date, or neither.</source>
@@ -795,6 +925,10 @@ Jahre läuft; eine Zeile je Kennzahl.
         <source>The number of payments must be from 1 to 1,000,000.</source>
         <translation>Die Anzahl der Raten muss zwischen 1 und 1.000.000 liegen.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a date; type it like %2.</source>
+        <translation>„%1“ ist kein Datum; schreiben Sie es wie %2.</translation>
+    </message>
 </context>
 <context>
     <name>OfferFigures</name>
@@ -1004,6 +1138,48 @@ defaults of the options given here</source>
         <translation>ein vom Rechner gespeichertes Szenario: seine Werte sind die
 Vorgaben der hier angegebenen Optionen</translation>
     </message>
+    <message>
+        <source>the day the money is paid out, YYYY-MM-DD; alone,
+the first payment is one period after it</source>
+        <translation>der Tag der Auszahlung, JJJJ-MM-TT; allein gegeben
+ist die erste Zahlung eine Periode danach</translation>
+    </message>
+    <message>
+        <source>how much of a year each period is: period (default,
+1/payments a year), 30/360, actual/365, actual/360 or
+actual/actual (needs --start-date or --first-date)</source>
+        <translation>welcher Teil eines Jahres jede Periode ist: period (Standard,
+1/Zahlungen im Jahr), 30/360, actual/365, actual/360 oder
+actual/actual (braucht --start-date oder --first-date)</translation>
+    </message>
+    <message>
+        <source>interest compounds M times a year (2 for Canadian
+mortgages); with --day-count period only</source>
+        <translation>Zinsen werden M Mal im Jahr kapitalisiert (2 bei kanadischen
+Hypotheken); nur mit --day-count period</translation>
+    </message>
+    <message>
+        <source>nearest (default, the nearest cent), up (up to the
+cent) or up-to:S (up to a multiple of S, e.g. up-to:1.00);
+the last payment settles the balance</source>
+        <translation>nearest (Standard, auf den Cent), up (auf den Cent
+aufgerundet) oder up-to:S (auf ein Vielfaches von S, z. B. up-to:1.00);
+die letzte Zahlung gleicht den Saldo aus</translation>
+    </message>
+    <message>
+        <source>each row&apos;s interest: half-up (default), half-even
+or down</source>
+        <translation>die Zinsen jeder Zeile: half-up (Standard), half-even
+oder down</translation>
+    </message>
+    <message>
+        <source>an extra amount paid on a date: with the payment due
+then or next, or on its own date under an actual
+day count (repeatable)</source>
+        <translation>ein Extrabetrag an einem Datum: mit der dann oder danach
+fälligen Zahlung, oder an seinem eigenen Datum bei einer
+tatsächlichen Tagezählung (wiederholbar)</translation>
+    </message>
 </context>
 <context>
     <name>PaymentCommand</name>
@@ -1074,6 +1250,22 @@ Vorgaben der hier angegebenen Optionen</translation>
         <source>a text</source>
         <translation>kein Text</translation>
     </message>
+    <message>
+        <source>%1: %2 times a year is more than 366</source>
+        <translation>%1: %2 Mal im Jahr ist mehr als 366</translation>
+    </message>
+    <message>
+        <source>a day count (period, 30/360, actual/365, actual/360, actual/actual)</source>
+        <translation>keine Zinstagezählung (period, 30/360, actual/365, actual/360, actual/actual)</translation>
+    </message>
+    <message>
+        <source>an interest rounding (half-up, half-even, down)</source>
+        <translation>keine Zinsrundung (half-up, half-even, down)</translation>
+    </message>
+    <message>
+        <source>a payment rounding (nearest, up, up-to:AMOUNT above 0)</source>
+        <translation>keine Ratenrundung (nearest, up, up-to:BETRAG über 0)</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleColumns</name>
@@ -1131,6 +1323,10 @@ Vorgaben der hier angegebenen Optionen</translation>
     <message>
         <source>--summary and --by-year are two outputs; give one</source>
         <translation>--summary und --by-year sind zwei Ausgaben; geben Sie eine an</translation>
+    </message>
+    <message>
+        <source>--one-off-date needs the loan&apos;s dates; give --start-date or --first-date</source>
+        <translation>--one-off-date braucht die Daten des Darlehens; geben Sie --start-date oder --first-date an</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1511,22 @@ Vorgaben der hier angegebenen Optionen</translation>
     <message>
         <source>No rate with three decimals gives a payment of exactly %1; at %2% the payment is %3.</source>
         <translation>Kein Zinssatz mit drei Nachkommastellen ergibt genau %1; bei %2 % beträgt die Rate %3.</translation>
+    </message>
+    <message>
+        <source>An extra paid on a date needs a valid date.</source>
+        <translation>Eine Extrazahlung an einem Datum braucht ein gültiges Datum.</translation>
+    </message>
+    <message>
+        <source>A day count or an extra paid on a date needs the loan&apos;s dates: give the start date or the first payment date.</source>
+        <translation>Eine Tagezählung oder eine Extrazahlung an einem Datum braucht die Daten des Darlehens: geben Sie das Startdatum oder das Datum der ersten Zahlung an.</translation>
+    </message>
+    <message>
+        <source>An extra on %1 is not after the loan&apos;s start on %2.</source>
+        <translation>Eine Extrazahlung am %1 liegt nicht nach dem Beginn des Darlehens am %2.</translation>
+    </message>
+    <message>
+        <source>An extra on %1 comes after the last payment on %2.</source>
+        <translation>Eine Extrazahlung am %1 kommt nach der letzten Zahlung am %2.</translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2585,14 @@ Das erste Angebot folgt dem Kredit des Hauptfensters, bis Sie es bearbeiten; „
         <source>What the comparison&apos;s figures mean</source>
         <translation>Was die Zahlen des Vergleichs bedeuten</translation>
     </message>
+    <message>
+        <source>Start date</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Day count</source>
+        <translation>Tagezählung</translation>
+    </message>
 </context>
 <context>
     <name>norvale::offerswindow::CostChart</name>
@@ -2445,6 +2665,14 @@ Das erste Angebot folgt dem Kredit des Hauptfensters, bis Sie es bearbeiten; „
     <message>
         <source>%1 payment frequency</source>
         <translation>%1: Zahlweise</translation>
+    </message>
+    <message>
+        <source>%1: start date</source>
+        <translation>%1: Beginn</translation>
+    </message>
+    <message>
+        <source>%1 day count</source>
+        <translation>%1 Tagezählung</translation>
     </message>
 </context>
 <context>
@@ -2577,6 +2805,10 @@ Das erste Angebot folgt dem Kredit des Hauptfensters, bis Sie es bearbeiten; „
         <source>Accelerated Biweekly</source>
         <translation>Beschleunigt 14-täglich</translation>
     </message>
+    <message>
+        <source>conventions: %1</source>
+        <translation>Konventionen: %1</translation>
+    </message>
 </context>
 <context>
     <name>norvale::scenario::Members</name>
@@ -2594,6 +2826,10 @@ Das erste Angebot folgt dem Kredit des Hauptfensters, bis Sie es bearbeiten; „
     <message>
         <source>Offers</source>
         <translation>Angebote</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s Conventions</source>
+        <translation>Konventionen des Kreditgebers</translation>
     </message>
 </context>
 <context>
@@ -2734,6 +2970,10 @@ Das erste Angebot folgt dem Kredit des Hauptfensters, bis Sie es bearbeiten; „
     <message>
         <source>What-if inputs</source>
         <translation>Was-wäre-wenn-Eingaben</translation>
+    </message>
+    <message>
+        <source>%1; last payment %2</source>
+        <translation>%1; letzte Zahlung %2</translation>
     </message>
 </context>
 <context>
@@ -2892,6 +3132,109 @@ Das erste Angebot folgt dem Kredit des Hauptfensters, bis Sie es bearbeiten; „
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::whatif::LenderConventionsPanel</name>
+    <message>
+        <source>Lender&apos;s conventions</source>
+        <translation>Kreditgeber-Regeln</translation>
+    </message>
+    <message>
+        <source>Loan starts on</source>
+        <translation>Beginn am</translation>
+    </message>
+    <message>
+        <source>Set the loan&apos;s start date</source>
+        <translation>Startdatum des Darlehens festlegen</translation>
+    </message>
+    <message>
+        <source>The day the money is paid out; without a first payment date the first payment is one period later</source>
+        <translation>Der Tag der Auszahlung; ohne Datum der ersten Zahlung ist die erste Zahlung eine Periode später</translation>
+    </message>
+    <message>
+        <source>Loan start date</source>
+        <translation>Startdatum des Darlehens</translation>
+    </message>
+    <message>
+        <source>Day count</source>
+        <translation>Tagezählung</translation>
+    </message>
+    <message>
+        <source>How much of a year each period is: Per period counts every period as one payment&apos;s share of the year; the others count the days between the dates</source>
+        <translation>Welcher Teil eines Jahres jede Periode ist: Pro Periode zählt jede Periode als Anteil einer Zahlung am Jahr; die anderen zählen die Tage zwischen den Daten</translation>
+    </message>
+    <message>
+        <source>Compounding per year</source>
+        <translation>Kapitalisierungen im Jahr</translation>
+    </message>
+    <message>
+        <source>Each payment</source>
+        <translation>Mit jeder Zahlung</translation>
+    </message>
+    <message>
+        <source>Times a year interest compounds (2 for Canadian mortgages); with the Per period day count</source>
+        <translation>Wie oft im Jahr Zinsen kapitalisiert werden (2 bei kanadischen Hypotheken); mit der Tagezählung Pro Periode</translation>
+    </message>
+    <message>
+        <source>Payment rounding</source>
+        <translation>Rundung der Zahlung</translation>
+    </message>
+    <message>
+        <source>Nearest cent</source>
+        <translation>Auf den Cent</translation>
+    </message>
+    <message>
+        <source>Up to the cent</source>
+        <translation>Cent aufrunden</translation>
+    </message>
+    <message>
+        <source>Up to a multiple of</source>
+        <translation>Auf Vielfaches</translation>
+    </message>
+    <message>
+        <source>The last payment settles the balance and may be larger or smaller than the others</source>
+        <translation>Die letzte Zahlung gleicht den Saldo aus und kann größer oder kleiner als die anderen sein</translation>
+    </message>
+    <message>
+        <source>Rounding multiple</source>
+        <translation>Rundungsvielfaches</translation>
+    </message>
+    <message>
+        <source>Interest rounding</source>
+        <translation>Rundung der Zinsen</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s conventions message</source>
+        <translation>Meldung zu den Regeln des Kreditgebers</translation>
+    </message>
+    <message>
+        <source>Day count:</source>
+        <translation>Tagezählung:</translation>
+    </message>
+    <message>
+        <source>Compounding a year:</source>
+        <translation>Zinseszins/Jahr:</translation>
+    </message>
+    <message>
+        <source>Payment rounded:</source>
+        <translation>Zahlung gerundet:</translation>
+    </message>
+    <message>
+        <source>Multiple:</source>
+        <translation>Vielfaches:</translation>
+    </message>
+    <message>
+        <source>Interest rounded:</source>
+        <translation>Zinsen gerundet:</translation>
+    </message>
+    <message>
+        <source>Type a multiple above 0.</source>
+        <translation>Geben Sie ein Vielfaches über 0 ein.</translation>
+    </message>
+    <message>
+        <source>Left out until the entry is corrected.</source>
+        <translation>Bleibt weg, bis die Eingabe korrigiert ist.</translation>
     </message>
 </context>
 <context>
@@ -3146,6 +3489,26 @@ Das erste Angebot folgt dem Kredit des Hauptfensters, bis Sie es bearbeiten; „
     <message>
         <source>With these extras the loan is repaid at payment %1: the extras after it are not reached.</source>
         <translation>Mit diesen Sondertilgungen ist der Kredit mit Rate %1 getilgt: spätere Sondertilgungen werden nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>Left out: an extra on a date needs the first payment date or the loan&apos;s start date.</source>
+        <translation>Weggelassen: eine Extrazahlung an einem Datum braucht das Datum der ersten Zahlung oder den Beginn des Darlehens.</translation>
+    </message>
+    <message>
+        <source>Left out: the loan starts on %1.</source>
+        <translation>Weggelassen: das Darlehen beginnt am %1.</translation>
+    </message>
+    <message>
+        <source>Left out: the last payment is on %1.</source>
+        <translation>Weggelassen: die letzte Zahlung ist am %1.</translation>
+    </message>
+    <message>
+        <source>A payment number, or a date: the extra then goes with the payment due that day or next, or under an actual day count is paid on that day</source>
+        <translation>Eine Zahlungsnummer oder ein Datum: die Extrazahlung geht dann mit der an dem Tag oder danach fälligen Zahlung, oder wird bei einer tatsächlichen Tagezählung an dem Tag gezahlt</translation>
+    </message>
+    <message>
+        <source>Extras on dates outside the loan are left out.</source>
+        <translation>Extrazahlungen an Daten außerhalb des Darlehens bleiben weg.</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,10 @@
         <source>--unit goes with --flows</source>
         <translation>--unit va con --flows</translation>
     </message>
+    <message>
+        <source>--loan-date and --start-date name the same day; give one</source>
+        <translation>--loan-date y --start-date indican el mismo día; indique uno</translation>
+    </message>
 </context>
 <context>
     <name>CalcErrors</name>
@@ -287,6 +291,41 @@
     <message>
         <source>does not apply: the payment is not lower</source>
         <translation>no procede: la cuota no es menor</translation>
+    </message>
+</context>
+<context>
+    <name>ConventionOptions</name>
+    <message>
+        <source>--%1 &quot;%2&quot; is unknown; use period, 30/360, actual/365, actual/360 or actual/actual</source>
+        <translation>--%1 «%2» es desconocido; use period, 30/360, actual/365, actual/360 o actual/actual</translation>
+    </message>
+    <message>
+        <source>--%1 rounds up to a multiple of more than 0.00</source>
+        <translation>--%1 redondea hacia arriba a un múltiplo de más de 0.00</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is unknown; use nearest, up or up-to:AMOUNT (e.g. up-to:1.00)</source>
+        <translation>--%1 «%2» es desconocido; use nearest, up o up-to:IMPORTE (p. ej. up-to:1.00)</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is unknown; use half-up, half-even or down</source>
+        <translation>--%1 «%2» es desconocido; use half-up, half-even o down</translation>
+    </message>
+    <message>
+        <source>--%1 %2 counts days between dates; give --start-date or --first-date</source>
+        <translation>--%1 %2 cuenta los días entre fechas; indique --start-date o --first-date</translation>
+    </message>
+    <message>
+        <source>--%1 is at most 366 times a year</source>
+        <translation>--%1 es como máximo 366 veces al año</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --%2 period only: a day count charges simple interest for each period&apos;s days</source>
+        <translation>--%1 solo va con --%2 period: un cómputo de días aplica interés simple a los días de cada periodo</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not DATE:AMOUNT (write it like 2025-03-17:5000)</source>
+        <translation>--%1 «%2» no es FECHA:IMPORTE (escríbalo así: 2025-03-17:5000)</translation>
     </message>
 </context>
 <context>
@@ -551,6 +590,97 @@ fila por cifra.
     </message>
 </context>
 <context>
+    <name>LenderConventions</name>
+    <message>
+        <source>A day count other than &quot;Per period&quot; needs payment dates: %1</source>
+        <translation>Un cómputo de días distinto de «Por periodo» necesita fechas de pago: %1</translation>
+    </message>
+    <message>
+        <source>Interest compounds 1 or more times a year, not %1.</source>
+        <translation>Los intereses se capitalizan 1 o más veces al año, no %1.</translation>
+    </message>
+    <message>
+        <source>Compounding goes with the &quot;Per period&quot; day count only; a day count charges simple interest for the days of each period.</source>
+        <translation>La capitalización solo va con el cómputo «Por periodo»; un cómputo de días aplica interés simple a los días de cada periodo.</translation>
+    </message>
+    <message>
+        <source>The Constant frequency has no payments a year to compound over.</source>
+        <translation>La frecuencia Constant no tiene pagos al año sobre los que capitalizar.</translation>
+    </message>
+    <message>
+        <source>The payment is rounded up to a multiple of an amount above 0.00.</source>
+        <translation>El pago se redondea hacia arriba a un múltiplo de un importe mayor que 0.00.</translation>
+    </message>
+    <message>
+        <source>Payments twice a month need the first payment date as well as the start date.</source>
+        <translation>Los pagos dos veces al mes necesitan la fecha del primer pago además de la de inicio.</translation>
+    </message>
+    <message>
+        <source>The loan starts on %1, not before its first payment on %2.</source>
+        <translation>El préstamo empieza el %1, no antes de su primer pago el %2.</translation>
+    </message>
+    <message>
+        <source>The payment rounded up is too large to list a schedule for.</source>
+        <translation>El pago redondeado es demasiado grande para un cuadro de amortización.</translation>
+    </message>
+    <message>
+        <source>The payment cannot be calculated for these values.</source>
+        <translation>La cuota no se puede calcular con estos valores.</translation>
+    </message>
+    <message>
+        <source>Per period</source>
+        <translation>Por periodo</translation>
+    </message>
+    <message>
+        <source>30/360</source>
+        <translation>30/360</translation>
+    </message>
+    <message>
+        <source>Actual/365</source>
+        <translation>Real/365</translation>
+    </message>
+    <message>
+        <source>Actual/360</source>
+        <translation>Real/360</translation>
+    </message>
+    <message>
+        <source>Actual/actual</source>
+        <translation>Real/real</translation>
+    </message>
+    <message>
+        <source>Half up</source>
+        <translation>Mitad hacia arriba</translation>
+    </message>
+    <message>
+        <source>Half even</source>
+        <translation>Mitad al par</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Truncar</translation>
+    </message>
+    <message>
+        <source>compounded %1 times a year</source>
+        <translation>capitalizado %1 veces al año</translation>
+    </message>
+    <message>
+        <source>payment rounded up to the cent</source>
+        <translation>pago redondeado al céntimo superior</translation>
+    </message>
+    <message>
+        <source>payment rounded up to %1</source>
+        <translation>pago redondeado a un múltiplo de %1</translation>
+    </message>
+    <message>
+        <source>interest rounded half even</source>
+        <translation>intereses redondeados mitad al par</translation>
+    </message>
+    <message>
+        <source>interest rounded down</source>
+        <translation>intereses truncados</translation>
+    </message>
+</context>
+<context>
     <name>LoanApr</name>
     <message>
         <source>Give both the loan date and the first payment date, or neither.</source>
@@ -795,6 +925,10 @@ fila por cifra.
         <source>The number of payments must be from 1 to 1,000,000.</source>
         <translation>El número de pagos debe estar entre 1 y 1.000.000.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a date; type it like %2.</source>
+        <translation>«%1» no es una fecha; escríbala como %2.</translation>
+    </message>
 </context>
 <context>
     <name>OfferFigures</name>
@@ -1004,6 +1138,48 @@ defaults of the options given here</source>
         <translation>un escenario guardado por la calculadora: sus valores son
 los predeterminados de las opciones dadas aquí</translation>
     </message>
+    <message>
+        <source>the day the money is paid out, YYYY-MM-DD; alone,
+the first payment is one period after it</source>
+        <translation>el día en que se entrega el dinero, AAAA-MM-DD; sola,
+el primer pago es un periodo después</translation>
+    </message>
+    <message>
+        <source>how much of a year each period is: period (default,
+1/payments a year), 30/360, actual/365, actual/360 or
+actual/actual (needs --start-date or --first-date)</source>
+        <translation>qué parte de un año es cada periodo: period (por defecto,
+1/pagos al año), 30/360, actual/365, actual/360 o
+actual/actual (requiere --start-date o --first-date)</translation>
+    </message>
+    <message>
+        <source>interest compounds M times a year (2 for Canadian
+mortgages); with --day-count period only</source>
+        <translation>los intereses se capitalizan M veces al año (2 en las hipotecas
+canadienses); solo con --day-count period</translation>
+    </message>
+    <message>
+        <source>nearest (default, the nearest cent), up (up to the
+cent) or up-to:S (up to a multiple of S, e.g. up-to:1.00);
+the last payment settles the balance</source>
+        <translation>nearest (por defecto, al céntimo más cercano), up (al céntimo
+superior) o up-to:S (al múltiplo de S superior, p. ej. up-to:1.00);
+el último pago liquida el saldo</translation>
+    </message>
+    <message>
+        <source>each row&apos;s interest: half-up (default), half-even
+or down</source>
+        <translation>los intereses de cada fila: half-up (por defecto), half-even
+o down</translation>
+    </message>
+    <message>
+        <source>an extra amount paid on a date: with the payment due
+then or next, or on its own date under an actual
+day count (repeatable)</source>
+        <translation>un importe extra pagado en una fecha: con el pago que vence
+entonces o el siguiente, o en su propia fecha con un cómputo
+de días reales (repetible)</translation>
+    </message>
 </context>
 <context>
     <name>PaymentCommand</name>
@@ -1074,6 +1250,22 @@ los predeterminados de las opciones dadas aquí</translation>
         <source>a text</source>
         <translation>un texto</translation>
     </message>
+    <message>
+        <source>%1: %2 times a year is more than 366</source>
+        <translation>%1: %2 veces al año es más de 366</translation>
+    </message>
+    <message>
+        <source>a day count (period, 30/360, actual/365, actual/360, actual/actual)</source>
+        <translation>un cómputo de días (period, 30/360, actual/365, actual/360, actual/actual)</translation>
+    </message>
+    <message>
+        <source>an interest rounding (half-up, half-even, down)</source>
+        <translation>un redondeo de intereses (half-up, half-even, down)</translation>
+    </message>
+    <message>
+        <source>a payment rounding (nearest, up, up-to:AMOUNT above 0)</source>
+        <translation>un redondeo de la cuota (nearest, up, up-to:IMPORTE mayor que 0)</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleColumns</name>
@@ -1131,6 +1323,10 @@ los predeterminados de las opciones dadas aquí</translation>
     <message>
         <source>--summary and --by-year are two outputs; give one</source>
         <translation>--summary y --by-year son dos salidas; indique una</translation>
+    </message>
+    <message>
+        <source>--one-off-date needs the loan&apos;s dates; give --start-date or --first-date</source>
+        <translation>--one-off-date requiere las fechas del préstamo; indique --start-date o --first-date</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1511,22 @@ los predeterminados de las opciones dadas aquí</translation>
     <message>
         <source>No rate with three decimals gives a payment of exactly %1; at %2% the payment is %3.</source>
         <translation>Ningún tipo con tres decimales da una cuota de exactamente %1; al %2 % la cuota es de %3.</translation>
+    </message>
+    <message>
+        <source>An extra paid on a date needs a valid date.</source>
+        <translation>Un pago extra en una fecha necesita una fecha válida.</translation>
+    </message>
+    <message>
+        <source>A day count or an extra paid on a date needs the loan&apos;s dates: give the start date or the first payment date.</source>
+        <translation>Un cómputo de días o un pago extra en una fecha necesita las fechas del préstamo: indique la fecha de inicio o la del primer pago.</translation>
+    </message>
+    <message>
+        <source>An extra on %1 is not after the loan&apos;s start on %2.</source>
+        <translation>Un pago extra el %1 no es posterior al inicio del préstamo el %2.</translation>
+    </message>
+    <message>
+        <source>An extra on %1 comes after the last payment on %2.</source>
+        <translation>Un pago extra el %1 llega después del último pago el %2.</translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2585,14 @@ La primera oferta sigue el préstamo de la ventana principal hasta que usted la 
         <source>What the comparison&apos;s figures mean</source>
         <translation>Qué significan las cifras de la comparación</translation>
     </message>
+    <message>
+        <source>Start date</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Day count</source>
+        <translation>Cómputo de días</translation>
+    </message>
 </context>
 <context>
     <name>norvale::offerswindow::CostChart</name>
@@ -2445,6 +2665,14 @@ La primera oferta sigue el préstamo de la ventana principal hasta que usted la 
     <message>
         <source>%1 payment frequency</source>
         <translation>%1: periodicidad de las cuotas</translation>
+    </message>
+    <message>
+        <source>%1: start date</source>
+        <translation>%1: inicio</translation>
+    </message>
+    <message>
+        <source>%1 day count</source>
+        <translation>%1 cómputo de días</translation>
     </message>
 </context>
 <context>
@@ -2577,6 +2805,10 @@ La primera oferta sigue el préstamo de la ventana principal hasta que usted la 
         <source>Accelerated Biweekly</source>
         <translation>Quincenal acelerado</translation>
     </message>
+    <message>
+        <source>conventions: %1</source>
+        <translation>convenciones: %1</translation>
+    </message>
 </context>
 <context>
     <name>norvale::scenario::Members</name>
@@ -2594,6 +2826,10 @@ La primera oferta sigue el préstamo de la ventana principal hasta que usted la 
     <message>
         <source>Offers</source>
         <translation>Ofertas</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s Conventions</source>
+        <translation>Convenciones del prestamista</translation>
     </message>
 </context>
 <context>
@@ -2734,6 +2970,10 @@ La primera oferta sigue el préstamo de la ventana principal hasta que usted la 
     <message>
         <source>What-if inputs</source>
         <translation>Datos de simulación</translation>
+    </message>
+    <message>
+        <source>%1; last payment %2</source>
+        <translation>%1; último pago %2</translation>
     </message>
 </context>
 <context>
@@ -2892,6 +3132,109 @@ La primera oferta sigue el préstamo de la ventana principal hasta que usted la 
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::whatif::LenderConventionsPanel</name>
+    <message>
+        <source>Lender&apos;s conventions</source>
+        <translation>Usos del prestamista</translation>
+    </message>
+    <message>
+        <source>Loan starts on</source>
+        <translation>Inicio el</translation>
+    </message>
+    <message>
+        <source>Set the loan&apos;s start date</source>
+        <translation>Fijar la fecha de inicio del préstamo</translation>
+    </message>
+    <message>
+        <source>The day the money is paid out; without a first payment date the first payment is one period later</source>
+        <translation>El día en que se entrega el dinero; sin fecha del primer pago, el primer pago es un periodo después</translation>
+    </message>
+    <message>
+        <source>Loan start date</source>
+        <translation>Fecha de inicio del préstamo</translation>
+    </message>
+    <message>
+        <source>Day count</source>
+        <translation>Cómputo de días</translation>
+    </message>
+    <message>
+        <source>How much of a year each period is: Per period counts every period as one payment&apos;s share of the year; the others count the days between the dates</source>
+        <translation>Qué parte de un año es cada periodo: Por periodo cuenta cada periodo como la parte de un pago en el año; los demás cuentan los días entre las fechas</translation>
+    </message>
+    <message>
+        <source>Compounding per year</source>
+        <translation>Capitalizaciones al año</translation>
+    </message>
+    <message>
+        <source>Each payment</source>
+        <translation>Con cada pago</translation>
+    </message>
+    <message>
+        <source>Times a year interest compounds (2 for Canadian mortgages); with the Per period day count</source>
+        <translation>Veces al año que se capitalizan los intereses (2 en las hipotecas canadienses); con el cómputo Por periodo</translation>
+    </message>
+    <message>
+        <source>Payment rounding</source>
+        <translation>Redondeo del pago</translation>
+    </message>
+    <message>
+        <source>Nearest cent</source>
+        <translation>Al céntimo</translation>
+    </message>
+    <message>
+        <source>Up to the cent</source>
+        <translation>Céntimo superior</translation>
+    </message>
+    <message>
+        <source>Up to a multiple of</source>
+        <translation>Múltiplo superior</translation>
+    </message>
+    <message>
+        <source>The last payment settles the balance and may be larger or smaller than the others</source>
+        <translation>El último pago liquida el saldo y puede ser mayor o menor que los demás</translation>
+    </message>
+    <message>
+        <source>Rounding multiple</source>
+        <translation>Múltiplo de redondeo</translation>
+    </message>
+    <message>
+        <source>Interest rounding</source>
+        <translation>Redondeo de intereses</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s conventions message</source>
+        <translation>Mensaje de las convenciones del prestamista</translation>
+    </message>
+    <message>
+        <source>Day count:</source>
+        <translation>Cómputo de días:</translation>
+    </message>
+    <message>
+        <source>Compounding a year:</source>
+        <translation>Capitalizaciones/año:</translation>
+    </message>
+    <message>
+        <source>Payment rounded:</source>
+        <translation>Pago redondeado:</translation>
+    </message>
+    <message>
+        <source>Multiple:</source>
+        <translation>Múltiplo:</translation>
+    </message>
+    <message>
+        <source>Interest rounded:</source>
+        <translation>Intereses redondeados:</translation>
+    </message>
+    <message>
+        <source>Type a multiple above 0.</source>
+        <translation>Escriba un múltiplo mayor que 0.</translation>
+    </message>
+    <message>
+        <source>Left out until the entry is corrected.</source>
+        <translation>Se omite hasta que se corrija la entrada.</translation>
     </message>
 </context>
 <context>
@@ -3146,6 +3489,26 @@ La primera oferta sigue el préstamo de la ventana principal hasta que usted la 
     <message>
         <source>With these extras the loan is repaid at payment %1: the extras after it are not reached.</source>
         <translation>Con estas amortizaciones el préstamo queda saldado en la cuota %1: las posteriores no se alcanzan.</translation>
+    </message>
+    <message>
+        <source>Left out: an extra on a date needs the first payment date or the loan&apos;s start date.</source>
+        <translation>Omitido: un pago extra en una fecha necesita la fecha del primer pago o la de inicio del préstamo.</translation>
+    </message>
+    <message>
+        <source>Left out: the loan starts on %1.</source>
+        <translation>Omitido: el préstamo empieza el %1.</translation>
+    </message>
+    <message>
+        <source>Left out: the last payment is on %1.</source>
+        <translation>Omitido: el último pago es el %1.</translation>
+    </message>
+    <message>
+        <source>A payment number, or a date: the extra then goes with the payment due that day or next, or under an actual day count is paid on that day</source>
+        <translation>Un número de pago, o una fecha: el pago extra va entonces con el pago que vence ese día o el siguiente, o con un cómputo de días reales se paga ese día</translation>
+    </message>
+    <message>
+        <source>Extras on dates outside the loan are left out.</source>
+        <translation>Se omiten los pagos extra en fechas fuera del préstamo.</translation>
     </message>
 </context>
 <context>

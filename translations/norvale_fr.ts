@@ -73,6 +73,10 @@
         <source>--unit goes with --flows</source>
         <translation>--unit ne s&apos;utilise qu&apos;avec --flows</translation>
     </message>
+    <message>
+        <source>--loan-date and --start-date name the same day; give one</source>
+        <translation>--loan-date et --start-date désignent le même jour ; donnez-en un</translation>
+    </message>
 </context>
 <context>
     <name>CalcErrors</name>
@@ -287,6 +291,41 @@
     <message>
         <source>does not apply: the payment is not lower</source>
         <translation>sans objet : l&apos;échéance n&apos;est pas plus basse</translation>
+    </message>
+</context>
+<context>
+    <name>ConventionOptions</name>
+    <message>
+        <source>--%1 &quot;%2&quot; is unknown; use period, 30/360, actual/365, actual/360 or actual/actual</source>
+        <translation>--%1 « %2 » est inconnu ; utilisez period, 30/360, actual/365, actual/360 ou actual/actual</translation>
+    </message>
+    <message>
+        <source>--%1 rounds up to a multiple of more than 0.00</source>
+        <translation>--%1 arrondit au multiple supérieur d’un montant de plus de 0.00</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is unknown; use nearest, up or up-to:AMOUNT (e.g. up-to:1.00)</source>
+        <translation>--%1 « %2 » est inconnu ; utilisez nearest, up ou up-to:MONTANT (p. ex. up-to:1.00)</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is unknown; use half-up, half-even or down</source>
+        <translation>--%1 « %2 » est inconnu ; utilisez half-up, half-even ou down</translation>
+    </message>
+    <message>
+        <source>--%1 %2 counts days between dates; give --start-date or --first-date</source>
+        <translation>--%1 %2 compte les jours entre des dates ; donnez --start-date ou --first-date</translation>
+    </message>
+    <message>
+        <source>--%1 is at most 366 times a year</source>
+        <translation>--%1 vaut au plus 366 fois par an</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --%2 period only: a day count charges simple interest for each period&apos;s days</source>
+        <translation>--%1 ne va qu’avec --%2 period : un décompte des jours applique un intérêt simple aux jours de chaque période</translation>
+    </message>
+    <message>
+        <source>--%1 &quot;%2&quot; is not DATE:AMOUNT (write it like 2025-03-17:5000)</source>
+        <translation>--%1 « %2 » n’est pas DATE:MONTANT (écrivez par exemple 2025-03-17:5000)</translation>
     </message>
 </context>
 <context>
@@ -550,6 +589,97 @@ chiffre.
     </message>
 </context>
 <context>
+    <name>LenderConventions</name>
+    <message>
+        <source>A day count other than &quot;Per period&quot; needs payment dates: %1</source>
+        <translation>Un décompte des jours autre que « Par période » demande des dates de paiement : %1</translation>
+    </message>
+    <message>
+        <source>Interest compounds 1 or more times a year, not %1.</source>
+        <translation>Les intérêts se capitalisent 1 fois ou plus par an, pas %1.</translation>
+    </message>
+    <message>
+        <source>Compounding goes with the &quot;Per period&quot; day count only; a day count charges simple interest for the days of each period.</source>
+        <translation>La capitalisation ne va qu’avec le décompte « Par période » ; un décompte des jours applique un intérêt simple aux jours de chaque période.</translation>
+    </message>
+    <message>
+        <source>The Constant frequency has no payments a year to compound over.</source>
+        <translation>La fréquence Constant n’a pas de paiements par an sur lesquels capitaliser.</translation>
+    </message>
+    <message>
+        <source>The payment is rounded up to a multiple of an amount above 0.00.</source>
+        <translation>Le paiement est arrondi au multiple supérieur d’un montant de plus de 0.00.</translation>
+    </message>
+    <message>
+        <source>Payments twice a month need the first payment date as well as the start date.</source>
+        <translation>Des paiements deux fois par mois demandent la date du premier paiement en plus de la date de départ.</translation>
+    </message>
+    <message>
+        <source>The loan starts on %1, not before its first payment on %2.</source>
+        <translation>Le prêt commence le %1, pas avant son premier paiement le %2.</translation>
+    </message>
+    <message>
+        <source>The payment rounded up is too large to list a schedule for.</source>
+        <translation>Le paiement arrondi est trop grand pour établir un échéancier.</translation>
+    </message>
+    <message>
+        <source>The payment cannot be calculated for these values.</source>
+        <translation>L&apos;échéance ne peut pas être calculée pour ces valeurs.</translation>
+    </message>
+    <message>
+        <source>Per period</source>
+        <translation>Par période</translation>
+    </message>
+    <message>
+        <source>30/360</source>
+        <translation>30/360</translation>
+    </message>
+    <message>
+        <source>Actual/365</source>
+        <translation>Réel/365</translation>
+    </message>
+    <message>
+        <source>Actual/360</source>
+        <translation>Réel/360</translation>
+    </message>
+    <message>
+        <source>Actual/actual</source>
+        <translation>Réel/réel</translation>
+    </message>
+    <message>
+        <source>Half up</source>
+        <translation>Demi supérieur</translation>
+    </message>
+    <message>
+        <source>Half even</source>
+        <translation>Demi pair</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Troncature</translation>
+    </message>
+    <message>
+        <source>compounded %1 times a year</source>
+        <translation>capitalisé %1 fois par an</translation>
+    </message>
+    <message>
+        <source>payment rounded up to the cent</source>
+        <translation>paiement arrondi au centime supérieur</translation>
+    </message>
+    <message>
+        <source>payment rounded up to %1</source>
+        <translation>paiement arrondi au multiple de %1 supérieur</translation>
+    </message>
+    <message>
+        <source>interest rounded half even</source>
+        <translation>intérêts arrondis au demi pair</translation>
+    </message>
+    <message>
+        <source>interest rounded down</source>
+        <translation>intérêts tronqués</translation>
+    </message>
+</context>
+<context>
     <name>LoanApr</name>
     <message>
         <source>Give both the loan date and the first payment date, or neither.</source>
@@ -794,6 +924,10 @@ chiffre.
         <source>The number of payments must be from 1 to 1,000,000.</source>
         <translation>Le nombre d’échéances doit être compris entre 1 et 1 000 000.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a date; type it like %2.</source>
+        <translation>« %1 » n’est pas une date ; écrivez-la comme %2.</translation>
+    </message>
 </context>
 <context>
     <name>OfferFigures</name>
@@ -1003,6 +1137,48 @@ defaults of the options given here</source>
         <translation>un scénario enregistré par le calculateur : ses valeurs sont
 les valeurs par défaut des options données ici</translation>
     </message>
+    <message>
+        <source>the day the money is paid out, YYYY-MM-DD; alone,
+the first payment is one period after it</source>
+        <translation>le jour où l’argent est versé, AAAA-MM-JJ ; seul,
+le premier paiement tombe une période après</translation>
+    </message>
+    <message>
+        <source>how much of a year each period is: period (default,
+1/payments a year), 30/360, actual/365, actual/360 or
+actual/actual (needs --start-date or --first-date)</source>
+        <translation>quelle part d’une année fait chaque période : period (défaut,
+1/paiements par an), 30/360, actual/365, actual/360 ou
+actual/actual (demande --start-date ou --first-date)</translation>
+    </message>
+    <message>
+        <source>interest compounds M times a year (2 for Canadian
+mortgages); with --day-count period only</source>
+        <translation>les intérêts se capitalisent M fois par an (2 pour les prêts
+hypothécaires canadiens) ; avec --day-count period seulement</translation>
+    </message>
+    <message>
+        <source>nearest (default, the nearest cent), up (up to the
+cent) or up-to:S (up to a multiple of S, e.g. up-to:1.00);
+the last payment settles the balance</source>
+        <translation>nearest (défaut, au centime le plus proche), up (au centime
+supérieur) ou up-to:S (au multiple de S supérieur, p. ex. up-to:1.00) ;
+le dernier paiement solde le capital</translation>
+    </message>
+    <message>
+        <source>each row&apos;s interest: half-up (default), half-even
+or down</source>
+        <translation>les intérêts de chaque ligne : half-up (défaut), half-even
+ou down</translation>
+    </message>
+    <message>
+        <source>an extra amount paid on a date: with the payment due
+then or next, or on its own date under an actual
+day count (repeatable)</source>
+        <translation>un montant supplémentaire versé à une date : avec le paiement dû
+ce jour-là ou le suivant, ou à sa propre date avec un décompte
+des jours réels (répétable)</translation>
+    </message>
 </context>
 <context>
     <name>PaymentCommand</name>
@@ -1073,6 +1249,22 @@ les valeurs par défaut des options données ici</translation>
         <source>a text</source>
         <translation>un texte</translation>
     </message>
+    <message>
+        <source>%1: %2 times a year is more than 366</source>
+        <translation>%1 : %2 fois par an, c&apos;est plus que 366</translation>
+    </message>
+    <message>
+        <source>a day count (period, 30/360, actual/365, actual/360, actual/actual)</source>
+        <translation>un décompte des jours (period, 30/360, actual/365, actual/360, actual/actual)</translation>
+    </message>
+    <message>
+        <source>an interest rounding (half-up, half-even, down)</source>
+        <translation>un arrondi des intérêts (half-up, half-even, down)</translation>
+    </message>
+    <message>
+        <source>a payment rounding (nearest, up, up-to:AMOUNT above 0)</source>
+        <translation>un arrondi de l&apos;échéance (nearest, up, up-to:MONTANT supérieur à 0)</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleColumns</name>
@@ -1130,6 +1322,10 @@ les valeurs par défaut des options données ici</translation>
     <message>
         <source>--summary and --by-year are two outputs; give one</source>
         <translation>--summary et --by-year sont deux sorties ; indiquez-en une</translation>
+    </message>
+    <message>
+        <source>--one-off-date needs the loan&apos;s dates; give --start-date or --first-date</source>
+        <translation>--one-off-date demande les dates du prêt ; donnez --start-date ou --first-date</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1510,22 @@ les valeurs par défaut des options données ici</translation>
     <message>
         <source>No rate with three decimals gives a payment of exactly %1; at %2% the payment is %3.</source>
         <translation>Aucun taux à trois décimales ne donne une échéance d&apos;exactement %1 ; à %2 %, l&apos;échéance est de %3.</translation>
+    </message>
+    <message>
+        <source>An extra paid on a date needs a valid date.</source>
+        <translation>Un paiement supplémentaire à une date demande une date valide.</translation>
+    </message>
+    <message>
+        <source>A day count or an extra paid on a date needs the loan&apos;s dates: give the start date or the first payment date.</source>
+        <translation>Un décompte des jours ou un paiement supplémentaire à une date demande les dates du prêt : donnez la date de départ ou celle du premier paiement.</translation>
+    </message>
+    <message>
+        <source>An extra on %1 is not after the loan&apos;s start on %2.</source>
+        <translation>Un paiement supplémentaire le %1 ne vient pas après le départ du prêt le %2.</translation>
+    </message>
+    <message>
+        <source>An extra on %1 comes after the last payment on %2.</source>
+        <translation>Un paiement supplémentaire le %1 vient après le dernier paiement le %2.</translation>
     </message>
 </context>
 <context>
@@ -2372,6 +2584,14 @@ La première offre suit le prêt de la fenêtre principale jusqu&apos;à ce que 
         <source>What the comparison&apos;s figures mean</source>
         <translation>Ce que signifient les chiffres de la comparaison</translation>
     </message>
+    <message>
+        <source>Start date</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Day count</source>
+        <translation>Décompte des jours</translation>
+    </message>
 </context>
 <context>
     <name>norvale::offerswindow::CostChart</name>
@@ -2444,6 +2664,14 @@ La première offre suit le prêt de la fenêtre principale jusqu&apos;à ce que 
     <message>
         <source>%1 payment frequency</source>
         <translation>%1 : périodicité des échéances</translation>
+    </message>
+    <message>
+        <source>%1: start date</source>
+        <translation>%1 : début</translation>
+    </message>
+    <message>
+        <source>%1 day count</source>
+        <translation>%1 décompte des jours</translation>
     </message>
 </context>
 <context>
@@ -2576,6 +2804,10 @@ La première offre suit le prêt de la fenêtre principale jusqu&apos;à ce que 
         <source>Accelerated Biweekly</source>
         <translation>Bimensuel accéléré</translation>
     </message>
+    <message>
+        <source>conventions: %1</source>
+        <translation>conventions : %1</translation>
+    </message>
 </context>
 <context>
     <name>norvale::scenario::Members</name>
@@ -2593,6 +2825,10 @@ La première offre suit le prêt de la fenêtre principale jusqu&apos;à ce que 
     <message>
         <source>Offers</source>
         <translation>Offres</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s Conventions</source>
+        <translation>Conventions du prêteur</translation>
     </message>
 </context>
 <context>
@@ -2733,6 +2969,10 @@ La première offre suit le prêt de la fenêtre principale jusqu&apos;à ce que 
     <message>
         <source>What-if inputs</source>
         <translation>Saisies de simulation</translation>
+    </message>
+    <message>
+        <source>%1; last payment %2</source>
+        <translation>%1 ; dernier paiement %2</translation>
     </message>
 </context>
 <context>
@@ -2891,6 +3131,109 @@ La première offre suit le prêt de la fenêtre principale jusqu&apos;à ce que 
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>norvale::whatif::LenderConventionsPanel</name>
+    <message>
+        <source>Lender&apos;s conventions</source>
+        <translation>Usages du prêteur</translation>
+    </message>
+    <message>
+        <source>Loan starts on</source>
+        <translation>Début le</translation>
+    </message>
+    <message>
+        <source>Set the loan&apos;s start date</source>
+        <translation>Fixer la date de départ du prêt</translation>
+    </message>
+    <message>
+        <source>The day the money is paid out; without a first payment date the first payment is one period later</source>
+        <translation>Le jour où l’argent est versé ; sans date de premier paiement, le premier paiement tombe une période plus tard</translation>
+    </message>
+    <message>
+        <source>Loan start date</source>
+        <translation>Date de départ du prêt</translation>
+    </message>
+    <message>
+        <source>Day count</source>
+        <translation>Décompte des jours</translation>
+    </message>
+    <message>
+        <source>How much of a year each period is: Per period counts every period as one payment&apos;s share of the year; the others count the days between the dates</source>
+        <translation>Quelle part d’une année fait chaque période : Par période compte chaque période comme la part d’un paiement dans l’année ; les autres comptent les jours entre les dates</translation>
+    </message>
+    <message>
+        <source>Compounding per year</source>
+        <translation>Capitalisations par an</translation>
+    </message>
+    <message>
+        <source>Each payment</source>
+        <translation>À chaque paiement</translation>
+    </message>
+    <message>
+        <source>Times a year interest compounds (2 for Canadian mortgages); with the Per period day count</source>
+        <translation>Nombre de capitalisations des intérêts par an (2 pour les prêts hypothécaires canadiens) ; avec le décompte Par période</translation>
+    </message>
+    <message>
+        <source>Payment rounding</source>
+        <translation>Arrondi du paiement</translation>
+    </message>
+    <message>
+        <source>Nearest cent</source>
+        <translation>Au centime</translation>
+    </message>
+    <message>
+        <source>Up to the cent</source>
+        <translation>Centime supérieur</translation>
+    </message>
+    <message>
+        <source>Up to a multiple of</source>
+        <translation>Multiple supérieur</translation>
+    </message>
+    <message>
+        <source>The last payment settles the balance and may be larger or smaller than the others</source>
+        <translation>Le dernier paiement solde le capital et peut être plus grand ou plus petit que les autres</translation>
+    </message>
+    <message>
+        <source>Rounding multiple</source>
+        <translation>Multiple d’arrondi</translation>
+    </message>
+    <message>
+        <source>Interest rounding</source>
+        <translation>Arrondi des intérêts</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s conventions message</source>
+        <translation>Message des conventions du prêteur</translation>
+    </message>
+    <message>
+        <source>Day count:</source>
+        <translation>Décompte des jours :</translation>
+    </message>
+    <message>
+        <source>Compounding a year:</source>
+        <translation>Capitalisations/an :</translation>
+    </message>
+    <message>
+        <source>Payment rounded:</source>
+        <translation>Paiement arrondi :</translation>
+    </message>
+    <message>
+        <source>Multiple:</source>
+        <translation>Multiple :</translation>
+    </message>
+    <message>
+        <source>Interest rounded:</source>
+        <translation>Intérêts arrondis :</translation>
+    </message>
+    <message>
+        <source>Type a multiple above 0.</source>
+        <translation>Tapez un multiple supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>Left out until the entry is corrected.</source>
+        <translation>Ignoré jusqu’à ce que la saisie soit corrigée.</translation>
     </message>
 </context>
 <context>
@@ -3145,6 +3488,26 @@ La première offre suit le prêt de la fenêtre principale jusqu&apos;à ce que 
     <message>
         <source>With these extras the loan is repaid at payment %1: the extras after it are not reached.</source>
         <translation>Avec ces remboursements, le prêt est soldé à l&apos;échéance %1 : ceux d&apos;après ne sont pas atteints.</translation>
+    </message>
+    <message>
+        <source>Left out: an extra on a date needs the first payment date or the loan&apos;s start date.</source>
+        <translation>Ignoré : un paiement supplémentaire à une date demande la date du premier paiement ou celle du départ du prêt.</translation>
+    </message>
+    <message>
+        <source>Left out: the loan starts on %1.</source>
+        <translation>Ignoré : le prêt commence le %1.</translation>
+    </message>
+    <message>
+        <source>Left out: the last payment is on %1.</source>
+        <translation>Ignoré : le dernier paiement est le %1.</translation>
+    </message>
+    <message>
+        <source>A payment number, or a date: the extra then goes with the payment due that day or next, or under an actual day count is paid on that day</source>
+        <translation>Un numéro de paiement, ou une date : le paiement supplémentaire va alors avec le paiement dû ce jour-là ou le suivant, ou, avec un décompte des jours réels, est versé ce jour-là</translation>
+    </message>
+    <message>
+        <source>Extras on dates outside the loan are left out.</source>
+        <translation>Les paiements supplémentaires à des dates hors du prêt sont ignorés.</translation>
     </message>
 </context>
 <context>

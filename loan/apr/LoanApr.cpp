@@ -83,10 +83,18 @@ schedule::Result<schedule::Loan> borrowedLoan(const FeeLoan &loan)
     return schedule::checkedLoan(borrowed);
 }
 
-Figures loanAprOf(const FeeLoan &loan, const schedule::Schedule &borrowed)
+Figures loanAprOf(const FeeLoan &given, const schedule::Schedule &borrowed)
 {
     if (!borrowed.isValid())
         return Figures::failure(borrowed.errorMessage());
+    // A start date dates the loan: the first payment one period on, or as given.
+    FeeLoan loan = given;
+    if (!loan.loanDate.isValid() && borrowed.conventions().startDate.isValid() &&
+        borrowed.dates().hasDates()) {
+        loan.loanDate = borrowed.dates().start;
+        if (!loan.firstPaymentDate.isValid())
+            loan.firstPaymentDate = borrowed.dates().firstPayment;
+    }
     LoanAprFigures figures;
     figures.points = pointsOf(loan);
     figures.amountFinanced = loan.loan.amount - figures.points - loan.fees.paidAtClosing;
@@ -110,10 +118,21 @@ Figures loanAprOf(const FeeLoan &loan, const schedule::Schedule &borrowed)
 
 Figures loanAprOf(const FeeLoan &loan)
 {
+    return loanAprOf(loan, schedule::LenderConventions());
+}
+
+Figures loanAprOf(const FeeLoan &loan, const schedule::LenderConventions &given)
+{
     const auto borrowed = borrowedLoan(loan);
     if (!borrowed)
         return Figures::failure(borrowed.message());
-    return loanAprOf(loan, schedule::buildSchedule(*borrowed));
+    const QDate first = loan.firstPaymentDate;
+    schedule::LenderConventions conventions = given;
+    // The loan date starts the day count; dates out of order are refused below.
+    if (loan.loanDate.isValid() && !conventions.startDate.isValid() &&
+        loan.loanDate < loan.firstPaymentDate)
+        conventions.startDate = loan.loanDate;
+    return loanAprOf(loan, schedule::buildSchedule(*borrowed, {}, {}, conventions, first));
 }
 
 } // namespace norvale::apr

@@ -54,5 +54,10 @@ schedule::Result<schedule::Loan> borrowedLoan(const FeeLoan &loan);
 schedule::Result<LoanAprFigures> loanAprOf(const FeeLoan &loan, const schedule::Schedule &borrowed);
 // The same, building the schedule.
 schedule::Result<LoanAprFigures> loanAprOf(const FeeLoan &loan);
+// The same under a lender's conventions: without a loan date their start
+// date is it, the first period counted from it (the first payment one
+// period on unless the first payment date is given).
+schedule::Result<LoanAprFigures> loanAprOf(const FeeLoan &loan,
+                                           const schedule::LenderConventions &conventions);
 
 } // namespace norvale::apr

@@ -16,6 +16,8 @@ struct Offer {
     schedule::Loan loan{100'000'00, calc::Frequency::Monthly, 360, 8'750'000};
     apr::LoanFees fees;
     schedule::Cents extraPerPayment = 0;
+    // How the offer's lender counts; its start date dates the APR's first period.
+    schedule::LenderConventions conventions;
 
     bool operator==(const Offer &) const = default;
 };

@@ -1,5 +1,6 @@
 #include "loan/offers/OfferEntry.h"
 
+#include "loan/core/DateForm.h"
 #include "loan/schedule/ExtraPayments.h"
 #include "loan/schedule/LoanStructure.h"
 
@@ -101,6 +102,23 @@ QString percentText(qint64 millionths, const calc::NumberLocale &locale)
     return text.replace(u'.', locale.decimalSeparator);
 }
 
+// The day the money is paid out: the form the dates are shown in, or ISO.
+schedule::Result<QDate> readStartDate(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QDate();
+    const QString shortForm = calc::shortDateFormat(QLocale());
+    QDate date = QDate::fromString(trimmed, Qt::ISODate);
+    if (!date.isValid())
+        date = QDate::fromString(trimmed, shortForm);
+    if (!date.isValid())
+        return schedule::Result<QDate>::failure(
+            Words::tr("\"%1\" is not a date; type it like %2.")
+                .arg(trimmed, calc::shortDateText(QDate(2025, 1, 31), QLocale())));
+    return date;
+}
+
 } // namespace
 
 OfferEntry readOfferEntry(const OfferTexts &texts, const calc::NumberLocale &locale,
@@ -126,6 +144,9 @@ OfferEntry readOfferEntry(const OfferTexts &texts, const calc::NumberLocale &loc
         take(OfferField::FeesFinanced, readFee(texts.feesFinanced, locale), offer.fees.financed);
     }
     take(OfferField::Extra, readFee(texts.extra, locale), offer.extraPerPayment);
+    take(OfferField::StartDate, readStartDate(texts.startDate), offer.conventions.startDate);
+    // A day count without a start date is said by the offer's figures.
+    offer.conventions.dayCount = texts.dayCount;
     return entry;
 }
 
@@ -146,6 +167,9 @@ OfferTexts offerTexts(const Offer &offer, const calc::NumberLocale &locale)
     texts.feesPaid = money(offer.fees.paidAtClosing);
     texts.feesFinanced = money(offer.fees.financed);
     texts.extra = money(offer.extraPerPayment);
+    const QDate start = offer.conventions.startDate;
+    texts.startDate = start.isValid() ? calc::shortDateText(start, QLocale()) : QString();
+    texts.dayCount = offer.conventions.dayCount;
     return texts;
 }
 

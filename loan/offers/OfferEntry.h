@@ -12,7 +12,7 @@
 
 namespace norvale::offers {
 
-enum class OfferField { Amount, Rate, Count, Points, FeesPaid, FeesFinanced, Extra };
+enum class OfferField { Amount, Rate, Count, Points, FeesPaid, FeesFinanced, Extra, StartDate };
 
 struct OfferTexts {
     QString name;
@@ -24,6 +24,10 @@ struct OfferTexts {
     QString feesPaid;
     QString feesFinanced;
     QString extra;
+    // The lender's start date, in the locale's short form or YYYY-MM-DD;
+    // empty is none. The day count goes with it.
+    QString startDate;
+    schedule::DayCount dayCount = schedule::DayCount::PerPeriod;
 };
 
 struct OfferEntryProblem {

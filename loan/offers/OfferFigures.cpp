@@ -38,8 +38,8 @@ OfferFigures figuresOf(const Offer &offer, int horizonYears)
                                                                     "negative.");
         return figures;
     }
-    auto withExtras =
-        std::make_shared<schedule::Schedule>(schedule::buildSchedule(*borrowed, extras));
+    auto withExtras = std::make_shared<schedule::Schedule>(
+        schedule::buildSchedule(*borrowed, extras, {}, offer.conventions, {}));
     if (!withExtras->isValid()) {
         figures.error = withExtras->errorMessage();
         return figures;
@@ -57,7 +57,8 @@ OfferFigures figuresOf(const Offer &offer, int horizonYears)
     figures.paymentsPerYear = std::max(1, schedule::paymentsPerYear(offer.loan.frequency));
 
     const auto rates =
-        offer.extraPerPayment > 0 ? apr::loanAprOf(feeLoan) : apr::loanAprOf(feeLoan, rows);
+        offer.extraPerPayment > 0 ? apr::loanAprOf(feeLoan, offer.conventions)
+                                  : apr::loanAprOf(feeLoan, rows);
     if (rates)
         figures.rates = rates->rates;
     else

@@ -5,6 +5,7 @@
 
 #include "loan/offers/Offer.h"
 #include "loan/schedule/ExtraPayments.h"
+#include "loan/schedule/LenderConventions.h"
 #include "loan/schedule/Loan.h"
 #include "loan/schedule/LoanStructure.h"
 
@@ -22,6 +23,8 @@ struct Scenario {
     QDate firstDate;
     schedule::ExtraPayments extras;
     schedule::LoanStructure structure;
+    // How the lender counts days, compounds and rounds; the start date.
+    schedule::LenderConventions conventions;
     // None, or minOffers to maxOffers offers in the order of their columns.
     QList<offers::Offer> offers;
     // The first offer is the loan to refinance.

@@ -36,6 +36,14 @@ void ScenarioModel::setStructure(const schedule::LoanStructure &structure)
     emit structureChanged();
 }
 
+void ScenarioModel::setConventions(const schedule::LenderConventions &conventions)
+{
+    if (conventions == m_scenario.conventions)
+        return;
+    m_scenario.conventions = conventions;
+    emit conventionsChanged();
+}
+
 void ScenarioModel::setOffers(const QList<offers::Offer> &offers, bool currentLoan)
 {
     if (offers == m_scenario.offers && currentLoan == m_scenario.currentLoan)

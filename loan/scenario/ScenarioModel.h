@@ -22,6 +22,7 @@ public:
     void setFirstDate(QDate date);
     void setExtras(const schedule::ExtraPayments &extras);
     void setStructure(const schedule::LoanStructure &structure);
+    void setConventions(const schedule::LenderConventions &conventions);
     void setOffers(const QList<offers::Offer> &offers, bool currentLoan);
     void replace(const Scenario &scenario);
 
@@ -30,6 +31,7 @@ signals:
     void firstDateChanged();
     void extrasChanged();
     void structureChanged();
+    void conventionsChanged();
     void offersChanged();
     void replaced();
 

@@ -23,14 +23,18 @@ QString tr(const char *text)
 }
 
 const QStringList loanKeys = {QStringLiteral("amount"), QStringLiteral("rate"), QStringLiteral("count"), QStringLiteral("frequency")};
-const QStringList offerKeys = loanKeys + QStringList{QStringLiteral("name"), QStringLiteral("points"), QStringLiteral("fees-paid"),
+const QStringList conventionKeys = {QStringLiteral("start-date"), QStringLiteral("day-count"),
+                                    QStringLiteral("compounding"), QStringLiteral("payment-rounding"),
+                                    QStringLiteral("interest-rounding")};
+const QStringList offerKeys = loanKeys + conventionKeys + QStringList{QStringLiteral("name"), QStringLiteral("points"), QStringLiteral("fees-paid"),
                                                      QStringLiteral("fees-financed"), QStringLiteral("extra")};
 const QStringList topKeys =
     loanKeys + QStringList{QStringLiteral("format"),        QStringLiteral("version"),       QStringLiteral("first-date"),
                            QStringLiteral("extra"),         QStringLiteral("one-offs"),      QStringLiteral("recurring"),
                            QStringLiteral("rate-changes"),  QStringLiteral("interest-only"), QStringLiteral("balloon-over"),
                            QStringLiteral("balloon-payment"), QStringLiteral("recast"),      QStringLiteral("accelerated-biweekly"),
-                           QStringLiteral("offers"),        QStringLiteral("current-loan")};
+                           QStringLiteral("offers"),        QStringLiteral("current-loan"),
+                           QStringLiteral("one-off-dates")} + conventionKeys;
 
 // Reads the members of one object, stopping at the first refusal.
 class Members {
@@ -148,12 +152,36 @@ void readList(Members &members, QStringView key, QList<T> &into, ReadOne readOne
     }
 }
 
+void readConventions(Members &members, schedule::LenderConventions &conventions)
+{
+    members.read<QDate>(u"start-date", conventions.startDate, readDate);
+    members.read<schedule::DayCount>(u"day-count", conventions.dayCount, readDayCount);
+    qint64 compounding = 0;
+    members.read<qint64>(u"compounding", compounding, readWholeNumber);
+    // More than once a day is no compounding a lender offers.
+    if (!members.failed() && compounding > 366)
+        members.fail(QCoreApplication::translate("ScenarioFile", "%1: %2 times a year is more than 366")
+                         .arg(members.pathOf(u"compounding"))
+                         .arg(compounding));
+    conventions.compoundingPerYear = static_cast<int>(compounding);
+    schedule::LenderConventions rounding;
+    members.read<schedule::LenderConventions>(u"payment-rounding", rounding, readPaymentRounding);
+    conventions.paymentRounding = rounding.paymentRounding;
+    conventions.paymentMultiple = rounding.paymentMultiple;
+    members.read<schedule::InterestRounding>(u"interest-rounding", conventions.interestRounding,
+                                             readInterestRounding);
+}
+
 void readExtras(Members &members, schedule::ExtraPayments &extras)
 {
     members.read<schedule::Cents>(u"extra", extras.perPayment, readMoney);
     readList(members, u"one-offs", extras.oneOffs, [](Members &item, schedule::OneOffExtra &one) {
         item.read<qint64>(u"payment", one.paymentNumber, readWholeNumber, true);
         item.read<schedule::Cents>(u"amount", one.amount, readMoney, true);
+    });
+    readList(members, u"one-off-dates", extras.dated, [](Members &item, schedule::DatedExtra &dated) {
+        item.read<QDate>(u"date", dated.date, readDate, true);
+        item.read<schedule::Cents>(u"amount", dated.amount, readMoney, true);
     });
     if (members.failed() || !members.has(u"recurring"))
         return;
@@ -197,6 +225,7 @@ void readOffers(Members &members, Scenario &scenario)
         item.read<schedule::Cents>(u"fees-paid", offer.fees.paidAtClosing, readMoney);
         item.read<schedule::Cents>(u"fees-financed", offer.fees.financed, readMoney);
         item.read<schedule::Cents>(u"extra", offer.extraPerPayment, readMoney);
+        readConventions(item, offer.conventions);
         others << item.others(offerKeys);
     });
     scenario.otherOfferKeys = others;
@@ -235,6 +264,10 @@ QString scenarioProblem(const Scenario &scenario)
     if (const QString problem = schedule::loanStructureProblem(scenario.structure, scenario.loan);
         !problem.isEmpty())
         return tr("structure: %1").arg(problem);
+    if (const QString problem =
+            schedule::conventionsProblem(scenario.conventions, scenario.loan.frequency);
+        !problem.isEmpty())
+        return tr("conventions: %1").arg(problem);
     const qsizetype offerCount = scenario.offers.size();
     if (offerCount != 0 && (offerCount < offers::minOffers || offerCount > offers::maxOffers))
         return tr("offers: %1 offers; a comparison takes %2 to %3")
@@ -248,6 +281,9 @@ QString scenarioProblem(const Scenario &scenario)
             return problem;
         if (const QString problem = loanProblem(offer.loan, path); !problem.isEmpty())
             return problem;
+        if (const QString problem = schedule::conventionsProblem(offer.conventions, offer.loan.frequency);
+            !problem.isEmpty())
+            return tr("%1: %2").arg(path, problem);
     }
     if (scenario.currentLoan && offerCount == 0)
         return tr("current-loan: true, but there are no offers");
@@ -278,6 +314,7 @@ Result<Scenario> readScenarioFile(const QByteArray &bytes)
     members.read<QDate>(u"first-date", scenario.firstDate, readDate);
     readExtras(members, scenario.extras);
     readStructure(members, scenario.structure);
+    readConventions(members, scenario.conventions);
     readOffers(members, scenario);
     members.read<bool>(u"current-loan", scenario.currentLoan, readFlag);
     if (members.failed())

@@ -127,6 +127,48 @@ Result<QString> readName(const QJsonValue &value, const QString &path)
     return value.toString();
 }
 
+Result<schedule::DayCount> readDayCount(const QJsonValue &value, const QString &path)
+{
+    const auto known = value.isString() ? schedule::dayCountFromWord(value.toString()) : std::nullopt;
+    if (!known)
+        return refused<schedule::DayCount>(
+            path, value,
+            QT_TRANSLATE_NOOP("ScenarioFile",
+                              "a day count (period, 30/360, actual/365, actual/360, actual/actual)"));
+    return *known;
+}
+
+Result<schedule::InterestRounding> readInterestRounding(const QJsonValue &value, const QString &path)
+{
+    const auto known =
+        value.isString() ? schedule::interestRoundingFromWord(value.toString()) : std::nullopt;
+    if (!known)
+        return refused<schedule::InterestRounding>(
+            path, value, QT_TRANSLATE_NOOP("ScenarioFile", "an interest rounding (half-up, half-even, down)"));
+    return *known;
+}
+
+Result<schedule::LenderConventions> readPaymentRounding(const QJsonValue &value, const QString &path)
+{
+    schedule::LenderConventions conventions;
+    const QString text = value.toString();
+    const QString upTo = QStringLiteral("up-to:");
+    std::optional<qint64> multiple;
+    if (value.isString() && text.startsWith(upTo))
+        multiple = plainUnits(text.mid(upTo.size()), 2, 13);
+    if (value.isString() && text == u"up") {
+        conventions.paymentRounding = schedule::PaymentRounding::UpToCent;
+    } else if (multiple && *multiple > 0) {
+        conventions.paymentRounding = schedule::PaymentRounding::UpToMultiple;
+        conventions.paymentMultiple = *multiple;
+    } else if (!(value.isString() && text == u"nearest")) {
+        return refused<schedule::LenderConventions>(
+            path, value,
+            QT_TRANSLATE_NOOP("ScenarioFile", "a payment rounding (nearest, up, up-to:AMOUNT above 0)"));
+    }
+    return conventions;
+}
+
 QString offerProblem(const offers::Offer &offer, const QString &path)
 {
     const auto tooLarge = [&path](const char *key) {

@@ -6,6 +6,7 @@
 
 #include "loan/core/Frequency.h"
 #include "loan/offers/Offer.h"
+#include "loan/schedule/LenderConventions.h"
 #include "loan/schedule/Money.h"
 #include "platform/Result.h"
 
@@ -30,6 +31,12 @@ Result<QDate> readDate(const QJsonValue &value, const QString &path);
 Result<bool> readFlag(const QJsonValue &value, const QString &path);
 // Any text.
 Result<QString> readName(const QJsonValue &value, const QString &path);
+
+// The conventions' words, as the command line takes them: "actual/365",
+// "half-even"; "nearest", "up" or "up-to:1.00" (a multiple above 0).
+Result<schedule::DayCount> readDayCount(const QJsonValue &value, const QString &path);
+Result<schedule::InterestRounding> readInterestRounding(const QJsonValue &value, const QString &path);
+Result<schedule::LenderConventions> readPaymentRounding(const QJsonValue &value, const QString &path);
 
 // A value as the file writes it, for the words that quote it.
 QString jsonText(const QJsonValue &value);

@@ -97,6 +97,16 @@ void addExtras(ObjectWriter &object, const schedule::ExtraPayments &extras)
         }
         object.add(u"one-offs", arrayText(items, 1));
     }
+    if (!extras.dated.isEmpty()) {
+        QByteArrayList items;
+        for (const schedule::DatedExtra &dated : extras.dated) {
+            ObjectWriter item(2);
+            item.addString(u"date", dated.date.toString(Qt::ISODate));
+            item.addMoney(u"amount", dated.amount);
+            items << item.text();
+        }
+        object.add(u"one-off-dates", arrayText(items, 1));
+    }
     if (extras.recurring.amount != 0) {
         ObjectWriter recurring(1);
         recurring.addMoney(u"amount", extras.recurring.amount);
@@ -104,6 +114,22 @@ void addExtras(ObjectWriter &object, const schedule::ExtraPayments &extras)
         recurring.addNumber(u"from", extras.recurring.from);
         object.add(u"recurring", recurring.text());
     }
+}
+
+void addConventions(ObjectWriter &object, const schedule::LenderConventions &conventions)
+{
+    const schedule::LenderConventions plain;
+    if (conventions.startDate.isValid())
+        object.addString(u"start-date", conventions.startDate.toString(Qt::ISODate));
+    if (conventions.dayCount != plain.dayCount)
+        object.addString(u"day-count", schedule::dayCountWord(conventions.dayCount));
+    if (conventions.compoundingPerYear != plain.compoundingPerYear)
+        object.addNumber(u"compounding", conventions.compoundingPerYear);
+    if (conventions.paymentRounding != plain.paymentRounding)
+        object.addString(u"payment-rounding", schedule::paymentRoundingWord(conventions));
+    if (conventions.interestRounding != plain.interestRounding)
+        object.addString(u"interest-rounding",
+                         schedule::interestRoundingWord(conventions.interestRounding));
 }
 
 void addStructure(ObjectWriter &object, const schedule::LoanStructure &structure)
@@ -139,6 +165,7 @@ QByteArray offerText(const offers::Offer &offer, const QJsonObject &others)
     object.addMoney(u"fees-paid", offer.fees.paidAtClosing);
     object.addMoney(u"fees-financed", offer.fees.financed);
     object.addMoney(u"extra", offer.extraPerPayment);
+    addConventions(object, offer.conventions);
     object.addOthers(others);
     return object.text();
 }
@@ -155,6 +182,7 @@ QByteArray scenarioFileBytes(const Scenario &scenario)
         object.addString(u"first-date", scenario.firstDate.toString(Qt::ISODate));
     addExtras(object, scenario.extras);
     addStructure(object, scenario.structure);
+    addConventions(object, scenario.conventions);
     if (!scenario.offers.isEmpty()) {
         QByteArrayList items;
         for (qsizetype i = 0; i < scenario.offers.size(); ++i)

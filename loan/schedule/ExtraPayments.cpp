@@ -22,7 +22,7 @@ QString missingPaymentMessage(qint64 number, qint64 count)
 
 bool ExtraPayments::isEmpty() const
 {
-    return perPayment == 0 && oneOffs.isEmpty() && recurring.amount == 0;
+    return perPayment == 0 && oneOffs.isEmpty() && recurring.amount == 0 && dated.isEmpty();
 }
 
 QString extraPaymentsProblem(const ExtraPayments &extras, qint64 count)
@@ -34,6 +34,13 @@ QString extraPaymentsProblem(const ExtraPayments &extras, qint64 count)
             return negativeExtraMessage();
         if (extra.paymentNumber < 1 || extra.paymentNumber > count)
             return missingPaymentMessage(extra.paymentNumber, count);
+    }
+    for (const DatedExtra &extra : extras.dated) {
+        if (extra.amount < 0)
+            return negativeExtraMessage();
+        if (!extra.date.isValid())
+            return QCoreApplication::translate("ScheduleMessages",
+                                               "An extra paid on a date needs a valid date.");
     }
     const RecurringExtra &recurring = extras.recurring;
     if (recurring.amount < 0)

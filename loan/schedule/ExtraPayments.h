@@ -7,6 +7,7 @@
 #include "loan/schedule/Money.h"
 #include "loan/schedule/Result.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -34,6 +35,16 @@ struct RecurringExtra {
     bool operator==(const RecurringExtra &) const = default;
 };
 
+// A one-off extra given by its date: on a payment date it goes with that
+// payment; between two, with the next one, or under an actual day count on
+// its own date (see RowInterest).
+struct DatedExtra {
+    QDate date;
+    Cents amount = 0;
+
+    bool operator==(const DatedExtra &) const = default;
+};
+
 struct ExtraPayments {
     ExtraPayments() = default;
     // A constructor, not an aggregate, so that the extras written before the
@@ -48,6 +59,8 @@ struct ExtraPayments {
     QList<OneOffExtra> oneOffs;
     // A zero amount is none, whatever its every and from.
     RecurringExtra recurring;
+    // In any order; they need payment dates.
+    QList<DatedExtra> dated;
 
     bool isEmpty() const;
     bool operator==(const ExtraPayments &) const = default;

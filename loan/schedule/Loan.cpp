@@ -92,8 +92,14 @@ QString rateText(qint64 rateMillionths)
 }
 
 PeriodicRate::PeriodicRate(qint64 rateMillionths, calc::Frequency frequency)
-    : m_numerator(rateMillionths),
-      m_denominator(100 * millionthsPerPercent * std::max(core::rateDivisor(frequency), 1)),
+    : PeriodicRate(rateMillionths,
+                   100 * millionthsPerPercent * std::max(core::rateDivisor(frequency), 1), true)
+{
+}
+
+PeriodicRate::PeriodicRate(qint64 numerator, qint64 evenDenominator, bool)
+    : m_numerator(numerator),
+      m_denominator(evenDenominator),
       m_half(static_cast<quint64>(m_denominator / 2)),
       m_fastLimit(m_numerator > 0 ? (~quint64{0} - m_half) / static_cast<quint64>(m_numerator)
                                   : static_cast<quint64>(maxCents))

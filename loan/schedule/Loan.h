@@ -54,6 +54,9 @@ inline constexpr qint64 millionthsPerPercent = 1'000'000;
 class PeriodicRate {
 public:
     PeriodicRate(qint64 rateMillionths, calc::Frequency frequency);
+    // A rate per period of numerator / denominator (even, so that its half
+    // is exact), as a day count gives for a stretch of equal periods.
+    PeriodicRate(qint64 numerator, qint64 evenDenominator, bool);
 
     qint64 numerator() const { return m_numerator; }
     qint64 denominator() const { return m_denominator; }

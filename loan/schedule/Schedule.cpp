@@ -53,7 +53,10 @@ Schedule monthlyCounterpart(const Schedule &biweekly)
 {
     LoanStructure structure = biweekly.structure();
     structure.acceleratedBiweekly = false;
-    return buildSchedule(biweekly.givenLoan(), biweekly.extras(), structure);
+    // The monthly loan starts on the same day and counts the same way.
+    LenderConventions conventions = biweekly.conventions();
+    conventions.startDate = biweekly.dates().start;
+    return buildSchedule(biweekly.givenLoan(), biweekly.extras(), structure, conventions, {});
 }
 
 MonthlyComparison compareWithMonthly(const Schedule &biweekly, const Schedule &monthly)

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "loan/schedule/ExtraPayments.h"
+#include "loan/schedule/LenderConventions.h"
 #include "loan/schedule/Loan.h"
 #include "loan/schedule/LoanStructure.h"
 #include "loan/schedule/Money.h"
@@ -86,6 +87,10 @@ public:
     const ExtraPayments &extras() const { return m_extras; }
     bool hasExtras() const { return !m_extras.isEmpty(); }
     const LoanStructure &structure() const { return m_structure; }
+    const LenderConventions &conventions() const { return m_conventions; }
+    // The start and first payment dates the day count counted from (each
+    // from the other when only one was given); invalid without dates.
+    const LoanDates &dates() const { return m_dates; }
     // True when a rate change applies, so the rate differs between rows.
     bool hasRateChanges() const { return m_rates.size() > 1; }
     // The annual rate of a row's interest, in millionths of a percent.
@@ -121,6 +126,8 @@ private:
     Loan m_givenLoan;
     ExtraPayments m_extras;
     LoanStructure m_structure;
+    LenderConventions m_conventions;
+    LoanDates m_dates;
     // The loan's rate, then each applied change's.
     QList<qint64> m_rates;
     QList<RateChange> m_appliedChanges;
@@ -140,6 +147,11 @@ Schedule buildSchedule(const Loan &loan, const ExtraPayments &extras = {});
 // The same with a structure; a plain structure gives the schedule above.
 Schedule buildSchedule(const Loan &loan, const ExtraPayments &extras,
                        const LoanStructure &structure);
+// The same under a lender's conventions, with the first payment date (or
+// invalid); default conventions give the schedule above.
+Schedule buildSchedule(const Loan &loan, const ExtraPayments &extras,
+                       const LoanStructure &structure, const LenderConventions &conventions,
+                       QDate firstPayment);
 // The same from the main window's inputs.
 Schedule buildSchedule(const LoanInputs &inputs, const ExtraPayments &extras = {},
                        const LoanStructure &structure = {});

@@ -1,10 +1,14 @@
 // The schedule's rows, one period at a time, in whole cents.
 #include "loan/schedule/Schedule.h"
 
+#include "loan/schedule/RowInterest.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <new>
+#include <type_traits>
 
 namespace norvale::schedule {
 
@@ -43,7 +47,33 @@ qint64 lastRecurringPayment(const RecurringExtra &recurring, qint64 count)
     return recurring.from + (count - recurring.from) / recurring.every * recurring.every;
 }
 
+// The payment a dated extra goes with: the first whose date is on or after
+// it; 0 when it is after the last payment.
+qint64 paymentOnOrAfter(const RowInterest &dates, QDate date, qint64 count)
+{
+    qint64 low = 1;
+    qint64 high = count;
+    if (dates.dateOf(count) < date)
+        return 0;
+    while (low < high) {
+        const qint64 middle = low + (high - low) / 2;
+        if (dates.dateOf(middle) < date)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
 } // namespace
+
+// The extras as the walk meets them: one-offs by payment number (the dated
+// ones that go with a payment among them) and those paid on their own date
+// inside a period under an actual day count.
+struct WalkExtras {
+    std::vector<OneOffExtra> oneOffs;
+    std::vector<EarlyExtra> early;
+};
 
 // Where the builder stands between stretches of periods that share one
 // rate and one payment.
@@ -60,6 +90,8 @@ struct Walk {
     ScheduleRow *out = nullptr;
     std::vector<OneOffExtra>::const_iterator nextOneOff;
     std::vector<OneOffExtra>::const_iterator oneOffsEnd;
+    const EarlyExtra *nextEarly = nullptr;
+    const EarlyExtra *earlyEnd = nullptr;
     // The balance reached 0.00.
     bool closed = false;
     // The last row carried an extra and extras lower the payment.
@@ -69,7 +101,8 @@ struct Walk {
 class ScheduleBuilder {
 public:
     static Schedule build(const Loan &loan, const ExtraPayments &extras,
-                          const LoanStructure &structure);
+                          const LoanStructure &structure, const LenderConventions &conventions,
+                          QDate firstPayment);
     static Schedule failed(QString message)
     {
         Schedule schedule;
@@ -78,26 +111,32 @@ public:
     }
 
 private:
-    static bool fillRows(Schedule &schedule, Cents payment);
+    static bool fillRows(Schedule &schedule, Cents payment, const WalkExtras &extras, bool counted);
     // The structure's stretches one after the other; a message when a
-    // recomputed payment fails, "" when the figures grow too large.
+    // recomputed payment fails, "" when the figures grow too large. With
+    // counted, each row's interest follows the schedule's conventions.
     static std::optional<QString> fillStructured(Schedule &schedule, Cents payment,
-                                                 qint64 amortizeOver);
+                                                 qint64 amortizeOver, const WalkExtras &extras,
+                                                 bool counted);
     // Periods walk.period..end at one rate; stops early when the balance
     // is repaid or, with recast, after a row that carried an extra.
-    template <bool checked, bool structured>
-    static bool runStretch(Schedule &schedule, Walk &walk, qint32 end, const PeriodicRate &rate,
+    template <bool checked, bool structured, class Rate>
+    static bool runStretch(Schedule &schedule, Walk &walk, qint32 end, const Rate &rate,
                            bool interestOnly, bool recast);
+    // The extras of the walk, dated ones placed by the schedule's dates; a
+    // message when a date falls outside the loan.
+    static std::optional<QString> placeExtras(const Schedule &schedule, WalkExtras &extras);
     // Whether a stretch from walk at rate can skip the overflow checks.
     static bool boundedStretch(const Walk &walk, const PeriodicRate &rate, qint64 count,
                                bool interestOnly);
-    static void startWalk(Schedule &schedule, Walk &walk, const std::vector<OneOffExtra> &oneOffs);
+    static void startWalk(Schedule &schedule, Walk &walk, const WalkExtras &extras);
     static void summarise(Schedule &schedule, Cents payment, Cents lastPayment, Cents totalPaid,
                           Cents totalExtra);
 };
 
 Schedule ScheduleBuilder::build(const Loan &loan, const ExtraPayments &extras,
-                                const LoanStructure &structure)
+                                const LoanStructure &structure,
+                                const LenderConventions &conventions, QDate firstPayment)
 {
     const Result<Loan> checked = checkedLoan(loan);
     if (!checked)
@@ -107,6 +146,19 @@ Schedule ScheduleBuilder::build(const Loan &loan, const ExtraPayments &extras,
     if (const QString problem = loanStructureProblem(structure, loan); !problem.isEmpty())
         return failed(problem);
     const Loan scheduled = structure.acceleratedBiweekly ? acceleratedBiweeklyLoan(loan) : loan;
+    if (const QString problem = conventionsProblem(conventions, scheduled.frequency);
+        !problem.isEmpty())
+        return failed(problem);
+    const Result<LoanDates> dates =
+        resolvedDates(conventions.startDate, firstPayment, scheduled.frequency);
+    if (!dates)
+        return failed(dates.message());
+    if (!dates->hasDates() &&
+        (conventions.dayCount != DayCount::PerPeriod || !extras.dated.isEmpty()))
+        return failed(QCoreApplication::translate(
+            "ScheduleMessages",
+            "A day count or an extra paid on a date needs the loan's dates: give the start date "
+            "or the first payment date."));
     // The payment the loan starts from: over the balloon's longer count, as
     // typed, half the monthly one, or the plain loan's.
     Loan paymentLoan = loan;
@@ -114,7 +166,7 @@ Schedule ScheduleBuilder::build(const Loan &loan, const ExtraPayments &extras,
         paymentLoan.count = structure.balloonOver;
     const Result<Cents> payment = structure.balloonPayment > 0
                                       ? Result<Cents>(structure.balloonPayment)
-                                      : regularPayment(paymentLoan);
+                                      : conventionPayment(paymentLoan, conventions);
     if (!payment)
         return failed(payment.message());
     Schedule schedule;
@@ -122,19 +174,28 @@ Schedule ScheduleBuilder::build(const Loan &loan, const ExtraPayments &extras,
     schedule.m_givenLoan = loan;
     schedule.m_extras = extras;
     schedule.m_structure = structure;
+    schedule.m_conventions = conventions;
+    schedule.m_dates = *dates;
     schedule.m_appliedChanges = appliedRateChanges(structure.rateChanges, scheduled.count);
     schedule.m_rates << loan.rateMillionths;
     for (const RateChange &change : std::as_const(schedule.m_appliedChanges))
         schedule.m_rates << change.rateMillionths;
+    WalkExtras walkExtras;
+    if (const std::optional<QString> problem = placeExtras(schedule, walkExtras))
+        return failed(*problem);
+    // Under the default rule every row's interest is one fixed fraction of
+    // the balance, which the fast walk computes.
+    const bool counted =
+        !figuresAsDefault(conventions, scheduled.frequency) || !walkExtras.early.empty();
     try {
         if (structure.isPlain()) {
-            if (!fillRows(schedule, *payment))
+            if (!fillRows(schedule, *payment, walkExtras, counted))
                 return failed(tooLargeMessage());
         } else {
             const Cents start =
                 structure.acceleratedBiweekly ? divideHalfUp(*payment, 2) : *payment;
             const std::optional<QString> problem =
-                fillStructured(schedule, start, paymentLoan.count);
+                fillStructured(schedule, start, paymentLoan.count, walkExtras, counted);
             if (problem)
                 return failed(problem->isEmpty() ? tooLargeMessage() : *problem);
         }
@@ -148,28 +209,91 @@ Schedule ScheduleBuilder::build(const Loan &loan, const ExtraPayments &extras,
     return schedule;
 }
 
-void ScheduleBuilder::startWalk(Schedule &schedule, Walk &walk,
-                                const std::vector<OneOffExtra> &oneOffs)
+std::optional<QString> ScheduleBuilder::placeExtras(const Schedule &schedule, WalkExtras &extras)
+{
+    QList<OneOffExtra> oneOffs = schedule.m_extras.oneOffs;
+    const Loan &loan = schedule.m_loan;
+    const RowInterest dates(loan.rateMillionths, loan.frequency, schedule.m_conventions,
+                            schedule.m_dates);
+    const bool actual = schedule.m_conventions.dayCount == DayCount::Actual365 ||
+                        schedule.m_conventions.dayCount == DayCount::Actual360 ||
+                        schedule.m_conventions.dayCount == DayCount::ActualActual;
+    for (const DatedExtra &extra : schedule.m_extras.dated) {
+        const QLocale locale;
+        if (extra.date <= schedule.m_dates.start)
+            return QCoreApplication::translate("ScheduleMessages",
+                                               "An extra on %1 is not after the loan's start "
+                                               "on %2.")
+                .arg(locale.toString(extra.date, QLocale::ShortFormat),
+                     locale.toString(schedule.m_dates.start, QLocale::ShortFormat));
+        const qint64 period = paymentOnOrAfter(dates, extra.date, loan.count);
+        if (period == 0)
+            return QCoreApplication::translate("ScheduleMessages",
+                                               "An extra on %1 comes after the last payment "
+                                               "on %2.")
+                .arg(locale.toString(extra.date, QLocale::ShortFormat),
+                     locale.toString(dates.dateOf(loan.count), QLocale::ShortFormat));
+        if (actual && dates.dateOf(period) != extra.date)
+            extras.early.push_back({period, extra.date, extra.amount});
+        else
+            oneOffs.append({period, extra.amount});
+    }
+    std::sort(extras.early.begin(), extras.early.end(),
+              [](const EarlyExtra &a, const EarlyExtra &b) { return a.date < b.date; });
+    extras.oneOffs = mergedOneOffs(oneOffs);
+    return std::nullopt;
+}
+
+void ScheduleBuilder::startWalk(Schedule &schedule, Walk &walk, const WalkExtras &extras)
 {
     schedule.m_rows.reserve(static_cast<std::size_t>(schedule.m_loan.count));
     walk.out = schedule.m_rows.data();
     walk.balance = schedule.m_loan.amount;
-    walk.nextOneOff = oneOffs.begin();
-    walk.oneOffsEnd = oneOffs.end();
+    walk.nextOneOff = extras.oneOffs.begin();
+    walk.oneOffsEnd = extras.oneOffs.end();
+    walk.nextEarly = extras.early.data();
+    walk.earlyEnd = extras.early.data() + extras.early.size();
 }
 
-bool ScheduleBuilder::fillRows(Schedule &schedule, const Cents payment)
+bool ScheduleBuilder::fillRows(Schedule &schedule, const Cents payment, const WalkExtras &extras,
+                               const bool counted)
 {
     const Loan &loan = schedule.m_loan;
-    const PeriodicRate rate(loan.rateMillionths, loan.frequency);
-    const std::vector<OneOffExtra> oneOffs = mergedOneOffs(schedule.m_extras.oneOffs);
     Walk walk;
-    startWalk(schedule, walk, oneOffs);
+    startWalk(schedule, walk, extras);
     walk.payment = payment;
     const auto count = static_cast<qint32>(loan.count);
-    const bool ok = boundedStretch(walk, rate, loan.count, false)
-                        ? runStretch<false, false>(schedule, walk, count, rate, false, false)
-                        : runStretch<true, false>(schedule, walk, count, rate, false, false);
+    bool ok = false;
+    if (counted) {
+        const RowInterest interest(loan.rateMillionths, loan.frequency, schedule.m_conventions,
+                                   schedule.m_dates);
+        // Days counted on a calendar of equal steps: a year of daily rows
+        // share one fraction, so they take the plain walk at that rate.
+        qint64 numerator = 0;
+        qint64 denominator = 1;
+        ok = true;
+        while (ok && !walk.closed && walk.period <= count) {
+            const qint64 end = interest.inStretches() && extras.early.empty()
+                                   ? interest.stretchFrom(walk.period, count, numerator,
+                                                          denominator)
+                                   : 0;
+            if (end == 0) {
+                ok = runStretch<true, false>(schedule, walk, count, interest, false, false);
+                break;
+            }
+            const PeriodicRate rate(numerator, denominator, true);
+            ok = boundedStretch(walk, rate, count, false)
+                     ? runStretch<false, false>(schedule, walk, static_cast<qint32>(end), rate,
+                                                false, false)
+                     : runStretch<true, false>(schedule, walk, static_cast<qint32>(end), rate,
+                                               false, false);
+        }
+    } else {
+        const PeriodicRate rate(loan.rateMillionths, loan.frequency);
+        ok = boundedStretch(walk, rate, loan.count, false)
+                 ? runStretch<false, false>(schedule, walk, count, rate, false, false)
+                 : runStretch<true, false>(schedule, walk, count, rate, false, false);
+    }
     if (!ok)
         return false;
     schedule.m_rows.setSize(static_cast<std::size_t>(walk.out - schedule.m_rows.data()));
@@ -195,13 +319,13 @@ bool ScheduleBuilder::boundedStretch(const Walk &walk, const PeriodicRate &rate,
 }
 
 std::optional<QString> ScheduleBuilder::fillStructured(Schedule &schedule, Cents payment,
-                                                       const qint64 amortizeOver)
+                                                       const qint64 amortizeOver,
+                                                       const WalkExtras &extras, const bool counted)
 {
     const Loan &loan = schedule.m_loan;
     const LoanStructure &structure = schedule.m_structure;
-    const std::vector<OneOffExtra> oneOffs = mergedOneOffs(schedule.m_extras.oneOffs);
     Walk walk;
-    startWalk(schedule, walk, oneOffs);
+    startWalk(schedule, walk, extras);
     walk.payment = payment;
     const auto count = static_cast<qint32>(loan.count);
     const auto interestOnly = static_cast<qint32>(structure.interestOnly);
@@ -229,7 +353,8 @@ std::optional<QString> ScheduleBuilder::fillStructured(Schedule &schedule, Cents
             // The level payment that repays the balance over the payments
             // left to the amortization's end, at the rate now in force.
             const Loan rest{walk.balance, loan.frequency, amortizeOver - period + 1, rate};
-            const Result<Cents> level = regularPayment(rest);
+            const Result<Cents> level =
+                counted ? conventionPayment(rest, schedule.m_conventions) : regularPayment(rest);
             if (!level)
                 return level.message();
             walk.payment = *level;
@@ -239,11 +364,18 @@ std::optional<QString> ScheduleBuilder::fillStructured(Schedule &schedule, Cents
         qint32 end = inInterestOnly ? interestOnly : count;
         if (nextChange < changes.size())
             end = std::min(end, static_cast<qint32>(changes[nextChange].paymentNumber - 1));
-        const PeriodicRate periodic(rate, loan.frequency);
-        const bool ok =
-            boundedStretch(walk, periodic, loan.count, inInterestOnly)
-                ? runStretch<false, true>(schedule, walk, end, periodic, inInterestOnly, recast)
-                : runStretch<true, true>(schedule, walk, end, periodic, inInterestOnly, recast);
+        bool ok = false;
+        if (counted) {
+            const RowInterest interest(rate, loan.frequency, schedule.m_conventions,
+                                       schedule.m_dates);
+            ok = runStretch<true, true>(schedule, walk, end, interest, inInterestOnly, recast);
+        } else {
+            const PeriodicRate periodic(rate, loan.frequency);
+            ok =
+                boundedStretch(walk, periodic, loan.count, inInterestOnly)
+                    ? runStretch<false, true>(schedule, walk, end, periodic, inInterestOnly, recast)
+                    : runStretch<true, true>(schedule, walk, end, periodic, inInterestOnly, recast);
+        }
         if (!ok)
             return QString();
     }
@@ -253,11 +385,14 @@ std::optional<QString> ScheduleBuilder::fillStructured(Schedule &schedule, Cents
     return std::nullopt;
 }
 
-template <bool checked, bool structured>
-bool ScheduleBuilder::runStretch(Schedule &schedule, Walk &walk, const qint32 end,
-                                 const PeriodicRate &rate, const bool interestOnly,
-                                 const bool recast)
+template <bool checked, bool structured, class Rate>
+bool ScheduleBuilder::runStretch(Schedule &schedule, Walk &walk, const qint32 end, const Rate &rate,
+                                 const bool interestOnly, const bool recast)
 {
+    // Under a lender's conventions each row's interest has its own days.
+    constexpr bool counted = std::is_same_v<Rate, RowInterest>;
+    auto nextEarly = walk.nextEarly;
+    const EarlyExtra *const earlyEnd = walk.earlyEnd;
     const Loan &loan = schedule.m_loan;
     const Cents perPayment = schedule.m_extras.perPayment;
     const RecurringExtra &recurring = schedule.m_extras.recurring;
@@ -280,7 +415,18 @@ bool ScheduleBuilder::runStretch(Schedule &schedule, Walk &walk, const qint32 en
         if constexpr (structured)
             row.rateStep = walk.rateStep;
         Cents owed;
-        if constexpr (checked) {
+        // Extras paid on their own date inside the period, before the payment.
+        Cents early = 0;
+        if constexpr (counted) {
+            const auto first = nextEarly;
+            while (nextEarly != earlyEnd && nextEarly->period <= period)
+                ++nextEarly;
+            if (!rate.interestOn(period, balance, first, nextEarly, row.interest, early))
+                return false;
+            balance -= early;
+            if (__builtin_add_overflow(balance, row.interest, &owed))
+                return false;
+        } else if constexpr (checked) {
             if (!rate.interestOn(balance, row.interest) ||
                 __builtin_add_overflow(balance, row.interest, &owed))
                 return false;
@@ -318,6 +464,7 @@ bool ScheduleBuilder::runStretch(Schedule &schedule, Walk &walk, const qint32 en
             extra = std::min(extra, maxCents - recurring.amount) + recurring.amount;
         row.extra = std::min(extra, balance);
         balance -= row.extra;
+        row.extra += early;
         row.balance = balance;
         if constexpr (checked) {
             if (__builtin_add_overflow(cumulative, row.interest, &cumulative) ||
@@ -348,8 +495,8 @@ bool ScheduleBuilder::runStretch(Schedule &schedule, Walk &walk, const qint32 en
         // up to the last is this one again: keep it once instead of
         // repeating it.
         const qint32 repeats = count - 1 - period;
-        if (row.principal == 0 && row.extra == 0 && perPayment == 0 && nextOneOff == oneOffsEnd &&
-            period >= lastRecurring && repeats > 0 && end == count &&
+        if (!counted && row.principal == 0 && row.extra == 0 && perPayment == 0 &&
+            nextOneOff == oneOffsEnd && period >= lastRecurring && repeats > 0 && end == count &&
             !(structured && interestOnly)) {
             const __int128 repeatedInterest = static_cast<__int128>(row.interest) * repeats;
             const __int128 repeatedPaid = static_cast<__int128>(row.payment) * repeats;
@@ -369,6 +516,7 @@ bool ScheduleBuilder::runStretch(Schedule &schedule, Walk &walk, const qint32 en
     walk.totalPaid = totalPaid;
     walk.totalExtra = totalExtra;
     walk.nextOneOff = nextOneOff;
+    walk.nextEarly = nextEarly;
     return true;
 }
 
@@ -399,13 +547,20 @@ void ScheduleBuilder::summarise(Schedule &schedule, Cents payment, Cents lastPay
 
 Schedule buildSchedule(const Loan &loan, const ExtraPayments &extras)
 {
-    return ScheduleBuilder::build(loan, extras, {});
+    return ScheduleBuilder::build(loan, extras, {}, {}, {});
 }
 
 Schedule buildSchedule(const Loan &loan, const ExtraPayments &extras,
                        const LoanStructure &structure)
 {
-    return ScheduleBuilder::build(loan, extras, structure);
+    return ScheduleBuilder::build(loan, extras, structure, {}, {});
+}
+
+Schedule buildSchedule(const Loan &loan, const ExtraPayments &extras,
+                       const LoanStructure &structure, const LenderConventions &conventions,
+                       QDate firstPayment)
+{
+    return ScheduleBuilder::build(loan, extras, structure, conventions, firstPayment);
 }
 
 Schedule buildSchedule(const LoanInputs &inputs, const ExtraPayments &extras,

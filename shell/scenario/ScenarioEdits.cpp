@@ -51,7 +51,7 @@ private:
     Setter m_set;
 };
 
-enum Part { LoanPart = 1, DatePart, ExtrasPart, StructurePart, OffersPart };
+enum Part { LoanPart = 1, DatePart, ExtrasPart, StructurePart, OffersPart, ConventionsPart };
 
 struct OffersValue {
     QList<offers::Offer> offers;
@@ -146,6 +146,16 @@ void ScenarioEdits::editStructure(const schedule::LoanStructure &structure)
     m_stack->push(new PartEdit<schedule::LoanStructure>(
         StructurePart, m_step, structureEditName(before, structure), before, structure,
         [model = m_model](const schedule::LoanStructure &value) { model->setStructure(value); }));
+}
+
+void ScenarioEdits::editConventions(const schedule::LenderConventions &conventions)
+{
+    const schedule::LenderConventions before = m_model->scenario().conventions;
+    if (conventions == before)
+        return;
+    m_stack->push(new PartEdit<schedule::LenderConventions>(
+        ConventionsPart, m_step, tr("Lender's Conventions"), before, conventions,
+        [model = m_model](const schedule::LenderConventions &value) { model->setConventions(value); }));
 }
 
 void ScenarioEdits::editOffers(const QList<offers::Offer> &offers, bool currentLoan)

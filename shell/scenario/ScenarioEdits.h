@@ -24,6 +24,7 @@ public:
     void editFirstDate(QDate date);
     void editExtras(const schedule::ExtraPayments &extras);
     void editStructure(const schedule::LoanStructure &structure);
+    void editConventions(const schedule::LenderConventions &conventions);
     void editOffers(const QList<offers::Offer> &offers, bool currentLoan);
 
     // The next edit starts a command of its own (the focus moved on).

@@ -13,6 +13,7 @@
 #include "windows/panel/CalculatorPanel.h"
 #include "windows/panel/FixedDecimalEdit.h"
 #include "windows/schedule/ScheduleWindow.h"
+#include "windows/whatif/LenderConventionsPanel.h"
 #include "windows/whatif/LoanStructurePanel.h"
 #include "windows/whatif/WhatIfPanel.h"
 
@@ -37,6 +38,9 @@ scenario::Scenario fullScenario()
     s.extras = schedule::ExtraPayments(100'00, {{12, 5'000'00}}, {1'200'00, 12, 12});
     s.structure.rateChanges = {{61, 7'250'000}};
     s.structure.interestOnly = 12;
+    s.conventions.startDate = QDate(2027, 2, 1);
+    s.conventions.dayCount = schedule::DayCount::Actual365;
+    s.conventions.interestRounding = schedule::InterestRounding::HalfEven;
     offers::Offer a;
     a.name = QStringLiteral("Bank A");
     a.loan = {250'000'00, calc::Frequency::Monthly, 360, 6'500'000};
@@ -123,6 +127,7 @@ private slots:
         QCOMPARE(whatIf->extras(), s.extras);
         QCOMPARE(whatIf->firstPaymentDate(), s.firstDate);
         QCOMPARE(whatIf->structurePanel()->structure(), s.structure);
+        QCOMPARE(whatIf->conventionsPanel()->conventions(), s.conventions);
         QCOMPARE(offersWindow->confirmedOffers(), s.offers);
         auto *schedule = window->findChild<schedulewindow::ScheduleWindow *>(QStringLiteral("frmSchedule"));
         QVERIFY(schedule->schedule());

@@ -68,7 +68,9 @@ void CompareOffersWindow::createWidgets()
                                 tr("Po&ints (%)"),
                                 tr("Fees paid at c&losing"),
                                 tr("Fees &financed"),
-                                tr("&Extra per payment")};
+                                tr("&Extra per payment"),
+                                tr("Start date"),
+                                tr("Day count")};
     for (int k = 0; k < offers::maxOffers; ++k) {
         auto *column = new OfferColumn(k, m_locale, this);
         m_columns.append(column);

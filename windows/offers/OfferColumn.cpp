@@ -1,6 +1,8 @@
 #include "windows/offers/OfferColumn.h"
 
+#include "loan/core/DateForm.h"
 #include "loan/core/Frequency.h"
+#include "loan/schedule/LenderConventions.h"
 #include "platform/AccessibleComboBox.h"
 
 #include <QComboBox>
@@ -29,6 +31,14 @@ OfferColumn::OfferColumn(int index, calc::NumberLocale locale, QWidget *parent)
     m_feesPaid = entryField(QStringLiteral("edtOfferFeesPaid") + suffix);
     m_feesFinanced = entryField(QStringLiteral("edtOfferFeesFinanced") + suffix);
     m_extra = entryField(QStringLiteral("edtOfferExtra") + suffix);
+    m_startDate = entryField(QStringLiteral("edtOfferStartDate") + suffix);
+    m_dayCount = new QComboBox(parent);
+    m_dayCount->setObjectName(QStringLiteral("cboOfferDayCount") + suffix);
+    for (const schedule::DayCount count :
+         {schedule::DayCount::PerPeriod, schedule::DayCount::Thirty360,
+          schedule::DayCount::Actual365, schedule::DayCount::Actual360,
+          schedule::DayCount::ActualActual})
+        m_dayCount->addItem(schedule::dayCountName(count), QVariant::fromValue(int(count)));
     // Empty fees and extras are none; the hint says so.
     const QString none = schedule::typedMoneyText(0, m_locale);
     for (QLineEdit *field : {m_feesPaid, m_feesFinanced, m_extra})
@@ -36,11 +46,12 @@ OfferColumn::OfferColumn(int index, calc::NumberLocale locale, QWidget *parent)
     m_points->setPlaceholderText(QStringLiteral("0"));
     for (QLineEdit *field : {m_amount, m_rate, m_count, m_points, m_feesPaid, m_feesFinanced, m_extra})
         field->setAlignment(Qt::AlignRight);
-    m_fields = {m_name,   m_amount,   m_rate,         m_count, m_frequency,
-                m_points, m_feesPaid, m_feesFinanced, m_extra};
+    m_fields = {m_name,     m_amount,       m_rate,  m_count,     m_frequency, m_points,
+                m_feesPaid, m_feesFinanced, m_extra, m_startDate, m_dayCount};
     setOffer(offers::Offer{});
 
     connect(m_frequency, &QComboBox::currentIndexChanged, this, &OfferColumn::edited);
+    connect(m_dayCount, &QComboBox::currentIndexChanged, this, &OfferColumn::edited);
     nameAccessibly();
 }
 
@@ -63,6 +74,7 @@ QLineEdit *OfferColumn::fieldOf(offers::OfferField field) const
     case offers::OfferField::FeesPaid: return m_feesPaid;
     case offers::OfferField::FeesFinanced: return m_feesFinanced;
     case offers::OfferField::Extra: return m_extra;
+    case offers::OfferField::StartDate: return m_startDate;
     }
     return m_amount;
 }
@@ -82,6 +94,8 @@ void OfferColumn::nameAccessibly()
     m_feesPaid->setAccessibleName(tr("%1: fees paid at closing").arg(owner));
     m_feesFinanced->setAccessibleName(tr("%1: fees financed").arg(owner));
     m_extra->setAccessibleName(tr("%1: extra per payment").arg(owner));
+    m_startDate->setAccessibleName(tr("%1: start date").arg(owner));
+    m_dayCount->setAccessibleName(tr("%1 day count").arg(owner));
     m_name->setPlaceholderText(offer);
 }
 
@@ -97,6 +111,8 @@ offers::OfferEntry OfferColumn::entry() const
     texts.feesPaid = m_feesPaid->text();
     texts.feesFinanced = m_feesFinanced->text();
     texts.extra = m_extra->text();
+    texts.startDate = m_startDate->text();
+    texts.dayCount = static_cast<schedule::DayCount>(m_dayCount->currentData().toInt());
     offers::OfferEntry entry = offers::readOfferEntry(texts, m_locale, m_current);
     // Each problem says whose field it is: "Offer B: annual rate: ...".
     for (offers::OfferEntryProblem &problem : entry.problems)
@@ -113,6 +129,12 @@ void OfferColumn::setOffer(const offers::Offer &offer)
     m_feesPaid->setText(texts.feesPaid);
     m_feesFinanced->setText(texts.feesFinanced);
     m_extra->setText(texts.extra);
+    m_startDate->setText(texts.startDate);
+    {
+        const QSignalBlocker blocker(m_dayCount);
+        m_dayCount->setCurrentIndex(
+            std::max(0, m_dayCount->findData(QVariant::fromValue(int(texts.dayCount)))));
+    }
     setLoan(offer.loan);
 }
 

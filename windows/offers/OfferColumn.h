@@ -1,6 +1,7 @@
 // One offer's inputs in the comparison window: a column of fields (name,
 // amount, rate, number of payments, frequency, points, fees paid, fees
-// financed, extra per payment), read as an Offer and set from one. The
+// financed, extra per payment, and the lender's start date and day count),
+// read as an Offer and set from one. The
 // fields take text as the user types it; what cannot be read is named in
 // words and gives the offer no figures.
 #pragma once
@@ -59,6 +60,10 @@ private:
     QLineEdit *m_feesPaid;
     QLineEdit *m_feesFinanced;
     QLineEdit *m_extra;
+    // The lender's conventions: the day the money is paid out (empty: none),
+    // from which the APR counts its odd first period, and the day count.
+    QLineEdit *m_startDate;
+    QComboBox *m_dayCount;
     QList<QWidget *> m_fields;
 };
 

@@ -168,11 +168,22 @@ void ScheduleWindow::setStructure(const LoanStructure &structure)
     refreshWhenVisible();
 }
 
+void ScheduleWindow::setConventions(const LenderConventions &conventions)
+{
+    if (conventions == m_conventions)
+        return;
+    m_conventions = conventions;
+    m_stale = true;
+    refreshWhenVisible();
+}
+
 void ScheduleWindow::setFirstPaymentDate(QDate date)
 {
     if (date == m_firstPayment || (!date.isValid() && !m_firstPayment.isValid()))
         return;
     m_firstPayment = date.isValid() ? date : QDate();
+    m_withoutExtras.reset();
+    m_schedule.reset();
     m_stale = true;
     refreshWhenVisible();
 }
@@ -210,19 +221,28 @@ void ScheduleWindow::refresh()
         return;
     }
     // The schedule without extras is kept while only the extras change.
-    if (!m_withoutExtras || m_withoutExtras->givenLoan() != *loan ||
-        m_withoutExtras->structure() != m_structure)
-        m_withoutExtras = std::make_shared<const Schedule>(buildSchedule(*loan, {}, m_structure));
+    // A new first payment date drops both (setFirstPaymentDate): the day
+    // counts and dated extras go by it.
+    const auto sameTerms = [&](const Schedule &built) {
+        return built.givenLoan() == *loan && built.structure() == m_structure &&
+               built.conventions() == m_conventions;
+    };
+    if (!m_withoutExtras || !sameTerms(*m_withoutExtras))
+        m_withoutExtras = std::make_shared<const Schedule>(
+            buildSchedule(*loan, {}, m_structure, m_conventions, m_firstPayment));
     if (m_extras.isEmpty())
         m_schedule = m_withoutExtras;
-    else if (!m_schedule || m_schedule->givenLoan() != *loan || m_schedule->extras() != m_extras ||
-             m_schedule->structure() != m_structure)
-        m_schedule = std::make_shared<const Schedule>(buildSchedule(*loan, m_extras, m_structure));
+    else if (!m_schedule || !sameTerms(*m_schedule) || m_schedule->extras() != m_extras)
+        m_schedule = std::make_shared<const Schedule>(
+            buildSchedule(*loan, m_extras, m_structure, m_conventions, m_firstPayment));
     m_monthly = m_structure.acceleratedBiweekly && m_schedule->isValid()
                     ? std::make_shared<const Schedule>(monthlyCounterpart(*m_schedule))
                     : nullptr;
-    // Biweekly payments fall due every two weeks.
-    m_dates = PaymentDates(m_firstPayment, m_schedule->loan().frequency);
+    // Biweekly payments fall due every two weeks; a start date alone dates
+    // the first payment one period after it.
+    const QDate firstPayment =
+        m_schedule->isValid() ? m_schedule->dates().firstPayment : m_firstPayment;
+    m_dates = PaymentDates(firstPayment, m_schedule->loan().frequency);
     present();
 }
 
@@ -244,13 +264,18 @@ void ScheduleWindow::present()
     QString summary =
         unbreakableItems(summaryItems(*m_schedule, *m_withoutExtras, m_dates, m_locale) +
                          structureItems(*m_schedule, m_monthly.get(), m_locale));
-    // The main window knows the plain loan only.
+    // The main window knows the plain loan under the default rule only.
     const QString difference =
-        m_structure.isPlain()
+        m_structure.isPlain() && figuresAsDefault(m_conventions, m_schedule->loan().frequency)
             ? totalsDifferenceSentence(*m_withoutExtras, m_schedule->hasExtras(), m_locale)
             : QString();
     if (!difference.isEmpty())
         summary += u'\n' + difference;
+    // The lender's conventions in one line, with the last payment they give.
+    const MoneyFormatter money = schedulewindow::moneyFormatter(m_locale);
+    if (const QString line = conventionsLine(m_conventions, money); !line.isEmpty())
+        summary +=
+            u'\n' + tr("%1; last payment %2").arg(line, money(m_schedule->summary().lastPayment));
     m_summary->setText(summary);
     const QStringList warnings = m_schedule->warningMessages(schedulewindow::moneyFormatter(m_locale));
     m_warnings->setText(warnings.join(u'\n'));

@@ -102,6 +102,7 @@ public slots:
     // Rate changes, interest-only start, balloon, recast, accelerated
     // biweekly: the schedule with and without extras both follow it.
     void setStructure(const norvale::schedule::LoanStructure &structure);
+    void setConventions(const norvale::schedule::LenderConventions &conventions);
     // An invalid date means none: the table shows period numbers only.
     void setFirstPaymentDate(QDate date);
 
@@ -141,6 +142,7 @@ private:
     schedule::LoanInputs m_inputs;
     schedule::ExtraPayments m_extras;
     schedule::LoanStructure m_structure;
+    schedule::LenderConventions m_conventions;
     QDate m_firstPayment;
     schedule::PaymentDates m_dates;
     std::shared_ptr<const schedule::Schedule> m_schedule;

@@ -1,10 +1,12 @@
 #include "windows/whatif/OneOffExtrasEditor.h"
 
+#include "loan/core/DateForm.h"
 #include "loan/core/NumberText.h"
-#include "windows/whatif/EntryListParts.h"
 #include "loan/whatif/LocaleMoney.h"
 #include "platform/Application.h"
 #include "platform/Desktop.h"
+#include "windows/whatif/DatedRows.h"
+#include "windows/whatif/EntryListParts.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -36,6 +38,9 @@ void OneOffExtrasEditor::createControls()
     m_number = new QLineEdit(this);
     m_number->setObjectName(QStringLiteral("edtExtraNumber"));
     m_number->setAccessibleName(tr("Payment number of a one-off extra"));
+    m_number->setToolTip(tr("A payment number, or a date: the extra then goes with the payment "
+                            "due that day or next, or under an actual day count is paid on "
+                            "that day"));
     m_amount = new QLineEdit(this);
     m_amount->setObjectName(QStringLiteral("edtExtraAmount"));
     m_amount->setAccessibleName(tr("Amount of a one-off extra"));
@@ -81,6 +86,46 @@ QList<OneOffExtra> OneOffExtrasEditor::extrasWithinLoan() const
         if (extra.paymentNumber <= m_count)
             within.append(extra);
     return within;
+}
+
+void OneOffExtrasEditor::setLoanDates(QDate start, QDate lastPayment)
+{
+    if (start == m_start && lastPayment == m_lastPayment)
+        return;
+    m_start = start;
+    m_lastPayment = lastPayment;
+    refreshTable(m_table->selectedItems().isEmpty() ? -1 : m_table->currentRow(), false);
+    showRowsBeyondLoan();
+}
+
+QList<schedule::DatedExtra> OneOffExtrasEditor::datedWithinLoan() const
+{
+    QList<schedule::DatedExtra> within;
+    for (const schedule::DatedExtra &extra : m_dated)
+        if (datedrows::whyLeftOut(extra.date, m_start, m_lastPayment).isEmpty())
+            within.append(extra);
+    return within;
+}
+
+std::optional<std::optional<schedule::DatedExtra>> OneOffExtrasEditor::readDatedEntry()
+{
+    const std::optional<QDate> date = datedrows::typedDate(m_number->text());
+    if (!date)
+        return std::nullopt;
+    const auto amount = schedule::readExtraAmount(m_amount->text(), m_locale);
+    if (!amount || *amount <= 0) {
+        refuse(m_amount, amount ? tr("Type the amount of the extra payment.") : amount.message());
+        return std::optional<schedule::DatedExtra>();
+    }
+    return std::optional<schedule::DatedExtra>(schedule::DatedExtra{*date, *amount});
+}
+
+void OneOffExtrasEditor::removeRow(qsizetype row)
+{
+    if (isDatedRow(row))
+        m_dated.removeAt(row - m_rows.size());
+    else
+        m_rows.removeAt(row);
 }
 
 QString OneOffExtrasEditor::message() const
@@ -227,6 +272,19 @@ qsizetype OneOffExtrasEditor::insertSorted(const OneOffExtra &extra)
 
 void OneOffExtrasEditor::addEntry()
 {
+    if (const auto dated = readDatedEntry()) {
+        if (!*dated)
+            return;
+        const qsizetype index = datedrows::place(m_dated, **dated) + m_rows.size();
+        refreshTable(-1);
+        m_table->scrollToItem(m_table->item(static_cast<int>(index), 0));
+        m_number->clear();
+        m_amount->clear();
+        m_number->setFocus(Qt::OtherFocusReason);
+        showRowsBeyondLoan();
+        emit changed();
+        return;
+    }
     const std::optional<OneOffExtra> extra = readEntry();
     if (!extra)
         return;
@@ -246,11 +304,29 @@ void OneOffExtrasEditor::addEntry()
 void OneOffExtrasEditor::changeSelected()
 {
     const int row = m_table->currentRow();
-    if (row < 0 || row >= m_rows.size())
+    if (row < 0 || row >= m_rows.size() + m_dated.size())
         return;
+    // A dated row, or a row changed to or from a date: out, and in again.
+    if (const auto dated = readDatedEntry()) {
+        if (!*dated)
+            return;
+        removeRow(row);
+        refreshTable(datedrows::place(m_dated, **dated) + m_rows.size());
+        showRowsBeyondLoan();
+        emit changed();
+        return;
+    }
     const std::optional<OneOffExtra> extra = readEntry();
     if (!extra)
         return;
+    if (isDatedRow(row)) {
+        removeRow(row);
+        const qsizetype index = place(*extra);
+        refreshTable(index);
+        showRowsBeyondLoan();
+        emit changed();
+        return;
+    }
     const qsizetype index = place(*extra, row);
     if (index < 0)
         return;
@@ -262,10 +338,10 @@ void OneOffExtrasEditor::changeSelected()
 void OneOffExtrasEditor::removeSelected()
 {
     const int row = m_table->currentRow();
-    if (row < 0 || row >= m_rows.size())
+    if (row < 0 || row >= m_rows.size() + m_dated.size())
         return;
-    m_rows.removeAt(row);
-    refreshTable(std::min<qsizetype>(row, m_rows.size() - 1));
+    removeRow(row);
+    refreshTable(std::min<qsizetype>(row, m_rows.size() + m_dated.size() - 1));
     showRowsBeyondLoan();
     emit changed();
 }
@@ -273,8 +349,14 @@ void OneOffExtrasEditor::removeSelected()
 void OneOffExtrasEditor::showSelected()
 {
     const int row = m_table->currentRow();
-    if (row < 0 || row >= m_rows.size() || m_table->selectedItems().isEmpty())
+    if (row < 0 || row >= m_rows.size() + m_dated.size() || m_table->selectedItems().isEmpty())
         return;
+    if (isDatedRow(row)) {
+        const schedule::DatedExtra &extra = m_dated[row - m_rows.size()];
+        m_number->setText(calc::shortDateText(extra.date, QLocale()));
+        m_amount->setText(schedule::typedMoneyText(extra.amount, m_locale));
+        return;
+    }
     m_number->setText(QString::number(m_rows[row].paymentNumber));
     m_amount->setText(schedule::typedMoneyText(m_rows[row].amount, m_locale));
 }
@@ -283,14 +365,18 @@ void OneOffExtrasEditor::refreshTable(qsizetype selectRow, bool fillFields)
 {
     // Built quietly, then the fields and buttons follow the selection once.
     const QSignalBlocker quiet(m_table);
-    m_table->setRowCount(static_cast<int>(m_rows.size()));
-    for (int row = 0; row < m_rows.size(); ++row) {
-        const OneOffExtra &extra = m_rows[row];
-        auto *number = new QTableWidgetItem(QString::number(extra.paymentNumber));
-        auto *amount = new QTableWidgetItem(moneyText(extra.amount));
+    const qsizetype rows = m_rows.size() + m_dated.size();
+    m_table->setRowCount(static_cast<int>(rows));
+    for (int row = 0; row < rows; ++row) {
+        const bool dated = isDatedRow(row);
+        const schedule::DatedExtra *onDate = dated ? &m_dated[row - m_rows.size()] : nullptr;
+        auto *number = new QTableWidgetItem(dated ? calc::shortDateText(onDate->date, QLocale())
+                                                  : QString::number(m_rows[row].paymentNumber));
+        auto *amount = new QTableWidgetItem(moneyText(dated ? onDate->amount : m_rows[row].amount));
         number->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        const QString why = whyLeftOut(extra.paymentNumber);
+        const QString why = dated ? datedrows::whyLeftOut(onDate->date, m_start, m_lastPayment)
+                                  : whyLeftOut(m_rows[row].paymentNumber);
         if (!why.isEmpty()) {
             for (QTableWidgetItem *item : {number, amount}) {
                 item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
@@ -300,7 +386,7 @@ void OneOffExtrasEditor::refreshTable(qsizetype selectRow, bool fillFields)
         m_table->setItem(row, 0, number);
         m_table->setItem(row, 1, amount);
     }
-    if (selectRow >= 0 && selectRow < m_rows.size()) {
+    if (selectRow >= 0 && selectRow < rows) {
         m_table->selectRow(static_cast<int>(selectRow));
         if (fillFields)
             showSelected();
@@ -339,6 +425,8 @@ void OneOffExtrasEditor::showRowsBeyondLoan()
         notes << tr("With these extras the loan is repaid at payment %1: the extras after it are "
                     "not reached.")
                      .arg(wholeNumber(m_scheduleEnd));
+    if (datedWithinLoan().size() < m_dated.size())
+        notes << tr("Extras on dates outside the loan are left out.");
     m_message->setText(notes.join(u' '));
 }
 

@@ -3,14 +3,18 @@
 // values are checked on entry; a refused one is named in the editor's
 // message line and changes nothing. One row per payment: an extra for a
 // payment that has one already is added to it or replaces it, as the user
-// chooses.
+// chooses. A date typed in place of the number gives a dated extra, listed
+// after the numbered ones in date order (two on one date add up).
 #pragma once
 
 #include "loan/core/NumberLocale.h"
 #include "loan/schedule/ExtraPayments.h"
 
+#include <QDate>
 #include <QList>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -38,6 +42,12 @@ public:
     const QList<schedule::OneOffExtra> &rows() const { return m_rows; }
     // The rows a schedule of the current loan can use.
     QList<schedule::OneOffExtra> extrasWithinLoan() const;
+    // The loan's start date and last payment date, which dated extras must
+    // fall between; both invalid when the loan has no dates.
+    void setLoanDates(QDate start, QDate lastPayment);
+    // Every dated row, in date order, and those the schedule can use.
+    const QList<schedule::DatedExtra> &datedRows() const { return m_dated; }
+    QList<schedule::DatedExtra> datedWithinLoan() const;
     // The message line: why an entry was refused, or which rows are left out.
     QString message() const;
 
@@ -57,6 +67,13 @@ private:
     // The two fields as an extra, or nothing after saying why in the message line.
     std::optional<schedule::OneOffExtra> readEntry();
     std::optional<qint64> readPaymentNumber();
+    // The fields as a dated extra when the number field holds a date; an
+    // empty optional after a refusal is said; nothing when it is no date.
+    std::optional<std::optional<schedule::DatedExtra>> readDatedEntry();
+    // Table rows: the numbered extras first, then the dated ones.
+    bool isDatedRow(qsizetype row) const { return row >= m_rows.size(); }
+    // Removes a table row of either kind.
+    void removeRow(qsizetype row);
     // Says why in the message line and puts the focus on the field.
     void refuse(QLineEdit *field, const QString &why);
     // Puts extra in the list; when another row (not skipRow) has its payment,
@@ -79,6 +96,9 @@ private:
     qint64 m_count = 0;
     qint64 m_scheduleEnd = 0;
     QList<schedule::OneOffExtra> m_rows;
+    QList<schedule::DatedExtra> m_dated;
+    QDate m_start;
+    QDate m_lastPayment;
 
     QLineEdit *m_number = nullptr;
     QLineEdit *m_amount = nullptr;

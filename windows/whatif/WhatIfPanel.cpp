@@ -2,10 +2,11 @@
 
 #include "loan/core/NumberText.h"
 #include "loan/schedule/PaymentDates.h"
-#include "windows/whatif/LoanStructurePanel.h"
 #include "loan/whatif/LocaleMoney.h"
-#include "windows/whatif/OneOffExtrasEditor.h"
 #include "platform/WheelGuard.h"
+#include "windows/whatif/LenderConventionsPanel.h"
+#include "windows/whatif/LoanStructurePanel.h"
+#include "windows/whatif/OneOffExtrasEditor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -101,6 +102,12 @@ void WhatIfPanel::connectControls()
     });
     connect(m_solve, &QPushButton::clicked, this, &WhatIfPanel::solve);
     connect(m_useValues, &QPushButton::clicked, this, &WhatIfPanel::useAnswer);
+    connect(m_conventionsPanel, &LenderConventionsPanel::conventionsChanged, this,
+            [this](const schedule::LenderConventions &conventions) {
+                showExtraDates();
+                emit conventionsChanged(conventions);
+                passOnExtras();
+            });
     connect(m_structurePanel, &LoanStructurePanel::structureChanged, this,
             [this](const schedule::LoanStructure &structure) {
                 // A shown answer says again whether it ignores a structure.
@@ -135,6 +142,8 @@ void WhatIfPanel::setLoan(const LoanInputs &inputs)
     m_inputs = inputs;
     m_oneOffs->setPaymentCount(loanPaymentCount());
     m_structurePanel->setLoan(inputs);
+    m_conventionsPanel->setLoan(inputs);
+    showExtraDates();
     passOnExtras();
     showDateNote();
     if (m_answerUsed)
@@ -242,6 +251,7 @@ void WhatIfPanel::passOnExtras()
     extras.perPayment = m_perPayment;
     extras.recurring = recurringWithinLoan();
     extras.oneOffs = m_oneOffs->extrasWithinLoan();
+    extras.dated = m_oneOffs->datedWithinLoan();
     if (extras == m_extras)
         return;
     m_extras = extras;
@@ -257,7 +267,22 @@ void WhatIfPanel::showDateNote()
 
 void WhatIfPanel::passOnDate()
 {
+    showExtraDates();
+    // The dates first: dated extras that now fall inside the loan need them.
     emit firstPaymentDateChanged(firstPaymentDate());
+    passOnExtras();
+}
+
+void WhatIfPanel::showExtraDates()
+{
+    const auto dates = schedule::resolvedDates(m_conventionsPanel->conventions().startDate,
+                                               firstPaymentDate(), m_inputs.frequency);
+    if (!dates || !dates->hasDates()) {
+        m_oneOffs->setLoanDates({}, {});
+        return;
+    }
+    const schedule::PaymentDates due(dates->firstPayment, m_inputs.frequency);
+    m_oneOffs->setLoanDates(dates->start, due.dateOf(std::max<qint64>(1, loanPaymentCount())));
 }
 
 LoanField WhatIfPanel::chosenUnknown() const

@@ -12,6 +12,7 @@
 #include "loan/core/LoanModel.h"
 #include "loan/core/NumberLocale.h"
 #include "loan/schedule/ExtraPayments.h"
+#include "loan/schedule/LenderConventions.h"
 #include "loan/schedule/Loan.h"
 #include "loan/schedule/LoanStructure.h"
 #include "loan/whatif/SolveAnswer.h"
@@ -32,6 +33,7 @@ class QSpinBox;
 
 namespace norvale::whatif {
 
+class LenderConventionsPanel;
 class LoanStructurePanel;
 class OneOffExtrasEditor;
 
@@ -50,6 +52,8 @@ public:
     const SolveAnswer &answer() const { return m_answer; }
     // The "Loan structure" group at the panel's foot.
     LoanStructurePanel *structurePanel() const { return m_structurePanel; }
+    // The "Lender's conventions" group below it.
+    LenderConventionsPanel *conventionsPanel() const { return m_conventionsPanel; }
 
     // Follows the main window's loan: takes each loan it publishes (and the
     // current one), and asks it to take a solved value the user uses.
@@ -75,6 +79,8 @@ signals:
     void firstPaymentDateChanged(QDate date);
     // Passed on from the "Loan structure" group.
     void structureChanged(const norvale::schedule::LoanStructure &structure);
+    // Passed on from the "Lender's conventions" group.
+    void conventionsChanged(const norvale::schedule::LenderConventions &conventions);
     // "Use these values": put value into the main window's field and run
     // its calculation pass.
     void useValueRequested(norvale::calc::LoanField field, double value);
@@ -95,6 +101,9 @@ private:
     // after the last payment), saying why in its message line when none.
     schedule::RecurringExtra recurringWithinLoan();
     void passOnExtras();
+    // Tells the one-off editor the loan's start and last payment dates, which
+    // its dated extras must fall between.
+    void showExtraDates();
     void showDateNote();
     void passOnDate();
     void solve();
@@ -137,6 +146,7 @@ private:
     QLabel *m_answerLabel = nullptr;
     QPushButton *m_useValues = nullptr;
     LoanStructurePanel *m_structurePanel = nullptr;
+    LenderConventionsPanel *m_conventionsPanel = nullptr;
 };
 
 } // namespace norvale::whatif

@@ -3,6 +3,7 @@
 
 #include "loan/core/DateForm.h"
 #include "windows/whatif/DateTyping.h"
+#include "windows/whatif/LenderConventionsPanel.h"
 #include "windows/whatif/LoanStructurePanel.h"
 #include "windows/whatif/OneOffExtrasEditor.h"
 
@@ -66,6 +67,8 @@ void WhatIfPanel::createControls()
     // Below the what-if inputs, in the same scroll area and Tab order.
     m_structurePanel = new LoanStructurePanel(m_locale, this);
     layout->addWidget(m_structurePanel);
+    m_conventionsPanel = new LenderConventionsPanel(m_locale, this);
+    layout->addWidget(m_conventionsPanel);
     layout->addStretch();
 }
 

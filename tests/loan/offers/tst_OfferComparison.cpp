@@ -5,6 +5,7 @@
 // reference.py beside this test.
 #include "loan/offers/ComparisonTable.h"
 #include "loan/offers/ComparisonText.h"
+#include "loan/offers/OfferFigures.h"
 
 #include <QTest>
 
@@ -306,6 +307,38 @@ private slots:
         const FigureRow *apr = rowOf(rows, "apr");
         QVERIFY(apr->cells[1].words.contains(u"nothing financed"));
         QVERIFY(!apr->cells[0].best); // one value is no comparison
+    }
+
+    void theStartDateDatesTheAprsFirstPeriod()
+    {
+        // With only a start date the first payment is a month on: a whole
+        // unit-period for the APR, while the APRC counts its 31 days over
+        // 365; the same as the APR of the loan dated explicitly.
+        Offer dated = pointsAgainstPlain[0];
+        dated.conventions.startDate = QDate(2025, 1, 15);
+        const OfferFigures undated = figuresOf(pointsAgainstPlain[0], 5);
+        const OfferFigures figures = figuresOf(dated, 5);
+        QVERIFY2(figures.ok(), qPrintable(figures.error));
+        QVERIFY(figures.rates && undated.rates);
+        apr::FeeLoan explicitDates{dated.loan, dated.fees, QDate(2025, 1, 15), QDate(2025, 2, 15)};
+        const auto expected = apr::loanAprOf(explicitDates);
+        QVERIFY(expected);
+        QCOMPARE(figures.rates->apr, expected->rates.apr);
+        QCOMPARE(figures.rates->aprc, expected->rates.aprc);
+        QCOMPARE(figures.rates->apr, undated.rates->apr);
+        QVERIFY(figures.rates->aprc != undated.rates->aprc);
+
+        // Actual/365 from the same day: the payment stays, the rows' interest
+        // follows the days (January's 31 cost more than 1/12 of a year).
+        dated.conventions.dayCount = schedule::DayCount::Actual365;
+        const OfferFigures actual = figuresOf(dated, 5);
+        QVERIFY2(actual.ok(), qPrintable(actual.error));
+        QCOMPARE(actual.payment, undated.payment);
+        QVERIFY(actual.schedule->row(0).interest > undated.schedule->row(0).interest);
+
+        // A day count without a start date gives no figures, and says why.
+        dated.conventions.startDate = QDate();
+        QVERIFY(!figuresOf(dated, 5).ok());
     }
 
     void csv()

@@ -30,6 +30,7 @@ void setField(OfferTexts &texts, OfferField field, const QString &text)
     case OfferField::FeesPaid: texts.feesPaid = text; break;
     case OfferField::FeesFinanced: texts.feesFinanced = text; break;
     case OfferField::Extra: texts.extra = text; break;
+    case OfferField::StartDate: texts.startDate = text; break;
     }
 }
 
@@ -43,6 +44,7 @@ qint64 valueOf(const Offer &offer, OfferField field)
     case OfferField::FeesPaid: return offer.fees.paidAtClosing;
     case OfferField::FeesFinanced: return offer.fees.financed;
     case OfferField::Extra: return offer.extraPerPayment;
+    case OfferField::StartDate: return offer.conventions.startDate.toJulianDay();
     }
     return -1;
 }
@@ -86,6 +88,10 @@ private slots:
         QTest::newRow("fees financed") << "de" << OfferField::FeesFinanced << "2.000,00 €"
                                        << 200000LL;
         QTest::newRow("extra") << "us" << OfferField::Extra << "100.005" << 10001LL;
+        QTest::newRow("start date ISO")
+            << "us" << OfferField::StartDate << " 2025-01-15 " << QDate(2025, 1, 15).toJulianDay();
+        QTest::newRow("start date empty is none")
+            << "us" << OfferField::StartDate << "" << QDate().toJulianDay();
     }
     void readsEachField()
     {
@@ -108,6 +114,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("said");
         QTest::newRow("rate with letters") << OfferField::Rate << "abc1e308" << "abc1e308";
+        QTest::newRow("start date not a date") << OfferField::StartDate << "2025-02-30"
+                                               << "2025-02-30";
         QTest::newRow("rate in exponent form") << OfferField::Rate << "1e3" << "1e3";
         QTest::newRow("rate past 100 %") << OfferField::Rate << "100.001" << "100 %";
         QTest::newRow("rate with seven decimals, not cut")

@@ -26,11 +26,19 @@ Scenario fullScenario()
     s.structure.interestOnly = 24;
     s.structure.balloonOver = 700;
     s.structure.extraEffect = schedule::ExtraEffect::LowerPayment;
+    s.extras.dated = {{QDate(2028, 2, 29), 750'00}};
+    s.conventions.startDate = QDate(2027, 2, 15);
+    s.conventions.dayCount = schedule::DayCount::Actual365;
+    s.conventions.paymentRounding = schedule::PaymentRounding::UpToMultiple;
+    s.conventions.paymentMultiple = 5'00;
+    s.conventions.interestRounding = schedule::InterestRounding::HalfEven;
     offers::Offer bankA;
     bankA.name = QStringLiteral("Bank \"A\" – Zürich");
     bankA.loan = {250'000'00, calc::Frequency::Monthly, 360, 6'500'000};
     bankA.fees = {1'125'000, 1'200'00, 300'00};
     bankA.extraPerPayment = 50'00;
+    bankA.conventions.compoundingPerYear = 2;
+    bankA.conventions.paymentRounding = schedule::PaymentRounding::UpToCent;
     offers::Offer bankB;
     bankB.name = QStringLiteral("Bank B");
     bankB.loan = {240'000'00, calc::Frequency::Monthly, 180, 5'990'000};
@@ -73,6 +81,9 @@ private slots:
               "\"first-date\": \"2027-03-01\"", "\"extra\": \"100.00\"",
               "\"points\": \"1.125\"", "\"rate\": \"5.1255\"", "\"fees-financed\": \"300.00\"",
               "\"recast\": true", "\"current-loan\": true", "\"lender-id\": 42",
+              "\"start-date\": \"2027-02-15\"", "\"day-count\": \"actual/365\"",
+              "\"payment-rounding\": \"up-to:5.00\"", "\"interest-rounding\": \"half-even\"",
+              "\"compounding\": 2", "\"payment-rounding\": \"up\"", "\"date\": \"2028-02-29\"",
               "\"taxes\": {\"yearly\":\"2400.00\"}"})
             QVERIFY2(bytes.contains(expected), expected);
         QVERIFY(bytes.startsWith("{\n  \"format\""));
@@ -168,6 +179,15 @@ private slots:
         QTest::newRow("rate change at payment 1")
             << withMember("\"rate-changes\": [{\"payment\": 1, \"rate\": \"5\"}]") << "structure: "
             << ErrorKind::Input;
+        QTest::newRow("an unknown day count") << withMember("\"day-count\": \"actual/366\"")
+                                              << "day-count: \"actual/366\" is not a day count"
+                                              << ErrorKind::Input;
+        QTest::newRow("rounding up to 0.00") << withMember("\"payment-rounding\": \"up-to:0.00\"")
+                                             << "payment-rounding: \"up-to:0.00\" is not"
+                                             << ErrorKind::Input;
+        QTest::newRow("compounding with a day count")
+            << withMember("\"compounding\": 2, \"day-count\": \"actual/365\", \"first-date\": \"2027-01-01\"")
+            << "conventions: " << ErrorKind::Input;
         QTest::newRow("recast as a word") << withMember("\"recast\": \"yes\"")
                                           << "recast: \"yes\" is not true or false"
                                           << ErrorKind::Input;

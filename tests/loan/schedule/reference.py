@@ -383,6 +383,287 @@ def year_rows():
             "{%s}" % ", ".join(str(v) for v in y) for y in years))
 
 
+# Lender's conventions. Rates here are in millionths of a percent (8.75 % is
+# 8_750_000), as the C++ Loan holds them; r = rate / 10**8.
+
+def step_back(first, freq):
+    if freq in (1, 3, 4):
+        return first - datetime.timedelta(days={1: 1, 3: 7, 4: 14}[freq])
+    return month_step(first, -{6: 1, 7: 3, 8: 6, 9: 12}[freq])
+
+
+def step_on(start, freq):
+    if freq in (1, 3, 4):
+        return start + datetime.timedelta(days={1: 1, 3: 7, 4: 14}[freq])
+    return month_step(start, {6: 1, 7: 3, 8: 6, 9: 12}[freq])
+
+
+def days_30_360(a, b):
+    """30/360 US as the lender counts it; negative when b is before a."""
+    if b < a:
+        return -days_30_360(b, a)
+    d1, d2 = a.day, b.day
+    if d2 == 31 and d1 >= 30:
+        d2 = 30
+    if d1 == 31:
+        d1 = 30
+    return 360 * (b.year - a.year) + 30 * (b.month - a.month) + d2 - d1
+
+
+def year_fraction(day_count, a, b):
+    if day_count == "actual/365":
+        return Fraction((b - a).days, 365)
+    if day_count == "actual/360":
+        return Fraction((b - a).days, 360)
+    assert day_count == "actual/actual"
+    total = Fraction(0)
+    while a < b:
+        until = min(b, datetime.date(a.year + 1, 1, 1))
+        total += Fraction((until - a).days, 366 if calendar.isleap(a.year) else 365)
+        a = until
+    return total
+
+
+def round_by(x, rule):
+    """x >= 0 to a whole number: half-up, half-even or down."""
+    whole = math.floor(x)
+    rest = x - whole
+    if rule == "down":
+        return whole
+    if rule == "half-even":
+        if rest == Fraction(1, 2):
+            return whole + (whole % 2)
+        return whole + (1 if rest > Fraction(1, 2) else 0)
+    return whole + (1 if rest >= Fraction(1, 2) else 0)
+
+
+def round_decimal(x, rule):
+    """An irrational figure (compounded rates): must not be near a tie."""
+    whole = x.to_integral_value(rounding="ROUND_FLOOR")
+    assert rule == "down" or abs(x - whole - Decimal("0.5")) > Decimal("1e-6"), ("tie", x)
+    assert abs(x - whole) > Decimal("1e-9"), ("near a whole cent", x)
+    if rule == "down":
+        return int(whole)
+    return int(whole) + (1 if x - whole > Decimal("0.5") else 0)
+
+
+def conv_payment(amount, count, i, rule, multiple):
+    """The level payment at the periodic rate i (a Decimal), by the rule."""
+    if i == 0:
+        exact = Fraction(amount, count)
+        if rule == "nearest":
+            return half_up(exact)
+        step = 1 if rule == "up" else multiple
+        return -((-exact) // step) * step
+    exact = Decimal(amount) * i / (1 - (1 + i) ** (-count))
+    if rule == "nearest":
+        whole = exact.to_integral_value(rounding="ROUND_FLOOR")
+        assert abs(exact - whole - Decimal("0.5")) > Decimal("1e-6")
+        return int(exact.quantize(Decimal(1), rounding=ROUND_HALF_UP))
+    step = 1 if rule == "up" else multiple
+    steps = (exact / step).to_integral_value(rounding=ROUND_CEILING)
+    assert abs(exact / step - steps) > Decimal("1e-9") or exact / step == steps
+    return int(steps) * step
+
+
+def conv_schedule(amount, freq, count, rate, first=None, start=None, day_count="period",
+                  compounding=0, pay_rule="nearest", multiple=100, int_rule="half-up",
+                  per=0, one_offs=(), dated=()):
+    p = max(RATE_DIVISOR[freq], 1)
+    if first is None and start is not None:
+        first = step_on(start, freq)
+    if start is None and first is not None:
+        start = step_back(first, freq)
+    dates = [start] + [due_date(first, freq, k) for k in range(1, count + 1)] if first else None
+    r = Fraction(rate, 10**8)
+    compounded = compounding and compounding != p
+    if compounded:
+        i = (1 + Decimal(rate) / Decimal(10**8) / compounding) ** (
+            Decimal(compounding) / Decimal(p)) - 1
+    else:
+        i = Decimal(rate) / Decimal(10**8 * p)
+    pay = conv_payment(amount, count, i, pay_rule, multiple)
+    actual = day_count.startswith("actual")
+    extra_at, early = {}, {}
+    for number, cents in one_offs:
+        extra_at[number] = extra_at.get(number, 0) + cents
+    for day, cents in dated:
+        k = next(k for k in range(1, count + 1) if dates[k] >= day)
+        if actual and dates[k] != day:
+            early.setdefault(k, []).append((day, cents))
+        else:
+            extra_at[k] = extra_at.get(k, 0) + cents
+    rows = []
+    balance, cumulative, paid, extra_total = amount, 0, 0, 0
+    for period in range(1, count + 1):
+        lowered = 0
+        if compounded:
+            interest = round_decimal(Decimal(balance) * i, int_rule)
+        elif day_count == "period":
+            interest = round_by(balance * r / p, int_rule)
+        elif day_count == "30/360":
+            f = Fraction(1, p)
+            if period == 1:
+                f += Fraction(days_30_360(start, step_back(first, freq)), 360)
+            interest = round_by(balance * r * max(f, 0), int_rule)
+        else:
+            weighted, since = Fraction(0), dates[period - 1]
+            for day, cents in sorted(early.get(period, [])):
+                weighted += balance * year_fraction(day_count, since, day)
+                cut = min(cents, balance)
+                balance -= cut
+                lowered += cut
+                since = day
+            weighted += balance * year_fraction(day_count, since, dates[period])
+            interest = round_by(weighted * r, int_rule)
+        owed = balance + interest
+        last = period == count or owed <= pay
+        payment = owed if last else pay
+        principal = payment - interest
+        balance -= principal
+        extra = min(per + extra_at.get(period, 0), balance)
+        balance -= extra
+        extra += lowered
+        cumulative += interest
+        paid += payment + extra
+        extra_total += extra
+        rows.append((payment, interest, principal, extra, balance, cumulative, period))
+        if balance == 0:
+            break
+    summary = dict(payment=pay, made=len(rows), last=rows[-1][0], interest=cumulative,
+                   paid=paid, extra=extra_total)
+    return rows, summary
+
+
+def d(text):
+    return datetime.date.fromisoformat(text)
+
+
+# name, loan (amount cents, frequency, count, rate millionths), options
+CONVENTIONS = [
+    # The four published loans.
+    ("published: 100,000 at 5% compounded twice a year, 24 months, up to 1.00",
+     (10_000_000, 6, 24, 5_000_000), dict(compounding=2, pay_rule="multiple", multiple=100)),
+    ("published: 100,000 at 5% compounded twice a year, 24 months",
+     (10_000_000, 6, 24, 5_000_000), dict(compounding=2)),
+    ("published: 500,000 at 5% compounded twice a year, 300 months",
+     (50_000_000, 6, 300, 5_000_000), dict(compounding=2)),
+    ("published: 300,000 at 6% actual/365 from 2025-01-01",
+     (30_000_000, 6, 360, 6_000_000),
+     dict(day_count="actual/365", start=d("2025-01-01"), first=d("2025-02-01"))),
+    ("published: 300,000 over a February of 28 days",
+     (30_000_000, 6, 360, 6_000_000), dict(day_count="actual/365", start=d("2025-02-01"))),
+    ("published: 300,000 over a leap February",
+     (30_000_000, 6, 360, 6_000_000), dict(day_count="actual/365", start=d("2024-02-01"))),
+    ("published: 180,000 at 7.75% over 360 months, interest half even",
+     (18_000_000, 6, 360, 7_750_000), dict(int_rule="half-even")),
+    # Day counts.
+    ("actual/365 from 31 January over month ends", (2_500_000, 6, 14, 7_250_000),
+     dict(day_count="actual/365", first=d("2023-01-31"))),
+    ("actual/360 with a long first period", (2_500_000, 6, 14, 7_250_000),
+     dict(day_count="actual/360", start=d("2024-01-15"), first=d("2024-03-01"))),
+    ("actual/actual over the leap year 2024", (12_345_678, 6, 30, 4_125_000),
+     dict(day_count="actual/actual", start=d("2023-11-20"), first=d("2023-12-20"))),
+    ("actual/actual, daily payments over a leap day", (1_000_000, 1, 500, 9_990_000),
+     dict(day_count="actual/actual", first=d("2024-02-27"))),
+    ("actual/actual weekly over two year ends, one a leap year's", (1_500_000, 3, 110, 12_500_000),
+     dict(day_count="actual/actual", start=d("2023-12-20"))),
+    ("actual/365 weekly", (1_500_000, 3, 104, 12_500_000),
+     dict(day_count="actual/365", start=d("2023-12-20"), first=d("2023-12-25"))),
+    ("30/360 with a start before the regular one", (10_000_000, 6, 60, 6_500_000),
+     dict(day_count="30/360", start=d("2025-01-20"), first=d("2025-03-01"))),
+    ("30/360 with a start after the regular one", (10_000_000, 6, 60, 6_500_000),
+     dict(day_count="30/360", start=d("2025-02-10"), first=d("2025-03-01"))),
+    ("30/360 from the 31st to February's end", (10_000_000, 6, 60, 6_500_000),
+     dict(day_count="30/360", start=d("2025-01-31"), first=d("2025-03-31"))),
+    ("30/360 quarterly, start on the 30th", (5_000_000, 7, 20, 8_000_000),
+     dict(day_count="30/360", start=d("2024-11-30"), first=d("2025-03-31"))),
+    # Compounding.
+    ("compounded 4 times a year, monthly payments", (20_000_000, 6, 240, 6_000_000),
+     dict(compounding=4)),
+    ("compounded 2 times a year, biweekly payments", (20_000_000, 4, 520, 6_000_000),
+     dict(compounding=2)),
+    ("compounded 12 times a year, weekly payments", (1_000_000, 3, 100, 9_000_000),
+     dict(compounding=12)),
+    # Rounding rules.
+    ("payment up to the cent", (10_000_000, 6, 360, 8_750_000), dict(pay_rule="up")),
+    ("payment up to a multiple of 5.00", (10_000_000, 6, 360, 8_750_000),
+     dict(pay_rule="multiple", multiple=500)),
+    ("payment up to a multiple of 10.00 at rate 0", (100_010, 6, 12, 0),
+     dict(pay_rule="multiple", multiple=1000)),
+    ("interest rounded down", (10_000_000, 6, 360, 8_750_000), dict(int_rule="down")),
+    ("interest half even on exact half cents (1 % a month on 100.50)", (10_050, 6, 12, 12_000_000),
+     dict(int_rule="half-even")),
+    ("interest down on exact half cents", (10_050, 6, 12, 12_000_000), dict(int_rule="down")),
+    ("interest half even under actual/360", (2_000_000, 6, 36, 5_500_000),
+     dict(day_count="actual/360", first=d("2024-05-15"), int_rule="half-even")),
+    # Extras on a date.
+    ("dated extras on and between payment dates, actual/365", (10_000_000, 6, 60, 6_000_000),
+     dict(day_count="actual/365", start=d("2025-01-01"),
+          dated=((d("2025-03-01"), 500_000), (d("2025-03-17"), 1_000_000),
+                 (d("2025-03-20"), 250_000), (d("2026-06-02"), 300_000)))),
+    ("dated extra between payments goes with the next under per period",
+     (10_000_000, 6, 60, 6_000_000),
+     dict(first=d("2025-02-01"), dated=((d("2025-03-17"), 1_000_000),))),
+    ("dated extra between payments goes with the next under 30/360",
+     (10_000_000, 6, 60, 6_000_000),
+     dict(day_count="30/360", first=d("2025-02-01"),
+          dated=((d("2025-03-17"), 1_000_000), (d("2025-04-01"), 200_000)))),
+    ("dated extra larger than the balance closes the loan", (1_000_000, 6, 12, 6_000_000),
+     dict(day_count="actual/actual", start=d("2025-01-01"),
+          dated=((d("2025-05-10"), 2_000_000),))),
+]
+
+
+def conventions_cpp(o):
+    parts = []
+    if o.get("start"):
+        parts.append("c.startDate = QDate(%d, %d, %d);" % (o["start"].year, o["start"].month,
+                                                           o["start"].day))
+    names = {"30/360": "Thirty360", "actual/365": "Actual365", "actual/360": "Actual360",
+             "actual/actual": "ActualActual"}
+    if o.get("day_count", "period") != "period":
+        parts.append("c.dayCount = DayCount::%s;" % names[o["day_count"]])
+    if o.get("compounding"):
+        parts.append("c.compoundingPerYear = %d;" % o["compounding"])
+    rule = o.get("pay_rule", "nearest")
+    if rule == "up":
+        parts.append("c.paymentRounding = PaymentRounding::UpToCent;")
+    if rule == "multiple":
+        parts.append("c.paymentRounding = PaymentRounding::UpToMultiple; "
+                     "c.paymentMultiple = %d;" % o["multiple"])
+    irule = o.get("int_rule", "half-up")
+    if irule != "half-up":
+        parts.append("c.interestRounding = InterestRounding::%s;" %
+                     {"half-even": "HalfEven", "down": "Down"}[irule])
+    if not parts:
+        return "LenderConventions()"
+    return "conventions([](LenderConventions &c) { %s })" % " ".join(parts)
+
+
+def conventions_rows():
+    print("// conventions")
+    for name, (amount, freq, count, rate), o in CONVENTIONS:
+        rows, s = conv_schedule(amount, freq, count, rate, **o)
+        n = len(rows)
+        picks = sorted({0, 1, 2, n // 2, n - 2, n - 1} & set(range(n)))
+        first = o.get("first")
+        dated = "QList<DatedExtra>{" + ", ".join(
+            "{QDate(%d, %d, %d), %d}" % (x.year, x.month, x.day, c)
+            for x, c in o.get("dated", ())) + "}"
+        if o.get("dated"):
+            picks = sorted(set(range(min(n, 20))) | set(picks))
+        print('    QTest::newRow("%s")' % name)
+        print("        << Loan{%d, Frequency::%s, %d, %d} << %s" %
+              (amount, FREQ_NAME[freq], count, rate, conventions_cpp(o)))
+        print("        << %s << %s" % (
+            "QDate(%d, %d, %d)" % (first.year, first.month, first.day) if first else "QDate()",
+            dated))
+        print("        << Totals{%d, %d, %d, %d, %d, %d}" %
+              (s["payment"], s["made"], s["last"], s["interest"], s["paid"], s["extra"]))
+        print("        << QList<SpotRow>{%s};" % ", ".join(cpp_row(k, rows[k]) for k in picks))
+
+
 if __name__ == "__main__":
     schedule_rows()
     savings_rows()
@@ -390,3 +671,4 @@ if __name__ == "__main__":
     date_rows()
     solver_rows()
     year_rows()
+    conventions_rows()

@@ -591,9 +591,9 @@ private slots:
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
             QVERIFY2(widget->focusPolicy() & Qt::TabFocus, qPrintable(widget->objectName()));
         }
-        // 4 offers of 9 fields, 3 settings, following, 4 buttons, the table,
-        // the crossings.
-        QCOMPARE(controls, 4 * 9 + 3 + 1 + 4 + 1 + 1);
+        // 4 offers of 11 fields (the lender's start date and day count among
+        // them), 3 settings, following, 4 buttons, the table, the crossings.
+        QCOMPARE(controls, 4 * 11 + 3 + 1 + 4 + 1 + 1);
         // Each field row's label leads to the first offer's field, and no
         // two labels or buttons share an Alt key.
         QMap<int, QString> keys;

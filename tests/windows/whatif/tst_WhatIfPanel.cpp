@@ -118,6 +118,9 @@ static QList<QWidget *> controlsOf(QWidget *panel)
     for (QWidget *widget : panel->findChildren<QWidget *>()) {
         if (widget->focusPolicy() == Qt::NoFocus || qobject_cast<QHeaderView *>(widget))
             continue;
+        // A list's pop-up (a window of its own) is part of the list.
+        if (widget->window() != panel->window())
+            continue;
         if (qobject_cast<QAbstractSpinBox *>(widget->parentWidget()) ||
             qobject_cast<QAbstractScrollArea *>(widget->parentWidget()->parentWidget()))
             continue;
@@ -135,20 +138,46 @@ void TestWhatIfPanel::accessibleNames()
     }
     names.sort();
     // Every control a user can reach is named, and none is left unnamed.
-    QCOMPARE(names,
-             (QStringList{"btnAddExtra", "btnAddRateChange", "btnChangeExtra",
-                          "btnChangeRateChange", "btnRemoveExtra", "btnRemoveRateChange",
-                          "btnSolve", "btnUseValues", "chkAcceleratedBiweekly", "chkFirstPayment",
-                          "cmbBalloon", "cmbExtraEffect", "dteFirstPayment",
-                          "edtAffordablePayment", "edtBalloon", "edtExtraAmount",
-                          "edtExtraNumber", "edtExtraPerPayment", "edtRateChangeNumber",
-                          "edtRateChangeRate", "edtRecurringExtra", "rbSolveAmount",
-                          "rbSolveCount", "rbSolveRate", "spnInterestOnly", "spnRecurringEvery",
-                          "spnRecurringFrom", "tblOneOffExtras", "tblRateChanges"}));
+    QCOMPARE(names, (QStringList{"btnAddExtra",
+                                 "btnAddRateChange",
+                                 "btnChangeExtra",
+                                 "btnChangeRateChange",
+                                 "btnRemoveExtra",
+                                 "btnRemoveRateChange",
+                                 "btnSolve",
+                                 "btnUseValues",
+                                 "chkAcceleratedBiweekly",
+                                 "chkFirstPayment",
+                                 "chkStartDate",
+                                 "cmbBalloon",
+                                 "cmbDayCount",
+                                 "cmbExtraEffect",
+                                 "cmbInterestRounding",
+                                 "cmbPaymentRounding",
+                                 "dteFirstPayment",
+                                 "dteStartDate",
+                                 "edtAffordablePayment",
+                                 "edtBalloon",
+                                 "edtExtraAmount",
+                                 "edtExtraNumber",
+                                 "edtExtraPerPayment",
+                                 "edtRateChangeNumber",
+                                 "edtRateChangeRate",
+                                 "edtRecurringExtra",
+                                 "edtRoundingMultiple",
+                                 "rbSolveAmount",
+                                 "rbSolveCount",
+                                 "rbSolveRate",
+                                 "spnCompounding",
+                                 "spnInterestOnly",
+                                 "spnRecurringEvery",
+                                 "spnRecurringFrom",
+                                 "tblOneOffExtras",
+                                 "tblRateChanges"}));
     for (const char *message :
          {"lblExtraPerPaymentMessage", "lblRecurringExtraMessage", "lblOneOffMessage",
           "lblDateNote", "lblSolveAnswer", "lblRateChangeMessage", "lblInterestOnlyMessage",
-          "lblBalloonMessage", "lblBiweeklyNote"})
+          "lblBalloonMessage", "lblBiweeklyNote", "lblConventionsMessage"})
         QVERIFY(!m_ui->find<QLabel>(QLatin1String(message))->accessibleName().isEmpty());
     // A screen reader hears a list's name, and its text as its value (Qt's
     // own interface on Linux gives the text for both: "None", "None").
@@ -192,6 +221,8 @@ void TestWhatIfPanel::tabReachesEveryControl()
     QTest::mouseClick(button("btnAddRateChange"), Qt::LeftButton);
     m_ui->find<QTableWidget>(QStringLiteral("tblRateChanges"))->selectRow(0);
     m_ui->find<QComboBox>(QStringLiteral("cmbBalloon"))->setCurrentIndex(1);
+    QTest::mouseClick(button("chkStartDate"), Qt::LeftButton);
+    m_ui->find<QComboBox>(QStringLiteral("cmbPaymentRounding"))->setCurrentIndex(2);
 
     QSet<QWidget *> reached;
     QWidget *start = edit("edtExtraPerPayment");
