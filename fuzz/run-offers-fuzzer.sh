@@ -8,8 +8,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
 runs="${1:-1000000}"
 work="${FUZZ_WORK:-/tmp/norvale-fuzz-offers}"
-mkdir -p "$work/corpus" "$work/artifacts" "$work/generated"
-cp -n "$here"/offers/corpus/* "$work/corpus/" 2>/dev/null || true
 
 # The schedule library's sources without their text formats, which the
 # readers do not use; the core's number texts and frequency table.
@@ -21,24 +19,5 @@ sources=(
   "$root"/loan/core/*.cpp
   "$root/cli/OfferText.cpp" "$root/cli/FrequencyWords.cpp" "$root/cli/LoanOptions.cpp"
 )
-moc="$(pkg-config --variable=libexecdir Qt6Core)/moc"
-"$moc" "$root/loan/core/LoanModel.h" -o "$work/generated/moc_LoanModel.cpp"
-
-# One object per source, rebuilt when its source is newer, two at a time.
-flags=(-std=c++20 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
-       $(pkg-config --cflags Qt6Core) -I"$root")
-mkdir -p "$work/obj"
-objects=()
-for source in "${sources[@]}" "$work/generated/moc_LoanModel.cpp"; do
-  object="$work/obj/$(echo "${source#$root/}" | tr / _).o"
-  objects+=("$object")
-  if [[ ! "$object" -nt "$source" ]]; then
-    clang++ "${flags[@]}" -c "$source" -o "$object" &
-    while (( $(jobs -r | wc -l) >= 2 )); do wait -n; done
-  fi
-done
-wait
-clang++ "${flags[@]}" "${objects[@]}" $(pkg-config --libs Qt6Core) -o "$work/fuzz_offers"
-
-"$work/fuzz_offers" -runs="$runs" -max_len=4096 -timeout=10 \
-  -artifact_prefix="$work/artifacts/" -print_final_stats=1 "$work/corpus"
+source "$here/build-loan-fuzzer.sh"
+build_and_run_fuzzer offers
