@@ -177,7 +177,8 @@ private:
     // The checker and the component that made it, which also makes its dialog.
     const update::UpdateComponent *m_updateComponent = nullptr;
     QPointer<QObject> m_updateChecker; // a child of this window
-    // The inputs of the last pass that succeeded, for the schedule window.
+    // The windows built on first use, and the what-if panel inside the
+    // schedule window; each a view of the scenario.
     QPointer<schedulewindow::ScheduleWindow> m_scheduleWindow;
     QPointer<offerswindow::CompareOffersWindow> m_offersWindow;
     QPointer<whatif::WhatIfPanel> m_whatIf;

@@ -191,7 +191,7 @@ void WhatIfPanel::readRecurringExtra()
     passOnExtras();
 }
 
-schedule::RecurringExtra WhatIfPanel::recurringWithinLoan()
+schedule::RecurringExtra WhatIfPanel::checkRecurringExtra()
 {
     const qint64 from = m_recurringFrom->value();
     const qint64 count = loanPaymentCount();
@@ -249,7 +249,7 @@ void WhatIfPanel::passOnExtras()
         return;
     schedule::ExtraPayments extras;
     extras.perPayment = m_perPayment;
-    extras.recurring = recurringWithinLoan();
+    extras.recurring = checkRecurringExtra();
     extras.oneOffs = m_oneOffs->extrasWithinLoan();
     extras.dated = m_oneOffs->datedWithinLoan();
     if (extras == m_extras)

@@ -97,9 +97,10 @@ private:
 
     void readPerPaymentExtra();
     void readRecurringExtra();
-    // The recurring extra the loan can take (none while refused or starting
-    // after the last payment), saying why in its message line when none.
-    schedule::RecurringExtra recurringWithinLoan();
+    // Checks the recurring extra typed against the loan: says in its message
+    // line why it is left out (refused, or starting after the last payment)
+    // and gives what the loan can take, none then.
+    schedule::RecurringExtra checkRecurringExtra();
     void passOnExtras();
     // Tells the one-off editor the loan's start and last payment dates, which
     // its dated extras must fall between.
