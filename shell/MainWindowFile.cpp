@@ -86,7 +86,6 @@ void MainWindow::createEditMenu()
         m_redoAction->setText(stack->canRedo() ? tr("&Redo %1").arg(stack->redoText()) : tr("&Redo"));
     };
     connect(stack, &QUndoStack::indexChanged, this, name);
-    connect(stack, &QUndoStack::cleanChanged, this, name);
     name();
 }
 

@@ -45,12 +45,17 @@ std::optional<qint64> plainUnits(const QString &text, int decimals, int wholeDig
 
 } // namespace
 
+QByteArray compactJson(const QJsonValue &value)
+{
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
+}
+
 QString jsonText(const QJsonValue &value)
 {
     if (value.isUndefined())
         return tr("nothing");
-    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    QString text = QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
+    QString text = QString::fromUtf8(compactJson(value));
     // A value quoted in a one-line message: no character that moves the
     // line or the terminal (JSON leaves DEL and the Unicode separators
     // as they are), and no more than a line's worth of it.

@@ -10,6 +10,7 @@
 #include "loan/schedule/Money.h"
 #include "platform/Result.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QJsonValue>
 #include <QString>
@@ -37,6 +38,9 @@ Result<QString> readName(const QJsonValue &value, const QString &path);
 Result<schedule::DayCount> readDayCount(const QJsonValue &value, const QString &path);
 Result<schedule::InterestRounding> readInterestRounding(const QJsonValue &value, const QString &path);
 Result<schedule::LenderConventions> readPaymentRounding(const QJsonValue &value, const QString &path);
+
+// A JSON value on one line, as QJsonDocument writes it (the file's own form).
+QByteArray compactJson(const QJsonValue &value);
 
 // A value as the file writes it, for the words that quote it.
 QString jsonText(const QJsonValue &value);

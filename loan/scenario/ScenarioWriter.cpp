@@ -3,23 +3,15 @@
 // indent, one key a line. The writer never fails: every part of a Scenario
 // has a text.
 #include "loan/scenario/ScenarioFile.h"
+#include "loan/scenario/ScenarioValues.h"
 
 #include "loan/core/Frequency.h"
 #include "loan/schedule/Money.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 
 namespace norvale::scenario {
 
 namespace {
-
-// A JSON value on one line, as QJsonDocument writes it.
-QByteArray compactJson(const QJsonValue &value)
-{
-    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return wrapped.mid(1, wrapped.size() - 2);
-}
 
 QByteArray stringJson(const QString &text)
 {
