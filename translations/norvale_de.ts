@@ -1221,6 +1221,77 @@ tatsächlichen Tagezählung (wiederholbar)</translation>
     </message>
 </context>
 <context>
+    <name>ScenarioEdits</name>
+    <message>
+        <source>Loan</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Loan Amount</source>
+        <translation>Kreditbetrag</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Number of Payments</source>
+        <translation>Anzahl der Raten</translation>
+    </message>
+    <message>
+        <source>Payment Frequency</source>
+        <translation>Zahlweise</translation>
+    </message>
+    <message>
+        <source>Extra Payments</source>
+        <translation>Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Extra per Payment</source>
+        <translation>Sondertilgung je Rate</translation>
+    </message>
+    <message>
+        <source>One-off Extras</source>
+        <translation>Einmalige Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Recurring Extra</source>
+        <translation>Wiederkehrende Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Rate Changes</source>
+        <translation>Zinsänderungen</translation>
+    </message>
+    <message>
+        <source>Interest-only Payments</source>
+        <translation>Tilgungsfreie Raten</translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>Schlussrate</translation>
+    </message>
+    <message>
+        <source>What Extras Do</source>
+        <translation>Wirkung der Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Accelerated Biweekly</source>
+        <translation>Beschleunigt 14-täglich</translation>
+    </message>
+    <message>
+        <source>First Payment Date</source>
+        <translation>Erster Zahlungstermin</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s Conventions</source>
+        <translation>Konventionen des Kreditgebers</translation>
+    </message>
+    <message>
+        <source>Offers</source>
+        <translation>Angebote</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioFile</name>
     <message>
         <source>an amount</source>
@@ -1265,6 +1336,86 @@ tatsächlichen Tagezählung (wiederholbar)</translation>
     <message>
         <source>a payment rounding (nearest, up, up-to:AMOUNT above 0)</source>
         <translation>keine Ratenrundung (nearest, up, up-to:BETRAG über 0)</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1: fehlt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a list</source>
+        <translation>%1: %2 ist keine Liste</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not an object</source>
+        <translation>%1: %2 ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>format: %1 is not &quot;%2&quot;; this is not a scenario file</source>
+        <translation>format: %1 ist nicht „%2“; dies ist keine Szenariodatei</translation>
+    </message>
+    <message>
+        <source>format: missing; this is not a scenario file</source>
+        <translation>format: fehlt; dies ist keine Szenariodatei</translation>
+    </message>
+    <message>
+        <source>version: %1 is not a version</source>
+        <translation>version: %1 ist keine Version</translation>
+    </message>
+    <message>
+        <source>made by a newer version (%1); this program reads version %2</source>
+        <translation>von einer neueren Version erstellt (%1); dieses Programm liest Version %2</translation>
+    </message>
+    <message>
+        <source>extras: %1</source>
+        <translation>Sondertilgungen: %1</translation>
+    </message>
+    <message>
+        <source>structure: %1</source>
+        <translation>Struktur: %1</translation>
+    </message>
+    <message>
+        <source>conventions: %1</source>
+        <translation>Konventionen: %1</translation>
+    </message>
+    <message>
+        <source>offers: %1 offers; a comparison takes %2 to %3</source>
+        <translation>offers: %1 Angebote; ein Vergleich nimmt %2 bis %3</translation>
+    </message>
+    <message>
+        <source>current-loan: true, but there are no offers</source>
+        <translation>current-loan: true, aber es gibt keine Angebote</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>kein JSON: %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>not a scenario file: the file is not one JSON object</source>
+        <translation>keine Szenariodatei: die Datei ist nicht ein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a scenario file</source>
+        <translation>%1 ist zu groß für eine Szenariodatei</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not %3</source>
+        <translation>%1: %2 ist %3</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>%1.%2: larger than a comparison takes</source>
+        <translation>%1.%2: größer, als ein Vergleich nimmt</translation>
     </message>
 </context>
 <context>
@@ -2673,163 +2824,6 @@ Das erste Angebot folgt dem Kredit des Hauptfensters, bis Sie es bearbeiten; „
     <message>
         <source>%1 day count</source>
         <translation>%1 Tagezählung</translation>
-    </message>
-</context>
-<context>
-    <name>norvale::scenario</name>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a list</source>
-        <translation>%1: %2 ist keine Liste</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not an object</source>
-        <translation>%1: %2 ist kein Objekt</translation>
-    </message>
-    <message>
-        <source>format: %1 is not &quot;%2&quot;; this is not a scenario file</source>
-        <translation>format: %1 ist nicht „%2“; dies ist keine Szenariodatei</translation>
-    </message>
-    <message>
-        <source>format: missing; this is not a scenario file</source>
-        <translation>format: fehlt; dies ist keine Szenariodatei</translation>
-    </message>
-    <message>
-        <source>version: %1 is not a version</source>
-        <translation>version: %1 ist keine Version</translation>
-    </message>
-    <message>
-        <source>made by a newer version (%1); this program reads version %2</source>
-        <translation>von einer neueren Version erstellt (%1); dieses Programm liest Version %2</translation>
-    </message>
-    <message>
-        <source>extras: %1</source>
-        <translation>Sondertilgungen: %1</translation>
-    </message>
-    <message>
-        <source>structure: %1</source>
-        <translation>Struktur: %1</translation>
-    </message>
-    <message>
-        <source>offers: %1 offers; a comparison takes %2 to %3</source>
-        <translation>offers: %1 Angebote; ein Vergleich nimmt %2 bis %3</translation>
-    </message>
-    <message>
-        <source>current-loan: true, but there are no offers</source>
-        <translation>current-loan: true, aber es gibt keine Angebote</translation>
-    </message>
-    <message>
-        <source>not JSON: %1 at byte %2</source>
-        <translation>kein JSON: %1 bei Byte %2</translation>
-    </message>
-    <message>
-        <source>not a scenario file: the file is not one JSON object</source>
-        <translation>keine Szenariodatei: die Datei ist nicht ein JSON-Objekt</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>%1 is too large to be a scenario file</source>
-        <translation>%1 ist zu groß für eine Szenariodatei</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not %3</source>
-        <translation>%1: %2 ist %3</translation>
-    </message>
-    <message>
-        <source>nothing</source>
-        <translation>nichts</translation>
-    </message>
-    <message>
-        <source>%1.%2: larger than a comparison takes</source>
-        <translation>%1.%2: größer, als ein Vergleich nimmt</translation>
-    </message>
-    <message>
-        <source>Loan</source>
-        <translation>Kredit</translation>
-    </message>
-    <message>
-        <source>Loan Amount</source>
-        <translation>Kreditbetrag</translation>
-    </message>
-    <message>
-        <source>Interest Rate</source>
-        <translation>Zinssatz</translation>
-    </message>
-    <message>
-        <source>Number of Payments</source>
-        <translation>Anzahl der Raten</translation>
-    </message>
-    <message>
-        <source>Payment Frequency</source>
-        <translation>Zahlweise</translation>
-    </message>
-    <message>
-        <source>Extra Payments</source>
-        <translation>Sondertilgungen</translation>
-    </message>
-    <message>
-        <source>Extra per Payment</source>
-        <translation>Sondertilgung je Rate</translation>
-    </message>
-    <message>
-        <source>One-off Extras</source>
-        <translation>Einmalige Sondertilgungen</translation>
-    </message>
-    <message>
-        <source>Recurring Extra</source>
-        <translation>Wiederkehrende Sondertilgung</translation>
-    </message>
-    <message>
-        <source>Rate Changes</source>
-        <translation>Zinsänderungen</translation>
-    </message>
-    <message>
-        <source>Interest-only Payments</source>
-        <translation>Tilgungsfreie Raten</translation>
-    </message>
-    <message>
-        <source>Balloon</source>
-        <translation>Schlussrate</translation>
-    </message>
-    <message>
-        <source>What Extras Do</source>
-        <translation>Wirkung der Sondertilgungen</translation>
-    </message>
-    <message>
-        <source>Accelerated Biweekly</source>
-        <translation>Beschleunigt 14-täglich</translation>
-    </message>
-    <message>
-        <source>conventions: %1</source>
-        <translation>Konventionen: %1</translation>
-    </message>
-</context>
-<context>
-    <name>norvale::scenario::Members</name>
-    <message>
-        <source>%1: missing</source>
-        <translation>%1: fehlt</translation>
-    </message>
-</context>
-<context>
-    <name>norvale::scenario::ScenarioEdits</name>
-    <message>
-        <source>First Payment Date</source>
-        <translation>Erster Zahlungstermin</translation>
-    </message>
-    <message>
-        <source>Offers</source>
-        <translation>Angebote</translation>
-    </message>
-    <message>
-        <source>Lender&apos;s Conventions</source>
-        <translation>Konventionen des Kreditgebers</translation>
     </message>
 </context>
 <context>

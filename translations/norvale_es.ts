@@ -1221,6 +1221,77 @@ de días reales (repetible)</translation>
     </message>
 </context>
 <context>
+    <name>ScenarioEdits</name>
+    <message>
+        <source>Loan</source>
+        <translation>Préstamo</translation>
+    </message>
+    <message>
+        <source>Loan Amount</source>
+        <translation>Importe del préstamo</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Tipo de interés</translation>
+    </message>
+    <message>
+        <source>Number of Payments</source>
+        <translation>Número de cuotas</translation>
+    </message>
+    <message>
+        <source>Payment Frequency</source>
+        <translation>Periodicidad</translation>
+    </message>
+    <message>
+        <source>Extra Payments</source>
+        <translation>Amortizaciones extra</translation>
+    </message>
+    <message>
+        <source>Extra per Payment</source>
+        <translation>Amortización extra por cuota</translation>
+    </message>
+    <message>
+        <source>One-off Extras</source>
+        <translation>Amortizaciones extra puntuales</translation>
+    </message>
+    <message>
+        <source>Recurring Extra</source>
+        <translation>Amortización extra periódica</translation>
+    </message>
+    <message>
+        <source>Rate Changes</source>
+        <translation>Cambios de tipo</translation>
+    </message>
+    <message>
+        <source>Interest-only Payments</source>
+        <translation>Cuotas solo de intereses</translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>Pago final</translation>
+    </message>
+    <message>
+        <source>What Extras Do</source>
+        <translation>Efecto de las amortizaciones extra</translation>
+    </message>
+    <message>
+        <source>Accelerated Biweekly</source>
+        <translation>Quincenal acelerado</translation>
+    </message>
+    <message>
+        <source>First Payment Date</source>
+        <translation>Fecha de la primera cuota</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s Conventions</source>
+        <translation>Convenciones del prestamista</translation>
+    </message>
+    <message>
+        <source>Offers</source>
+        <translation>Ofertas</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioFile</name>
     <message>
         <source>an amount</source>
@@ -1265,6 +1336,86 @@ de días reales (repetible)</translation>
     <message>
         <source>a payment rounding (nearest, up, up-to:AMOUNT above 0)</source>
         <translation>un redondeo de la cuota (nearest, up, up-to:IMPORTE mayor que 0)</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1: falta</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a list</source>
+        <translation>%1: %2 no es una lista</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not an object</source>
+        <translation>%1: %2 no es un objeto</translation>
+    </message>
+    <message>
+        <source>format: %1 is not &quot;%2&quot;; this is not a scenario file</source>
+        <translation>format: %1 no es «%2»; no es un archivo de escenario</translation>
+    </message>
+    <message>
+        <source>format: missing; this is not a scenario file</source>
+        <translation>format: falta; no es un archivo de escenario</translation>
+    </message>
+    <message>
+        <source>version: %1 is not a version</source>
+        <translation>version: %1 no es una versión</translation>
+    </message>
+    <message>
+        <source>made by a newer version (%1); this program reads version %2</source>
+        <translation>creado por una versión más reciente (%1); este programa lee la versión %2</translation>
+    </message>
+    <message>
+        <source>extras: %1</source>
+        <translation>amortizaciones extra: %1</translation>
+    </message>
+    <message>
+        <source>structure: %1</source>
+        <translation>estructura: %1</translation>
+    </message>
+    <message>
+        <source>conventions: %1</source>
+        <translation>convenciones: %1</translation>
+    </message>
+    <message>
+        <source>offers: %1 offers; a comparison takes %2 to %3</source>
+        <translation>offers: %1 ofertas; una comparación admite de %2 a %3</translation>
+    </message>
+    <message>
+        <source>current-loan: true, but there are no offers</source>
+        <translation>current-loan: true, pero no hay ofertas</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>no es JSON: %1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>not a scenario file: the file is not one JSON object</source>
+        <translation>no es un archivo de escenario: el archivo no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a scenario file</source>
+        <translation>%1 es demasiado grande para ser un archivo de escenario</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not %3</source>
+        <translation>%1: %2 no es %3</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>%1.%2: larger than a comparison takes</source>
+        <translation>%1.%2: mayor de lo que admite una comparación</translation>
     </message>
 </context>
 <context>
@@ -2673,163 +2824,6 @@ La primera oferta sigue el préstamo de la ventana principal hasta que usted la 
     <message>
         <source>%1 day count</source>
         <translation>%1 cómputo de días</translation>
-    </message>
-</context>
-<context>
-    <name>norvale::scenario</name>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a list</source>
-        <translation>%1: %2 no es una lista</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not an object</source>
-        <translation>%1: %2 no es un objeto</translation>
-    </message>
-    <message>
-        <source>format: %1 is not &quot;%2&quot;; this is not a scenario file</source>
-        <translation>format: %1 no es «%2»; no es un archivo de escenario</translation>
-    </message>
-    <message>
-        <source>format: missing; this is not a scenario file</source>
-        <translation>format: falta; no es un archivo de escenario</translation>
-    </message>
-    <message>
-        <source>version: %1 is not a version</source>
-        <translation>version: %1 no es una versión</translation>
-    </message>
-    <message>
-        <source>made by a newer version (%1); this program reads version %2</source>
-        <translation>creado por una versión más reciente (%1); este programa lee la versión %2</translation>
-    </message>
-    <message>
-        <source>extras: %1</source>
-        <translation>amortizaciones extra: %1</translation>
-    </message>
-    <message>
-        <source>structure: %1</source>
-        <translation>estructura: %1</translation>
-    </message>
-    <message>
-        <source>offers: %1 offers; a comparison takes %2 to %3</source>
-        <translation>offers: %1 ofertas; una comparación admite de %2 a %3</translation>
-    </message>
-    <message>
-        <source>current-loan: true, but there are no offers</source>
-        <translation>current-loan: true, pero no hay ofertas</translation>
-    </message>
-    <message>
-        <source>not JSON: %1 at byte %2</source>
-        <translation>no es JSON: %1 en el byte %2</translation>
-    </message>
-    <message>
-        <source>not a scenario file: the file is not one JSON object</source>
-        <translation>no es un archivo de escenario: el archivo no es un objeto JSON</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 no se puede leer: %2</translation>
-    </message>
-    <message>
-        <source>%1 is too large to be a scenario file</source>
-        <translation>%1 es demasiado grande para ser un archivo de escenario</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not %3</source>
-        <translation>%1: %2 no es %3</translation>
-    </message>
-    <message>
-        <source>nothing</source>
-        <translation>nada</translation>
-    </message>
-    <message>
-        <source>%1.%2: larger than a comparison takes</source>
-        <translation>%1.%2: mayor de lo que admite una comparación</translation>
-    </message>
-    <message>
-        <source>Loan</source>
-        <translation>Préstamo</translation>
-    </message>
-    <message>
-        <source>Loan Amount</source>
-        <translation>Importe del préstamo</translation>
-    </message>
-    <message>
-        <source>Interest Rate</source>
-        <translation>Tipo de interés</translation>
-    </message>
-    <message>
-        <source>Number of Payments</source>
-        <translation>Número de cuotas</translation>
-    </message>
-    <message>
-        <source>Payment Frequency</source>
-        <translation>Periodicidad</translation>
-    </message>
-    <message>
-        <source>Extra Payments</source>
-        <translation>Amortizaciones extra</translation>
-    </message>
-    <message>
-        <source>Extra per Payment</source>
-        <translation>Amortización extra por cuota</translation>
-    </message>
-    <message>
-        <source>One-off Extras</source>
-        <translation>Amortizaciones extra puntuales</translation>
-    </message>
-    <message>
-        <source>Recurring Extra</source>
-        <translation>Amortización extra periódica</translation>
-    </message>
-    <message>
-        <source>Rate Changes</source>
-        <translation>Cambios de tipo</translation>
-    </message>
-    <message>
-        <source>Interest-only Payments</source>
-        <translation>Cuotas solo de intereses</translation>
-    </message>
-    <message>
-        <source>Balloon</source>
-        <translation>Pago final</translation>
-    </message>
-    <message>
-        <source>What Extras Do</source>
-        <translation>Efecto de las amortizaciones extra</translation>
-    </message>
-    <message>
-        <source>Accelerated Biweekly</source>
-        <translation>Quincenal acelerado</translation>
-    </message>
-    <message>
-        <source>conventions: %1</source>
-        <translation>convenciones: %1</translation>
-    </message>
-</context>
-<context>
-    <name>norvale::scenario::Members</name>
-    <message>
-        <source>%1: missing</source>
-        <translation>%1: falta</translation>
-    </message>
-</context>
-<context>
-    <name>norvale::scenario::ScenarioEdits</name>
-    <message>
-        <source>First Payment Date</source>
-        <translation>Fecha de la primera cuota</translation>
-    </message>
-    <message>
-        <source>Offers</source>
-        <translation>Ofertas</translation>
-    </message>
-    <message>
-        <source>Lender&apos;s Conventions</source>
-        <translation>Convenciones del prestamista</translation>
     </message>
 </context>
 <context>

@@ -1220,6 +1220,77 @@ des jours réels (répétable)</translation>
     </message>
 </context>
 <context>
+    <name>ScenarioEdits</name>
+    <message>
+        <source>Loan</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Loan Amount</source>
+        <translation>Montant du prêt</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Taux d&apos;intérêt</translation>
+    </message>
+    <message>
+        <source>Number of Payments</source>
+        <translation>Nombre d&apos;échéances</translation>
+    </message>
+    <message>
+        <source>Payment Frequency</source>
+        <translation>Périodicité</translation>
+    </message>
+    <message>
+        <source>Extra Payments</source>
+        <translation>Remboursements anticipés</translation>
+    </message>
+    <message>
+        <source>Extra per Payment</source>
+        <translation>Remboursement anticipé par échéance</translation>
+    </message>
+    <message>
+        <source>One-off Extras</source>
+        <translation>Remboursements anticipés ponctuels</translation>
+    </message>
+    <message>
+        <source>Recurring Extra</source>
+        <translation>Remboursement anticipé périodique</translation>
+    </message>
+    <message>
+        <source>Rate Changes</source>
+        <translation>Changements de taux</translation>
+    </message>
+    <message>
+        <source>Interest-only Payments</source>
+        <translation>Échéances d&apos;intérêts seuls</translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>Paiement final</translation>
+    </message>
+    <message>
+        <source>What Extras Do</source>
+        <translation>Effet des remboursements anticipés</translation>
+    </message>
+    <message>
+        <source>Accelerated Biweekly</source>
+        <translation>Bimensuel accéléré</translation>
+    </message>
+    <message>
+        <source>First Payment Date</source>
+        <translation>Date de la première échéance</translation>
+    </message>
+    <message>
+        <source>Lender&apos;s Conventions</source>
+        <translation>Conventions du prêteur</translation>
+    </message>
+    <message>
+        <source>Offers</source>
+        <translation>Offres</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioFile</name>
     <message>
         <source>an amount</source>
@@ -1264,6 +1335,86 @@ des jours réels (répétable)</translation>
     <message>
         <source>a payment rounding (nearest, up, up-to:AMOUNT above 0)</source>
         <translation>un arrondi de l&apos;échéance (nearest, up, up-to:MONTANT supérieur à 0)</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1 : manquant</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a list</source>
+        <translation>%1 : %2 n&apos;est pas une liste</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not an object</source>
+        <translation>%1 : %2 n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>format: %1 is not &quot;%2&quot;; this is not a scenario file</source>
+        <translation>format : %1 n&apos;est pas « %2 » ; ce n&apos;est pas un fichier de scénario</translation>
+    </message>
+    <message>
+        <source>format: missing; this is not a scenario file</source>
+        <translation>format : manquant ; ce n&apos;est pas un fichier de scénario</translation>
+    </message>
+    <message>
+        <source>version: %1 is not a version</source>
+        <translation>version : %1 n&apos;est pas une version</translation>
+    </message>
+    <message>
+        <source>made by a newer version (%1); this program reads version %2</source>
+        <translation>créé par une version plus récente (%1) ; ce programme lit la version %2</translation>
+    </message>
+    <message>
+        <source>extras: %1</source>
+        <translation>remboursements anticipés : %1</translation>
+    </message>
+    <message>
+        <source>structure: %1</source>
+        <translation>structure : %1</translation>
+    </message>
+    <message>
+        <source>conventions: %1</source>
+        <translation>conventions : %1</translation>
+    </message>
+    <message>
+        <source>offers: %1 offers; a comparison takes %2 to %3</source>
+        <translation>offers : %1 offres ; une comparaison en prend de %2 à %3</translation>
+    </message>
+    <message>
+        <source>current-loan: true, but there are no offers</source>
+        <translation>current-loan : true, mais il n&apos;y a aucune offre</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>pas du JSON : %1 à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>not a scenario file: the file is not one JSON object</source>
+        <translation>pas un fichier de scénario : le fichier n&apos;est pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a scenario file</source>
+        <translation>%1 est trop grand pour un fichier de scénario</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not %3</source>
+        <translation>%1 : %2 n&apos;est pas %3</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>%1.%2: larger than a comparison takes</source>
+        <translation>%1.%2 : plus grand qu&apos;une comparaison n&apos;en prend</translation>
     </message>
 </context>
 <context>
@@ -2672,163 +2823,6 @@ La première offre suit le prêt de la fenêtre principale jusqu&apos;à ce que 
     <message>
         <source>%1 day count</source>
         <translation>%1 décompte des jours</translation>
-    </message>
-</context>
-<context>
-    <name>norvale::scenario</name>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a list</source>
-        <translation>%1 : %2 n&apos;est pas une liste</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not an object</source>
-        <translation>%1 : %2 n&apos;est pas un objet</translation>
-    </message>
-    <message>
-        <source>format: %1 is not &quot;%2&quot;; this is not a scenario file</source>
-        <translation>format : %1 n&apos;est pas « %2 » ; ce n&apos;est pas un fichier de scénario</translation>
-    </message>
-    <message>
-        <source>format: missing; this is not a scenario file</source>
-        <translation>format : manquant ; ce n&apos;est pas un fichier de scénario</translation>
-    </message>
-    <message>
-        <source>version: %1 is not a version</source>
-        <translation>version : %1 n&apos;est pas une version</translation>
-    </message>
-    <message>
-        <source>made by a newer version (%1); this program reads version %2</source>
-        <translation>créé par une version plus récente (%1) ; ce programme lit la version %2</translation>
-    </message>
-    <message>
-        <source>extras: %1</source>
-        <translation>remboursements anticipés : %1</translation>
-    </message>
-    <message>
-        <source>structure: %1</source>
-        <translation>structure : %1</translation>
-    </message>
-    <message>
-        <source>offers: %1 offers; a comparison takes %2 to %3</source>
-        <translation>offers : %1 offres ; une comparaison en prend de %2 à %3</translation>
-    </message>
-    <message>
-        <source>current-loan: true, but there are no offers</source>
-        <translation>current-loan : true, mais il n&apos;y a aucune offre</translation>
-    </message>
-    <message>
-        <source>not JSON: %1 at byte %2</source>
-        <translation>pas du JSON : %1 à l&apos;octet %2</translation>
-    </message>
-    <message>
-        <source>not a scenario file: the file is not one JSON object</source>
-        <translation>pas un fichier de scénario : le fichier n&apos;est pas un objet JSON</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 ne peut pas être lu : %2</translation>
-    </message>
-    <message>
-        <source>%1 is too large to be a scenario file</source>
-        <translation>%1 est trop grand pour un fichier de scénario</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not %3</source>
-        <translation>%1 : %2 n&apos;est pas %3</translation>
-    </message>
-    <message>
-        <source>nothing</source>
-        <translation>rien</translation>
-    </message>
-    <message>
-        <source>%1.%2: larger than a comparison takes</source>
-        <translation>%1.%2 : plus grand qu&apos;une comparaison n&apos;en prend</translation>
-    </message>
-    <message>
-        <source>Loan</source>
-        <translation>Prêt</translation>
-    </message>
-    <message>
-        <source>Loan Amount</source>
-        <translation>Montant du prêt</translation>
-    </message>
-    <message>
-        <source>Interest Rate</source>
-        <translation>Taux d&apos;intérêt</translation>
-    </message>
-    <message>
-        <source>Number of Payments</source>
-        <translation>Nombre d&apos;échéances</translation>
-    </message>
-    <message>
-        <source>Payment Frequency</source>
-        <translation>Périodicité</translation>
-    </message>
-    <message>
-        <source>Extra Payments</source>
-        <translation>Remboursements anticipés</translation>
-    </message>
-    <message>
-        <source>Extra per Payment</source>
-        <translation>Remboursement anticipé par échéance</translation>
-    </message>
-    <message>
-        <source>One-off Extras</source>
-        <translation>Remboursements anticipés ponctuels</translation>
-    </message>
-    <message>
-        <source>Recurring Extra</source>
-        <translation>Remboursement anticipé périodique</translation>
-    </message>
-    <message>
-        <source>Rate Changes</source>
-        <translation>Changements de taux</translation>
-    </message>
-    <message>
-        <source>Interest-only Payments</source>
-        <translation>Échéances d&apos;intérêts seuls</translation>
-    </message>
-    <message>
-        <source>Balloon</source>
-        <translation>Paiement final</translation>
-    </message>
-    <message>
-        <source>What Extras Do</source>
-        <translation>Effet des remboursements anticipés</translation>
-    </message>
-    <message>
-        <source>Accelerated Biweekly</source>
-        <translation>Bimensuel accéléré</translation>
-    </message>
-    <message>
-        <source>conventions: %1</source>
-        <translation>conventions : %1</translation>
-    </message>
-</context>
-<context>
-    <name>norvale::scenario::Members</name>
-    <message>
-        <source>%1: missing</source>
-        <translation>%1 : manquant</translation>
-    </message>
-</context>
-<context>
-    <name>norvale::scenario::ScenarioEdits</name>
-    <message>
-        <source>First Payment Date</source>
-        <translation>Date de la première échéance</translation>
-    </message>
-    <message>
-        <source>Offers</source>
-        <translation>Offres</translation>
-    </message>
-    <message>
-        <source>Lender&apos;s Conventions</source>
-        <translation>Conventions du prêteur</translation>
     </message>
 </context>
 <context>

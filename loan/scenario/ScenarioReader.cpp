@@ -17,10 +17,10 @@ namespace norvale::scenario {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ScenarioFile", text);
-}
+// The texts under one context, which lupdate sees as the code uses it.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ScenarioFile)
+};
 
 const QStringList loanKeys = {QStringLiteral("amount"), QStringLiteral("rate"), QStringLiteral("count"), QStringLiteral("frequency")};
 const QStringList conventionKeys = {QStringLiteral("start-date"), QStringLiteral("day-count"),
@@ -58,7 +58,7 @@ public:
             return;
         if (!m_object.contains(key)) {
             if (required)
-                fail(tr("%1: missing").arg(pathOf(key)));
+                fail(Words::tr("%1: missing").arg(pathOf(key)));
             return;
         }
         Result<T> value = reader(m_object.value(key), pathOf(key));
@@ -103,14 +103,14 @@ QString loanProblem(const schedule::Loan &loan, const QString &path)
         key = QStringLiteral("count");
     else if (loan.amount >= 0)
         key = QStringLiteral("rate");
-    return tr("%1: %2").arg(prefix + key, checked.message());
+    return Words::tr("%1: %2").arg(prefix + key, checked.message());
 }
 
 Result<QJsonArray> arrayAt(const QJsonValue &value, const QString &path)
 {
     if (!value.isArray())
         return Result<QJsonArray>::failure(
-            tr("%1: %2 is not a list").arg(path, jsonText(value)), ErrorKind::Input);
+            Words::tr("%1: %2 is not a list").arg(path, jsonText(value)), ErrorKind::Input);
     return value.toArray();
 }
 
@@ -118,7 +118,7 @@ Result<QJsonObject> objectAt(const QJsonValue &value, const QString &path)
 {
     if (!value.isObject())
         return Result<QJsonObject>::failure(
-            tr("%1: %2 is not an object").arg(path, jsonText(value)), ErrorKind::Input);
+            Words::tr("%1: %2 is not an object").arg(path, jsonText(value)), ErrorKind::Input);
     return value.toObject();
 }
 
@@ -237,16 +237,16 @@ Status checkFormat(const QJsonObject &root)
     if (format.toString() != formatName)
         return Status::failure(
             root.contains(u"format")
-                ? tr("format: %1 is not \"%2\"; this is not a scenario file")
+                ? Words::tr("format: %1 is not \"%2\"; this is not a scenario file")
                       .arg(jsonText(format), formatName.toString())
-                : tr("format: missing; this is not a scenario file"),
+                : Words::tr("format: missing; this is not a scenario file"),
             ErrorKind::Format);
     const Result<qint64> version = readWholeNumber(root.value(u"version"), QStringLiteral("version"));
     if (!version || *version < 1)
-        return Status::failure(tr("version: %1 is not a version").arg(jsonText(root.value(u"version"))),
+        return Status::failure(Words::tr("version: %1 is not a version").arg(jsonText(root.value(u"version"))),
                                ErrorKind::Format);
     if (*version > formatVersion)
-        return Status::failure(tr("made by a newer version (%1); this program reads version %2")
+        return Status::failure(Words::tr("made by a newer version (%1); this program reads version %2")
                                    .arg(*version)
                                    .arg(formatVersion),
                                ErrorKind::Format);
@@ -260,17 +260,17 @@ QString scenarioProblem(const Scenario &scenario)
         return problem;
     if (const QString problem = schedule::extraPaymentsProblem(scenario.extras, scenario.loan.count);
         !problem.isEmpty())
-        return tr("extras: %1").arg(problem);
+        return Words::tr("extras: %1").arg(problem);
     if (const QString problem = schedule::loanStructureProblem(scenario.structure, scenario.loan);
         !problem.isEmpty())
-        return tr("structure: %1").arg(problem);
+        return Words::tr("structure: %1").arg(problem);
     if (const QString problem =
             schedule::conventionsProblem(scenario.conventions, scenario.loan.frequency);
         !problem.isEmpty())
-        return tr("conventions: %1").arg(problem);
+        return Words::tr("conventions: %1").arg(problem);
     const qsizetype offerCount = scenario.offers.size();
     if (offerCount != 0 && (offerCount < offers::minOffers || offerCount > offers::maxOffers))
-        return tr("offers: %1 offers; a comparison takes %2 to %3")
+        return Words::tr("offers: %1 offers; a comparison takes %2 to %3")
             .arg(offerCount)
             .arg(offers::minOffers)
             .arg(offers::maxOffers);
@@ -283,10 +283,10 @@ QString scenarioProblem(const Scenario &scenario)
             return problem;
         if (const QString problem = schedule::conventionsProblem(offer.conventions, offer.loan.frequency);
             !problem.isEmpty())
-            return tr("%1: %2").arg(path, problem);
+            return Words::tr("%1: %2").arg(path, problem);
     }
     if (scenario.currentLoan && offerCount == 0)
-        return tr("current-loan: true, but there are no offers");
+        return Words::tr("current-loan: true, but there are no offers");
     return {};
 }
 
@@ -297,12 +297,12 @@ Result<Scenario> readScenarioFile(const QByteArray &bytes)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return Result<Scenario>::failure(tr("not JSON: %1 at byte %2")
+        return Result<Scenario>::failure(Words::tr("not JSON: %1 at byte %2")
                                              .arg(parseError.errorString())
                                              .arg(parseError.offset),
                                          ErrorKind::Format);
     if (!document.isObject())
-        return Result<Scenario>::failure(tr("not a scenario file: the file is not one JSON object"),
+        return Result<Scenario>::failure(Words::tr("not a scenario file: the file is not one JSON object"),
                                          ErrorKind::Format);
     const QJsonObject root = document.object();
     if (const Status format = checkFormat(root); !format)
@@ -330,19 +330,19 @@ Result<Scenario> loadScenarioFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Result<Scenario>::failure(
-            tr("%1 cannot be read: %2").arg(path, file.errorString()), ErrorKind::File);
+            Words::tr("%1 cannot be read: %2").arg(path, file.errorString()), ErrorKind::File);
     // A scenario is a few kilobytes; a file far larger is not one.
     constexpr qint64 largestFile = 16 * 1024 * 1024;
     if (file.size() > largestFile)
-        return Result<Scenario>::failure(tr("%1 is too large to be a scenario file").arg(path),
+        return Result<Scenario>::failure(Words::tr("%1 is too large to be a scenario file").arg(path),
                                          ErrorKind::Format);
     const QByteArray bytes = file.read(largestFile + 1);
     if (file.error() != QFileDevice::NoError)
         return Result<Scenario>::failure(
-            tr("%1 cannot be read: %2").arg(path, file.errorString()), ErrorKind::File);
+            Words::tr("%1 cannot be read: %2").arg(path, file.errorString()), ErrorKind::File);
     Result<Scenario> scenario = readScenarioFile(bytes);
     if (!scenario)
-        return Result<Scenario>::failure(tr("%1: %2").arg(path, scenario.message()), scenario.kind());
+        return Result<Scenario>::failure(Words::tr("%1: %2").arg(path, scenario.message()), scenario.kind());
     return scenario;
 }
 

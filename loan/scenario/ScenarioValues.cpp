@@ -14,14 +14,14 @@ namespace norvale::scenario {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ScenarioFile", text);
-}
+// The texts under one context, which lupdate sees as the code uses it.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ScenarioFile)
+};
 
 template <typename T> Result<T> refused(const QString &path, const QJsonValue &value, const char *what)
 {
-    return Result<T>::failure(tr("%1: %2 is not %3").arg(path, jsonText(value), tr(what)),
+    return Result<T>::failure(Words::tr("%1: %2 is not %3").arg(path, jsonText(value), Words::tr(what)),
                               ErrorKind::Input);
 }
 
@@ -54,7 +54,7 @@ QByteArray compactJson(const QJsonValue &value)
 QString jsonText(const QJsonValue &value)
 {
     if (value.isUndefined())
-        return tr("nothing");
+        return Words::tr("nothing");
     QString text = QString::fromUtf8(compactJson(value));
     // A value quoted in a one-line message: no character that moves the
     // line or the terminal (JSON leaves DEL and the Unicode separators
@@ -177,7 +177,7 @@ Result<schedule::LenderConventions> readPaymentRounding(const QJsonValue &value,
 QString offerProblem(const offers::Offer &offer, const QString &path)
 {
     const auto tooLarge = [&path](const char *key) {
-        return tr("%1.%2: larger than a comparison takes").arg(path, QLatin1String(key));
+        return Words::tr("%1.%2: larger than a comparison takes").arg(path, QLatin1String(key));
     };
     if (offer.loan.amount > offers::maxOfferCents)
         return tooLarge("amount");

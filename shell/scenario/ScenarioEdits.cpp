@@ -10,10 +10,10 @@ namespace norvale::scenario {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ScenarioEdits", text);
-}
+// The texts under one context, which lupdate sees as the code uses it.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ScenarioEdits)
+};
 
 // One part of the scenario set from a value to another. Merges with the
 // next edit of the same part and name within the same step.
@@ -66,14 +66,14 @@ QString loanEditName(const schedule::Loan &before, const schedule::Loan &after)
     const int changed = (before.amount != after.amount) + (before.rateMillionths != after.rateMillionths) +
                         (before.count != after.count) + (before.frequency != after.frequency);
     if (changed != 1)
-        return tr("Loan");
+        return Words::tr("Loan");
     if (before.amount != after.amount)
-        return tr("Loan Amount");
+        return Words::tr("Loan Amount");
     if (before.rateMillionths != after.rateMillionths)
-        return tr("Interest Rate");
+        return Words::tr("Interest Rate");
     if (before.count != after.count)
-        return tr("Number of Payments");
-    return tr("Payment Frequency");
+        return Words::tr("Number of Payments");
+    return Words::tr("Payment Frequency");
 }
 
 QString extrasEditName(const schedule::ExtraPayments &before, const schedule::ExtraPayments &after)
@@ -82,24 +82,24 @@ QString extrasEditName(const schedule::ExtraPayments &before, const schedule::Ex
     const bool oneOffs = before.oneOffs != after.oneOffs;
     const bool recurring = before.recurring != after.recurring;
     if (perPayment + oneOffs + recurring != 1)
-        return tr("Extra Payments");
+        return Words::tr("Extra Payments");
     if (perPayment)
-        return tr("Extra per Payment");
-    return oneOffs ? tr("One-off Extras") : tr("Recurring Extra");
+        return Words::tr("Extra per Payment");
+    return oneOffs ? Words::tr("One-off Extras") : Words::tr("Recurring Extra");
 }
 
 QString structureEditName(const schedule::LoanStructure &before,
                           const schedule::LoanStructure &after)
 {
     if (before.rateChanges != after.rateChanges)
-        return tr("Rate Changes");
+        return Words::tr("Rate Changes");
     if (before.interestOnly != after.interestOnly)
-        return tr("Interest-only Payments");
+        return Words::tr("Interest-only Payments");
     if (before.balloonOver != after.balloonOver || before.balloonPayment != after.balloonPayment)
-        return tr("Balloon");
+        return Words::tr("Balloon");
     if (before.extraEffect != after.extraEffect)
-        return tr("What Extras Do");
-    return tr("Accelerated Biweekly");
+        return Words::tr("What Extras Do");
+    return Words::tr("Accelerated Biweekly");
 }
 
 ScenarioEdits::ScenarioEdits(ScenarioModel *model, QUndoStack *stack, QObject *parent)
@@ -122,7 +122,7 @@ void ScenarioEdits::editFirstDate(QDate date)
     const QDate before = m_model->scenario().firstDate;
     if (date == before)
         return;
-    m_stack->push(new PartEdit<QDate>(DatePart, m_step, tr("First Payment Date"), before, date,
+    m_stack->push(new PartEdit<QDate>(DatePart, m_step, Words::tr("First Payment Date"), before, date,
                                       [model = m_model](const QDate &value) {
                                           model->setFirstDate(value);
                                       }));
@@ -154,7 +154,7 @@ void ScenarioEdits::editConventions(const schedule::LenderConventions &conventio
     if (conventions == before)
         return;
     m_stack->push(new PartEdit<schedule::LenderConventions>(
-        ConventionsPart, m_step, tr("Lender's Conventions"), before, conventions,
+        ConventionsPart, m_step, Words::tr("Lender's Conventions"), before, conventions,
         [model = m_model](const schedule::LenderConventions &value) { model->setConventions(value); }));
 }
 
@@ -164,7 +164,7 @@ void ScenarioEdits::editOffers(const QList<offers::Offer> &offers, bool currentL
     const OffersValue after{offers, currentLoan};
     if (after == before)
         return;
-    m_stack->push(new PartEdit<OffersValue>(OffersPart, m_step, tr("Offers"), before, after,
+    m_stack->push(new PartEdit<OffersValue>(OffersPart, m_step, Words::tr("Offers"), before, after,
                                             [model = m_model](const OffersValue &value) {
                                                 model->setOffers(value.offers, value.currentLoan);
                                             }));
